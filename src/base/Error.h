@@ -1,0 +1,51 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+
+namespace gamehost {
+
+/// The return addresses of a call stack. Capturing is cheap; the names are looked up only for the text.
+class CallStack {
+public:
+    /// Captures the caller's stack, leaving out its `skip` innermost frames.
+    explicit CallStack(int skip = 0);
+
+    /// One line a frame, innermost first.
+    std::string ToString() const;
+
+private:
+    std::vector<const void*> m_frames;
+};
+
+/// Misuse, or a failure that the caller was not expected to handle. Remembers where it was made.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string& message, CallStack stack = CallStack(1))
+        : std::runtime_error(message), m_stack(std::move(stack)) {}
+
+    template <class First, class... Rest>
+        requires(!std::same_as<First, CallStack>)
+    Error(std::string_view format, const First& first, const Rest&... rest)
+        : Error(Format(format, first, rest...)) {}
+
+    virtual std::string StackText() const { return m_stack.ToString(); }
+
+private:
+    CallStack m_stack;
+};
+
+/// An error of a script. Its message carries the script's traceback, so it has no stack text of its own.
+class ScriptError : public Error {
+public:
+    using Error::Error;
+    std::string StackText() const override { return {}; }
+};
+
+/// The stack text of an `Error`; empty for any other exception.
+std::string StackTextOf(const std::exception& error);
+
+}  // namespace gamehost

@@ -1,0 +1,77 @@
+#include "base/Files.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include <unistd.h>
+
+#include "base/Text.h"
+#include "base/Utf.h"
+
+namespace gamehost {
+
+bool FileExists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool FolderExists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+Result<Bytes> ReadBytes(const fs::path& path) {
+    const auto file = File::OpenForReading(path);
+    if (!file) return Failure{file.Reason()};
+    return file->ReadAt(0, file->Size());
+}
+
+Result<std::string> ReadText(const fs::path& path) {
+    const auto bytes = ReadBytes(path);
+    if (!bytes) return Failure{bytes.Reason()};
+    return std::string(SkipByteOrderMark(AsText(*bytes)));
+}
+
+Status ReplaceFile(const fs::path& path, const std::function<Status(File&)>& write) {
+    static std::atomic<unsigned> serial;
+    const fs::path beside = path.parent_path() / Format(".{0}-{1}.partial", ::getpid(), serial++);
+    auto file = File::Create(beside);
+    if (!file) return Failure{file.Reason()};
+
+    Status status = write(*file);
+    std::error_code error;
+    if (status) fs::rename(beside, path, error);
+    if (error) status = Fail("{0}: {1}", path, error.message());
+    if (!status) fs::remove(beside, error);
+    return status;
+}
+
+Status ReplaceFile(const fs::path& path, ByteView content) {
+    return ReplaceFile(path, [&](File& file) { return file.Write(content); });
+}
+
+Status ReplaceFile(const fs::path& path, std::string_view content) {
+    return ReplaceFile(path, AsBytes(content));
+}
+
+std::optional<fs::path> ContainedPath(const fs::path& root, std::string_view name) {
+    const std::string relative = Replace(name, "\\", "/");
+    if (relative.starts_with('/') || relative.find('\0') != std::string::npos) return std::nullopt;
+
+    std::optional<fs::path> path;
+    for (const std::string_view step : Split(relative, '/')) {
+        if (step == "..") return std::nullopt;
+        if (step.empty() || step == ".") continue;
+        path = path.value_or(root) / step;
+
+        std::error_code error;
+        if (!fs::is_symlink(*path, error)) continue;
+        const fs::path target = fs::canonical(*path, error);
+        if (error) return std::nullopt;
+        const fs::path realRoot = fs::canonical(root, error);
+        if (error || std::ranges::mismatch(realRoot, target).in1 != realRoot.end()) return std::nullopt;
+    }
+    return path;
+}
+
+}  // namespace gamehost

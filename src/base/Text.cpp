@@ -1,0 +1,63 @@
+#include "base/Text.h"
+
+#include <clocale>
+#include <cwctype>
+
+#include "base/Utf.h"
+
+namespace gamehost {
+namespace {
+
+std::string MapLetters(std::string_view text, wint_t (*map)(wint_t, locale_t)) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    std::string mapped;
+    mapped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t letter = NextCodePoint(text, at);
+        if (letter == kReplacementCharacter) {
+            mapped += text.substr(start, at - start);
+        } else {
+            AppendUtf8(mapped, map(letter, unicode));
+        }
+    }
+    return mapped;
+}
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        parts.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    parts.push_back(text);
+    return parts;
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    for (auto at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from)) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return replaced.append(text);
+}
+
+std::string ToLower(std::string_view text) {
+    return MapLetters(text, towlower_l);
+}
+
+std::string ToUpper(std::string_view text) {
+    return MapLetters(text, towupper_l);
+}
+
+}  // namespace gamehost
