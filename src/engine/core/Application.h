@@ -1,0 +1,36 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace gamehost {
+
+/// This run of the game: how it was started and how it ends.
+class Application {
+public:
+    /// No window and no sound card. Set before the first frame.
+    static inline bool Headless = true;
+    /// What followed "--" on the command line.
+    static inline std::vector<std::string> Arguments;
+    /// Frames a second, when no fixed frame time is set.
+    static inline int TargetFrameRate = 60;
+
+    /// Ends the run after the current frame. Safe in a signal handler.
+    static void RequestQuit();
+    /// As `RequestQuit`, with the exit status. The first status given stays.
+    static void Quit(int status);
+    static bool IsQuitRequested();
+
+    /// Makes the exit status 1, unless one is given to `Quit`. Any thread.
+    static void MarkFailed();
+    /// As `MarkFailed`, for a start-up that cannot go on.
+    static void MarkBootFailed();
+    static bool HasBootFailed();
+    /// For code that logs an error instead of handling it: a script error fails the run.
+    static void NoteUncaught(const std::exception& error);
+
+    static int ExitStatus();
+};
+
+}  // namespace gamehost

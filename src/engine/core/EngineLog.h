@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "base/Format.h"
+
+namespace gamehost {
+
+enum class LogType { Error, Assert, Warning, Info, Exception };
+
+/// The log of the process, written to standard error from any thread. A text with arguments is a "{0}" format;
+/// a text on its own is written as it is.
+class EngineLog {
+public:
+    /// Text, stack text, type.
+    using Hook = Callback<struct LogHookKind, void(OptionalText, OptionalText, LogType)>;
+
+    /// Hears every entry on the main thread: at once, or at the next frame for an entry of another thread.
+    /// Entries written by a hook are not passed to the hooks. A hook's error reaches whoever logged an assertion;
+    /// for any other entry it is only logged.
+    static inline Hook MessageReceived;
+
+    static void Info(std::string_view text, const auto&... arguments) {
+        Write(LogType::Info, FormatOrVerbatim(text, arguments...));
+    }
+    static void Warning(std::string_view text, const auto&... arguments) {
+        Write(LogType::Warning, FormatOrVerbatim(text, arguments...));
+    }
+    static void Error(std::string_view text, const auto&... arguments) {
+        Write(LogType::Error, FormatOrVerbatim(text, arguments...));
+    }
+
+    /// Logs `text`, with the call stack, when the condition is false.
+    static void Assert(bool condition, std::string_view text);
+
+    /// Logs an error that nobody handled; a script error also fails the run.
+    static void Exception(const std::exception& error);
+
+    static void Write(LogType type, const std::string& text, const std::string& stack = {});
+};
+
+}  // namespace gamehost

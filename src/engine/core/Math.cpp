@@ -1,0 +1,65 @@
+#include "engine/core/Math.h"
+
+#include <charconv>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace gamehost {
+
+Quaternion FromEulerAngles(Vector3 degrees) {
+    return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+}
+
+Vector3 ToEulerAngles(Quaternion rotation) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    Vector3 radians{std::asin(glm::clamp(-m[2][1], -1.0f, 1.0f)), 0, 0};
+    if (std::abs(m[2][1]) < 0.999999f) {
+        radians.y = std::atan2(m[2][0], m[2][2]);
+        radians.z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down, y and z turn about the same axis.
+        radians.y = std::atan2(-m[0][2], m[0][0]);
+    }
+    Vector3 degrees = glm::degrees(radians);
+    for (int i = 0; i < 3; ++i) degrees[i] = degrees[i] < -1e-4f ? degrees[i] + 360 : std::max(0.0f, degrees[i]);
+    return degrees;
+}
+
+Quaternion AngleAxis(float degrees, Vector3 axis) {
+    axis = Normalized(axis);
+    return axis == Vector3(0) ? kNoRotation : glm::angleAxis(glm::radians(degrees), axis);
+}
+
+Quaternion LookRotation(Vector3 forward, Vector3 up) {
+    forward = Normalized(forward);
+    if (forward == Vector3(0)) return kNoRotation;
+    Vector3 right = Normalized(glm::cross(up, forward));
+    if (right == Vector3(0)) right = std::abs(forward.x) < 0.5f ? Vector3(1, 0, 0) : Vector3(0, 0, -forward.x);
+    const Vector3 top = Normalized(glm::cross(forward, right));
+    return glm::quat_cast(glm::mat3(glm::cross(top, forward), top, forward));
+}
+
+Matrix4 ComposeMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {
+    Matrix4 matrix = glm::mat4_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
+    matrix[3] = Vector4(position, 1);
+    return matrix;
+}
+
+std::optional<Color> Color::Parse(std::string_view text) {
+    if (!text.starts_with('#')) return std::nullopt;
+    text.remove_prefix(1);
+    const std::size_t digits = text.size() < 6 ? 1 : 2;
+    if (text.size() != 3 * digits && text.size() != 4 * digits) return std::nullopt;
+
+    Vector4 channels(1);
+    for (int i = 0; !text.empty(); ++i, text.remove_prefix(digits)) {
+        unsigned value = 0;
+        const char* const end = text.data() + digits;
+        if (std::from_chars(text.data(), end, value, 16).ptr != end) return std::nullopt;
+        channels[i] = static_cast<float>(value) / (digits == 1 ? 15.0f : 255.0f);
+    }
+    return From(channels);
+}
+
+}  // namespace gamehost

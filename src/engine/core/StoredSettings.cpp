@@ -1,0 +1,87 @@
+#include "engine/core/StoredSettings.h"
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Utf.h"
+#include "engine/core/EngineLog.h"
+
+namespace gamehost {
+namespace {
+
+fs::path storeFile;
+json::value store = json::object();
+
+void Save() {
+    if (storeFile.empty()) return;
+    if (const Status saved = ReplaceFile(storeFile, ToJson(store, 2)); !saved)
+        EngineLog::Error("Cannot save the stored settings: {0}", saved.Reason());
+}
+
+/// JSON holds nothing but UTF-8: one stray byte would cost the whole file at the next start.
+std::string_view Checked(std::string_view text) {
+    if (DecodeUtf8(text) != text) throw Error("a stored setting must be UTF-8 text");
+    return text;
+}
+
+void Set(std::string_view key, json::value value) {
+    json::value& slot = store.get_object()[Checked(key)];
+    if (slot == value) return;
+    slot = std::move(value);
+    Save();
+}
+
+}  // namespace
+
+void StoredSettings::Open(const fs::path& file) {
+    storeFile = file;
+    store = json::object();
+    if (!FileExists(file)) return;
+
+    auto read = ReadJson(file);
+    if (read && read->is_object()) {
+        store = std::move(*read);
+        return;
+    }
+    EngineLog::Error("The stored settings are damaged and start empty: {0}", read ? file.string() : read.Reason());
+    std::error_code ignored;
+    fs::rename(file, file.string() + ".damaged", ignored);
+}
+
+bool StoredSettings::HasKey(std::string_view key) {
+    return FindMember(store, key) != nullptr;
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) {
+    return FindText(store, key).value_or(std::string(fallback));
+}
+
+int StoredSettings::GetInt(std::string_view key, int fallback) {
+    return static_cast<int>(FindInteger(store, key).value_or(fallback));
+}
+
+float StoredSettings::GetFloat(std::string_view key, float fallback) {
+    return static_cast<float>(FindNumber(store, key).value_or(fallback));
+}
+
+void StoredSettings::SetString(std::string_view key, std::string_view value) {
+    Set(key, json::string(Checked(value)));
+}
+
+void StoredSettings::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void StoredSettings::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void StoredSettings::DeleteKey(std::string_view key) {
+    if (store.get_object().erase(key) > 0) Save();
+}
+
+void StoredSettings::DeleteAll() {
+    store = json::object();
+    Save();
+}
+
+}  // namespace gamehost

@@ -1,0 +1,9 @@
+#include "engine/device/standins/StandIns.h"
+
+namespace gamehost {
+
+void InstallStandIns() {
+    InstallSystemStandIns();
+}
+
+}  // namespace gamehost

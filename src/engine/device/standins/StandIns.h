@@ -1,0 +1,11 @@
+#pragma once
+
+// The Java classes of the simulated phone. Each installer reads its own members of the device file.
+
+namespace gamehost {
+
+void InstallStandIns();
+
+void InstallSystemStandIns();
+
+}  // namespace gamehost

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/ObjectClass.h"
+
+namespace gamehost {
+
+/// The components and data assets that files can name, by their class names.
+class ClassRegistry {
+public:
+    template <class... Classes>
+    static void Add() {
+        (Add(ClassOf<Classes>()), ...);
+    }
+    /// Throws when another class has the name.
+    static void Add(const ObjectClass& type);
+
+    static const ObjectClass* Find(std::string_view name);
+};
+
+}  // namespace gamehost

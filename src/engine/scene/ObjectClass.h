@@ -1,0 +1,57 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <typeinfo>
+
+namespace gamehost {
+
+class Behaviour;
+class Object;
+
+/// A class of engine objects as a value, for code that learns the class at run time. There is one for each
+/// class, so they compare by address.
+struct ObjectClass {
+    /// The C++ name without its namespaces.
+    std::string name;
+    /// Null for a class that cannot be made without arguments.
+    Object* (*make)();
+    /// Whether the object is of this class or of one derived from it.
+    bool (*includes)(const Object&);
+    /// Bits of `FrameStep`: the steps that the class overrides. The frame never visits the others.
+    unsigned frameSteps;
+};
+
+enum class FrameStep { Physics, Frame, LateFrame };
+
+namespace detail {
+
+std::string PlainClassName(const std::type_info& type);
+
+template <class T>
+constexpr unsigned FrameStepsOf() {
+    // An override has another pointer type than the public original, or is not accessible at all.
+    using Inherited = void (Behaviour::*)();
+    constexpr bool physics = requires { requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>; };
+    constexpr bool frame = requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; };
+    constexpr bool lateFrame = requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; };
+    return (physics ? 0 : 1) | (frame ? 0 : 2) | (lateFrame ? 0 : 4);
+}
+
+}  // namespace detail
+
+template <class T>
+const ObjectClass& ClassOf() {
+    static const ObjectClass description{
+        .name = detail::PlainClassName(typeid(T)),
+        .make = []() -> Object* (*)() {
+            if constexpr (std::default_initializable<T>) return []() -> Object* { return new T; };
+            return nullptr;
+        }(),
+        .includes = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; },
+        .frameSteps = detail::FrameStepsOf<T>(),
+    };
+    return description;
+}
+
+}  // namespace gamehost
