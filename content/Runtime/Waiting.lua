@@ -1,0 +1,59 @@
+-- The waiting primitives. They work in any coroutine; Engine.Routine.Start makes one and logs its errors.
+-- `runner` is the component whose routines do the waiting, so all waits end with it.
+local runner = ...
+local Routine, Waits = Engine.Routine, BindingKit.Waits
+
+-- The wait that each coroutine is in, or false for one that was stopped.
+local waits = setmetatable({}, {__mode = "k"})
+
+local function resume(thread, ...)
+    local ok, failure = coroutine.resume(thread, ...)
+    if not ok then Engine.Debug.LogException(debug.traceback(thread, tostring(failure))) end
+end
+
+local function wait(begin, ...)
+    local thread = coroutine.running()
+    if not thread then error("only a coroutine can wait: start one with Engine.Routine.Start", 2) end
+    if waits[thread] == false then return coroutine.yield() end
+
+    local over, suspended = false, false
+    local handle = begin(runner, function()
+        over = true
+        if suspended and coroutine.status(thread) == "suspended" then resume(thread) end
+    end, ...)
+    if over then return end
+    suspended, waits[thread] = true, handle
+    coroutine.yield()
+    suspended = false
+end
+
+-- Runs the function up to its first wait, and gives its coroutine.
+function Routine.Start(func, ...)
+    local thread = coroutine.create(func)
+    resume(thread, ...)
+    return thread
+end
+
+-- Takes a coroutine, or the handle of a host routine. A coroutine that is running ends at its next wait.
+local stopHostRoutine = Routine.Stop
+function Routine.Stop(thread)
+    if type(thread) ~= "thread" then return stopHostRoutine(thread) end
+    if waits[thread] then stopHostRoutine(waits[thread]) end
+    waits[thread] = false
+end
+
+function Routine.WaitFrame() return wait(Waits.Frame) end
+function Routine.WaitSeconds(seconds) return wait(Waits.Seconds, seconds) end
+function Routine.WaitUnscaledSeconds(seconds) return wait(Waits.UnscaledSeconds, seconds) end
+function Routine.WaitEndOfFrame() return wait(Waits.EndOfFrame) end
+function Routine.WaitPhysicsStep() return wait(Waits.PhysicsStep) end
+
+function Routine.WaitUntil(condition)
+    while not condition() do Routine.WaitFrame() end
+end
+
+-- Waits for an asynchronous operation, a host routine (started or not) or another coroutine.
+function Routine.Wait(what)
+    if type(what) ~= "thread" then return wait(Waits.For, what) end
+    Routine.WaitUntil(function() return waits[what] == false or coroutine.status(what) == "dead" end)
+end

@@ -1,0 +1,272 @@
+#include "lua/ClassTables.h"
+
+#include <algorithm>
+
+#include "lua/Member.h"
+
+namespace gamehost::lua {
+namespace {
+
+// The array parts of the two kinds of metatable.
+enum ObjectSlot { kClassTable = 1, kEnumValues };
+enum ClassSlot { kVariables = 1, kType };
+
+// The upvalues of the index functions.
+constexpr int kKnownMembers = lua_upvalueindex(1);
+constexpr int kOwnType = lua_upvalueindex(2);
+
+char classMark;
+
+void PushKey(lua_State* L, const TypeInfo& type) {
+    lua_pushlightuserdata(L, const_cast<TypeInfo*>(&type));
+}
+
+/// A variable is a light userdata; anything else is the member's value itself.
+const Member* VariableOnTop(lua_State* L) {
+    return lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
+}
+
+/// Replaces the key on top by the member of the type or of a base class, or by nil.
+void FindInherited(lua_State* L, const TypeInfo* type) {
+    const int key = lua_gettop(L);
+    for (; type; type = type->base) {
+        ClassTables::PushClassTable(L, *type);
+        if (lua_istable(L, -1)) {
+            lua_pushvalue(L, key);
+            lua_rawget(L, -2);
+            if (lua_isnil(L, -1)) {
+                lua_pop(L, 1);
+                ClassTables::ToVariables(L);
+                lua_pushvalue(L, key);
+                lua_rawget(L, -2);
+            }
+        }
+        if (!lua_isnil(L, -1)) break;
+        lua_settop(L, key);
+    }
+    if (!type) lua_pushnil(L);
+    lua_replace(L, key);
+    lua_settop(L, key);
+}
+
+const TypeInfo* OwnType(lua_State* L) {
+    return static_cast<const TypeInfo*>(lua_touserdata(L, kOwnType));
+}
+
+/// Pushes the member that the key at index 2 names, and gives its script type.
+int PushMember(lua_State* L, bool remember) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, kKnownMembers);
+    if (const int type = lua_type(L, -1); type != LUA_TNIL || lua_type(L, 2) != LUA_TSTRING) return type;
+
+    lua_pushvalue(L, 2);
+    FindInherited(L, OwnType(L));
+    if (remember && !lua_isnil(L, -1)) {
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, kKnownMembers);
+    }
+    return lua_type(L, -1);
+}
+
+/// Hands a subscript that names no member to the class's indexer, if it has one for such keys.
+bool CallIndexer(lua_State* L, const char* forNumbers, const char* forOthers, int argumentCount) {
+    lua_settop(L, argumentCount);
+    lua_pushstring(L, lua_type(L, 2) == LUA_TNUMBER ? forNumbers : forOthers);
+    FindInherited(L, OwnType(L));
+    if (lua_isnil(L, -1)) return false;
+    lua_insert(L, 1);
+    lua_call(L, argumentCount, 1);
+    return true;
+}
+
+int IndexObject(lua_State* L) {
+    const int type = PushMember(L, true);
+    if (type == LUA_TLIGHTUSERDATA) return static_cast<const Member*>(lua_touserdata(L, -1))->Get(L);
+    if (type == LUA_TNIL) CallIndexer(L, ".geti", ".get", 2);
+    return 1;
+}
+
+int AssignObject(lua_State* L) {
+    const int type = PushMember(L, true);
+    if (type == LUA_TLIGHTUSERDATA) return static_cast<const Member*>(lua_touserdata(L, -1))->Set(L);
+    if (type == LUA_TNIL && CallIndexer(L, ".seti", ".set", 3)) return 0;
+    return luaL_error(L, "%s has no variable '%s'", OwnType(L)->DisplayName().data(),
+                      lua_isstring(L, 2) ? lua_tostring(L, 2) : luaL_typename(L, 2));
+}
+
+int IndexClass(lua_State* L) {
+    PushMember(L, false);
+    const Member* variable = VariableOnTop(L);
+    if (!variable) return 1;
+    return variable->isStatic ? variable->Get(L) : 0;
+}
+
+/// Scripts may add functions of their own to a class.
+int AssignClass(lua_State* L) {
+    const int type = PushMember(L, false);
+    if (const Member* variable = VariableOnTop(L); variable && variable->isStatic) return variable->Set(L);
+    if (type != LUA_TNIL && type != LUA_TFUNCTION) return luaL_error(L, "%s is read-only", lua_tostring(L, 2));
+    lua_settop(L, 3);
+    lua_rawset(L, 1);
+    return 0;
+}
+
+int ObjectToString(lua_State* L) {
+    Box* box = Box::At(L, 1);
+    if (!box) return luaL_argerror(L, 1, "host object expected");
+    if (box->kind == Box::Kind::EngineObject) {
+        Push(L, box->EngineObject() ? box->EngineObject()->ToString() : "null");
+    } else if (const auto entries = box->type->entries; !entries.empty()) {
+        const int value = box->Payload<int>();
+        const auto entry = std::ranges::find(entries, value, &EnumEntry::value);
+        Push(L, entry == entries.end() ? ToText(value) : std::string(entry->name));
+    } else {
+        lua_pushliteral(L, "ToString");
+        FindInherited(L, box->type);
+        if (!lua_isfunction(L, -1)) return Push(L, box->type->DisplayName()), 1;
+        lua_pushvalue(L, 1);
+        lua_call(L, 1, 1);
+    }
+    return 1;
+}
+
+/// One object is one userdata, so two different ones are equal only when both are destroyed.
+int ObjectsEqual(lua_State* L) {
+    Box* const a = Box::At(L, 1);
+    Box* const b = Box::At(L, 2);
+    lua_pushboolean(L, a && b && a->EngineObject() == b->EngineObject());
+    return 1;
+}
+
+/// Pops the table of known members, and gives the metatable beneath it its two index functions.
+void SetIndexFunctions(lua_State* L, const TypeInfo* type, lua_CFunction index, lua_CFunction assign) {
+    for (const auto& [event, function] : {luaL_Reg{"__index", index}, luaL_Reg{"__newindex", assign}}) {
+        lua_pushvalue(L, -1);
+        lua_pushlightuserdata(L, const_cast<TypeInfo*>(type));
+        lua_pushcclosure(L, function, 2);
+        lua_setfield(L, -3, event);
+    }
+    lua_pop(L, 1);
+}
+
+/// The interpreter calls `__eq` only when both operands have the very same function.
+void PushSharedFunction(lua_State* L, const char* name, lua_CFunction function) {
+    lua_getfield(L, LUA_REGISTRYINDEX, name);
+    if (!lua_isnil(L, -1)) return;
+    lua_pop(L, 1);
+    lua_pushcfunction(L, function);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_REGISTRYINDEX, name);
+}
+
+void PushNewMetatable(lua_State* L, const TypeInfo& type) {
+    lua_createtable(L, 2, 6);
+    lua_newtable(L);
+    SetIndexFunctions(L, &type, IndexObject, AssignObject);
+    PushSharedFunction(L, "gamehost.toString", ObjectToString);
+    lua_setfield(L, -2, "__tostring");
+    if (type.objectClass) {
+        PushSharedFunction(L, "gamehost.equal", ObjectsEqual);
+        lua_setfield(L, -2, "__eq");
+    }
+    if (type.needsFinalizer) {
+        PushSharedFunction(L, "gamehost.finalize", Box::Finalize);
+        lua_setfield(L, -2, "__gc");
+    }
+    // Keeps the finalizer out of scripts' reach.
+    lua_pushboolean(L, false);
+    lua_setfield(L, -2, "__metatable");
+
+    PushKey(L, type);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+bool PushClassMetatable(lua_State* L, int index) {
+    if (!lua_istable(L, index) || !lua_getmetatable(L, index)) return false;
+    lua_pushlightuserdata(L, &classMark);
+    lua_rawget(L, -2);
+    const bool isClass = lua_toboolean(L, -1) != 0;
+    lua_pop(L, isClass ? 1 : 2);
+    return isClass;
+}
+
+}  // namespace
+
+void ClassTables::Adopt(lua_State* L, const TypeInfo* type) {
+    if (PushClassMetatable(L, -1)) return lua_pop(L, 1);
+
+    lua_createtable(L, 2, 4);
+    lua_pushlightuserdata(L, &classMark);
+    lua_pushboolean(L, true);
+    lua_rawset(L, -3);
+    lua_pushboolean(L, false);
+    lua_setfield(L, -2, "__metatable");
+    lua_pushlightuserdata(L, const_cast<TypeInfo*>(type));
+    lua_rawseti(L, -2, kType);
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_rawseti(L, -3, kVariables);
+    SetIndexFunctions(L, type ? type->base : nullptr, IndexClass, AssignClass);
+    lua_setmetatable(L, -2);
+
+    if (!type) return;
+    PushMetatable(L, *type);
+    lua_pushvalue(L, -2);
+    lua_rawseti(L, -2, kClassTable);
+    lua_pop(L, 1);
+}
+
+void ClassTables::ToVariables(lua_State* L) {
+    lua_getmetatable(L, -1);
+    lua_rawgeti(L, -1, kVariables);
+    lua_replace(L, -3);
+    lua_pop(L, 1);
+}
+
+const TypeInfo* ClassTables::TypeAt(lua_State* L, int index) {
+    if (!PushClassMetatable(L, index)) return nullptr;
+    lua_rawgeti(L, -1, kType);
+    const auto* type = static_cast<const TypeInfo*>(lua_touserdata(L, -1));
+    lua_pop(L, 2);
+    return type;
+}
+
+void ClassTables::SetOpener(lua_State* L, const TypeInfo& type) {
+    PushKey(L, type);
+    lua_insert(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void ClassTables::PushMetatable(lua_State* L, const TypeInfo& type) {
+    PushKey(L, type);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const int found = lua_type(L, -1);
+    if (found == LUA_TTABLE) return;
+
+    // The metatable takes the opener's place first, so that the opener runs once.
+    PushNewMetatable(L, type);
+    lua_insert(L, -2);
+    found == LUA_TFUNCTION ? lua_call(L, 0, 0) : lua_pop(L, 1);
+}
+
+void ClassTables::PushClassTable(lua_State* L, const TypeInfo& type) {
+    PushMetatable(L, type);
+    lua_rawgeti(L, -1, kClassTable);
+    lua_replace(L, -2);
+}
+
+void ClassTables::PushEnumValues(lua_State* L, const TypeInfo& type) {
+    PushMetatable(L, type);
+    lua_rawgeti(L, -1, kEnumValues);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        lua_rawseti(L, -3, kEnumValues);
+    }
+    lua_replace(L, -2);
+}
+
+}  // namespace gamehost::lua

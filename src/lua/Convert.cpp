@@ -1,0 +1,91 @@
+#include "lua/Convert.h"
+
+#include <algorithm>
+
+#include "lua/ClassTables.h"
+
+namespace gamehost::lua {
+namespace {
+
+/// The interpreter's type of 64-bit integers, which lua.h does not name.
+constexpr int kCData = 10;
+
+/// The C interface cannot make or inspect such a value, so Runtime/Int64.lua does that.
+void CallInt64Helper(lua_State* L, const char* name, int argumentCount) {
+    lua_getfield(L, LUA_REGISTRYINDEX, name);
+    lua_insert(L, -1 - argumentCount);
+    lua_call(L, argumentCount, 1);
+}
+
+bool Includes(const TypeInfo& type, Box& box) {
+    if (box.kind != Box::Kind::EngineObject) return false;
+    if (box.type->DerivesFrom(type)) return true;
+    // A declaration may skip a base class.
+    return type.objectClass && box.EngineObject() && type.objectClass->includes(*box.EngineObject());
+}
+
+}  // namespace
+
+void detail::ThrowOutOfRange(int index, double number) {
+    throw TypeError(index, Format("the number {0} is out of range", number));
+}
+
+const std::uint64_t* detail::Int64At(lua_State* L, int index) {
+    if (lua_type(L, index) != kCData) return nullptr;
+    lua_pushvalue(L, index);
+    CallInt64Helper(L, "gamehost.isInt64", 1);
+    const bool isInt64 = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    return isInt64 ? static_cast<const std::uint64_t*>(lua_topointer(L, index)) : nullptr;
+}
+
+void detail::PushInt64(lua_State* L, std::uint64_t bits, bool isSigned) {
+    CallInt64Helper(L, isSigned ? "gamehost.newInt64" : "gamehost.newUint64", 0);
+    *static_cast<std::uint64_t*>(const_cast<void*>(lua_topointer(L, -1))) = bits;
+}
+
+bool detail::IsObjectOrNil(lua_State* L, int index, const TypeInfo& type) {
+    Box* box = Box::At(L, index);
+    return box ? Includes(type, *box) : lua_isnoneornil(L, index);
+}
+
+Object* detail::ReadObject(lua_State* L, int index, const TypeInfo& type) {
+    Box* box = Box::At(L, index);
+    if (box && Includes(type, *box)) return box->EngineObject();
+    if (lua_isnoneornil(L, index)) return nullptr;
+    throw TypeError(L, index, type.DisplayName());
+}
+
+bool Convert<ByteView>::Is(lua_State* L, int index) {
+    return lua_type(L, index) == LUA_TSTRING || Convert<Array>::Is(L, index);
+}
+
+ByteView Convert<ByteView>::Read(lua_State* L, int index) {
+    if (lua_type(L, index) == LUA_TSTRING) return AsBytes(Convert<std::string_view>::Read(L, index));
+    if (void* array = Box::PointerAt(L, index, typeInfo<Array>)) return *static_cast<Array*>(array);
+    throw TypeError(L, index, "string or byte array");
+}
+
+void Convert<ByteView>::Push(lua_State* L, ByteView bytes) {
+    Box& box = Box::Push(L, typeInfo<Array>, Box::Kind::Value, sizeof(Array) + bytes.size());
+    auto* const data = reinterpret_cast<std::uint8_t*>(&box + 1) + sizeof(Array);
+    box.pointer = new (&box + 1) Array(data, bytes.size());
+    std::ranges::copy(bytes, data);
+}
+
+bool Convert<ObjectClass>::Is(lua_State* L, int index) {
+    const TypeInfo* type = ClassTables::TypeAt(L, index);
+    return type && type->objectClass;
+}
+
+const ObjectClass& Convert<ObjectClass>::Read(lua_State* L, int index) {
+    if (!Is(L, index)) throw TypeError(L, index, "class of engine objects");
+    return *ClassTables::TypeAt(L, index)->objectClass;
+}
+
+void Convert<ObjectClass>::Push(lua_State* L, const ObjectClass& type) {
+    const TypeInfo* declared = TypeInfo::Find(type);
+    declared ? ClassTables::PushClassTable(L, *declared) : lua_pushnil(L);
+}
+
+}  // namespace gamehost::lua

@@ -1,0 +1,128 @@
+#include "lua/Member.h"
+
+#include <algorithm>
+
+namespace gamehost::lua {
+namespace {
+
+bool SameParameter(const Form::Parameter* a, const Form::Parameter* b) {
+    return a && b && a->accepts == b->accepts;
+}
+
+bool IsTriedBefore(const Form& a, const Form& b) {
+    if (a.variadic != b.variadic) return b.variadic;
+    for (std::size_t i = 0; i < std::min(a.parameters.size(), b.parameters.size()); ++i)
+        if (!SameParameter(&a.parameters[i], &b.parameters[i])) return a.parameters[i].rank < b.parameters[i].rank;
+    return false;
+}
+
+bool IsNilOrDestroyed(lua_State* L, int index) {
+    Box* box = Box::At(L, index);
+    return lua_isnoneornil(L, index) || (box && box->kind == Box::Kind::EngineObject && !box->EngineObject());
+}
+
+std::string Describe(lua_State* L, const std::exception& error, const Member& member) {
+    const bool isVariable = member.forms.empty();
+    if (isVariable && !member.isStatic && IsNilOrDestroyed(L, 1))
+        return Format("attempt to index {0} on a nil value", member.name);
+    if (dynamic_cast<const EventMisuse*>(&error)) {
+        return Format(
+            "The event '{0}.{1}' can only appear on the left hand side of += or -= when used outside of the type "
+            "'{0}'",
+            member.owner, member.name);
+    }
+    const auto* mismatch = dynamic_cast<const TypeError*>(&error);
+    if (!mismatch || mismatch->Index() < 1) return error.what();
+    if (isVariable) return Format("bad value for '{0}' ({1})", member.name, error);
+    return Format("bad argument #{0} to '{1}' ({2})", mismatch->Index(), member.name, error);
+}
+
+}  // namespace
+
+int Form::MinCount() const {
+    return static_cast<int>(parameters.size() - defaults.size()) - (variadic ? 1 : 0) + placeholders;
+}
+
+bool Form::Admits(int count) const {
+    return count >= MinCount() && (variadic || count <= MinCount() + std::ssize(defaults));
+}
+
+const Form::Parameter* Form::At(int index) const {
+    if (index <= std::ssize(parameters)) return &parameters[index - 1];
+    return variadic ? &parameters.back() : nullptr;
+}
+
+Member& Member::New(State& state, std::string owner, std::string_view name) {
+    return *state.m_members.emplace_back(new Member{state, std::move(owner), std::string(name)});
+}
+
+void Member::AddForm(Form form) {
+    const auto place = std::ranges::find_if(forms, [&](const Form& other) { return IsTriedBefore(form, other); });
+    const Form& added = *forms.insert(place, std::move(form));
+    exactCount = forms.size() == 1 && !added.variadic && added.defaults.empty() ? added.MinCount() : -1;
+}
+
+int Member::Dispatch(lua_State* L) {
+    const auto& member = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const auto body = [&] {
+        const int count = lua_gettop(L);
+        return count == member.exactCount ? member.forms.front().invoke(L) : member.CallChosenForm(L, count);
+    };
+    return Guarded(L, member.state, body, &member);
+}
+
+int Member::CallChosenForm(lua_State* L, int count) const {
+    const Form* form = Choose(L, count);
+    if (!form && name == "New") throw Error("invalid arguments to ctor method: {0}.New", owner);
+    if (!form && exactCount >= 0) throw Error("no overload for method takes '{0}' arguments", count);
+    if (!form) throw Error("invalid arguments to method: {0}.{1}", owner, name);
+
+    for (int given = count - form->MinCount(); given < std::ssize(form->defaults); ++given)
+        form->defaults[given].Push(L);
+    return form->invoke(L);
+}
+
+const Form* Member::Choose(lua_State* L, int count) const {
+    const auto admits = [count](const Form& form) { return form.Admits(count); };
+    const auto first = std::ranges::find_if(forms, admits);
+    if (first == forms.end()) return nullptr;
+    const std::span rivals(first, forms.end());
+    if (std::ranges::count_if(rivals, admits) == 1) return &*first;
+
+    // Arguments that all rivals read alike are left to the reading, which reports them better.
+    int index = 1;
+    const auto agrees = [&](const Form& form) {
+        return !admits(form) || SameParameter(form.At(index), first->At(index));
+    };
+    while (index <= count && std::ranges::all_of(rivals, agrees)) ++index;
+
+    for (const Form& form : rivals) {
+        bool fits = admits(form);
+        for (int at = index; fits && at <= count; ++at) fits = !form.At(at) || form.At(at)->accepts(L, at);
+        if (fits) return &form;
+    }
+    return nullptr;
+}
+
+int Member::Get(lua_State* L) const {
+    if (!get) return luaL_error(L, "%s.%s cannot be read", owner.c_str(), name.c_str());
+    return Guarded(L, state, [&] { return get(L); }, this);
+}
+
+int Member::Set(lua_State* L) const {
+    if (!set) return luaL_error(L, "%s.%s is read-only", owner.c_str(), name.c_str());
+    lua_settop(L, 3);
+    lua_replace(L, isStatic ? 1 : 2);
+    return Guarded(L, state, [&] { return set(L), 0; }, this);
+}
+
+void Member::PushMessage(lua_State* L, const std::exception& error, const Member* member) {
+    const std::string message = member ? Describe(L, error, *member) : error.what();
+    // An error of a script that the host called already says where it happened.
+    luaL_where(L, 1);
+    if (message.find("\nstack traceback:") != std::string::npos) lua_pushliteral(L, "");
+    Push(L, message);
+    lua_concat(L, 2);
+}
+
+}  // namespace gamehost::lua

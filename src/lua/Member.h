@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "base/ScopeExit.h"
+#include "lua/Reference.h"
+
+namespace gamehost::lua {
+
+/// One C++ function behind a script-visible name.
+struct Form {
+    struct Parameter {
+        /// The order in which forms of the same length are tried.
+        enum class Rank { NumberOrBoolean, Other, Anything };
+
+        bool (*accepts)(lua_State*, int index);
+        Rank rank;
+    };
+
+    /// Reads the arguments, calls, and pushes the results.
+    lua_CFunction invoke;
+    std::span<const Parameter> parameters;
+    /// Whether the last parameter takes all remaining arguments.
+    bool variadic = false;
+    /// For the last parameters.
+    std::vector<Value> defaults;
+    /// Arguments after the last parameter, which only hold the places of further results.
+    int placeholders = 0;
+
+    int MinCount() const;
+    bool Admits(int count) const;
+    /// Past the end: the last parameter of a variadic form, otherwise null.
+    const Parameter* At(int index) const;
+};
+
+/// A declared function or variable, and the one place where exceptions become script errors.
+struct Member {
+    /// Owned by the state.
+    static Member& New(State& state, std::string owner, std::string_view name);
+
+    State& state;
+    /// The class's name in error texts.
+    std::string owner;
+    std::string name;
+
+    // Of a function.
+    std::vector<Form> forms;
+    /// The number of arguments when there is exactly one way to call it, otherwise -1.
+    int exactCount = -1;
+
+    // Of a variable. Both find the object at index 1, and the setter the new value after it.
+    lua_CFunction get = nullptr;
+    lua_CFunction set = nullptr;
+    bool isStatic = false;
+
+    void AddForm(Form form);
+
+    /// The C function of every declared function; its upvalue is the member.
+    static int Dispatch(lua_State* L);
+    /// Both expect the stack of `__index` and `__newindex`.
+    int Get(lua_State* L) const;
+    int Set(lua_State* L) const;
+
+    /// Runs the body of a C function, which returns its number of results. Not `catch (...)`: script errors that
+    /// the interpreter raises meanwhile unwind through here.
+    static int Guarded(lua_State* L, State& state, const auto& body, const Member* member = nullptr) {
+        try {
+            const ScopeExit restore(
+                [&state, outer = std::exchange(state.m_running, L)] { state.m_running = outer; });
+            return body();
+        } catch (const std::exception& error) {
+            PushMessage(L, error, member);
+        }
+        return lua_error(L);
+    }
+
+private:
+    int CallChosenForm(lua_State* L, int count) const;
+    const Form* Choose(lua_State* L, int count) const;
+    static void PushMessage(lua_State* L, const std::exception& error, const Member* member);
+};
+
+/// Thrown by the setter of an event that is given anything but `event + f` or `event - f`.
+struct EventMisuse : std::exception {};
+
+}  // namespace gamehost::lua

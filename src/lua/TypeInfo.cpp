@@ -1,0 +1,51 @@
+#include "lua/TypeInfo.h"
+
+#include <set>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/scene/Object.h"
+
+namespace gamehost::lua {
+namespace {
+
+std::set<std::string, std::less<>> names;
+std::unordered_map<std::type_index, const TypeInfo*> published;
+std::unordered_map<const ObjectClass*, const TypeInfo*> nearest;
+
+}  // namespace
+
+bool TypeInfo::DerivesFrom(const TypeInfo& ancestor) const {
+    for (const TypeInfo* type = this; type; type = type->base)
+        if (type == &ancestor) return true;
+    return false;
+}
+
+void TypeInfo::Publish(std::string_view scriptName, const std::type_info& type) {
+    name = *names.emplace(scriptName).first;
+    if (published.emplace(type, this).second) nearest.clear();
+}
+
+const TypeInfo* TypeInfo::Find(const std::type_info& type) {
+    const auto entry = published.find(type);
+    return entry == published.end() ? nullptr : entry->second;
+}
+
+const TypeInfo& TypeInfo::Find(const Object& object) {
+    const TypeInfo*& best = nearest[&object.Class()];
+    if (!best) best = Find(typeid(object));
+    if (best) return *best;
+
+    best = &typeInfo<Object>;
+    for (const auto& [key, type] : published)
+        if (type->objectClass && type->objectClass->includes(object) && type->DerivesFrom(*best)) best = type;
+    return *best;
+}
+
+const TypeInfo* TypeInfo::Find(const ObjectClass& wanted) {
+    for (const auto& [key, type] : published)
+        if (type->objectClass == &wanted) return type;
+    return nullptr;
+}
+
+}  // namespace gamehost::lua
