@@ -1,0 +1,115 @@
+#include "Bench.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include <fmt/core.h>
+
+#include "base/Process.h"
+#include "base/Text.h"
+
+namespace gamehost::bench {
+namespace {
+
+std::atomic<std::size_t> allocations;
+
+struct Target {
+    std::string label;
+    double atMost;
+    /// The figure, and the measurements behind it.
+    std::function<std::pair<double, std::string>()> measure;
+};
+
+std::vector<Target>& Targets() {
+    static std::vector<Target> targets;
+    return targets;
+}
+
+/// Keeps the seconds of an iteration, and prints nothing.
+struct Reading : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) throw Error(run.error_message);
+            seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        }
+    }
+    double seconds = NAN;
+};
+
+double Time(Benchmark function) {
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::RegisterBenchmark("run", function)->UseRealTime()->MinTime(0.1);
+    Reading reading;
+    benchmark::RunSpecifiedBenchmarks(&reading);
+    return reading.seconds;
+}
+
+std::string Duration(double seconds) {
+    if (seconds < 1e-6) return fmt::format("{:.1f} ns", seconds * 1e9);
+    return seconds < 1e-3 ? fmt::format("{:.1f} us", seconds * 1e6) : fmt::format("{:.1f} ms", seconds * 1e3);
+}
+
+void PrintRow(const Target& target) {
+    const auto [figure, detail] = target.measure();
+    fmt::print("{:<68} {:>7.2f} {:>7.2f}  {:<6} {}\n", target.label, figure, target.atMost,
+               figure <= target.atMost ? "met" : "MISSED", detail);
+}
+
+int PrintTable(std::string_view pattern) {
+    int status = 0;
+    fmt::print("{:<68} {:>7} {:>7}\n", "", "figure", "at most");
+    for (const Target& target : Targets()) {
+        if (ToLower(target.label).find(ToLower(pattern)) == std::string::npos) continue;
+        Process row = *Process::Start({"/proc/self/exe", "--row", target.label});
+        const bool ran = row.Wait() == 0;
+        fmt::print("{}", ran ? row.Output() : Format("{0}: failed\n{1}", target.label, row.Errors()));
+        std::fflush(stdout);
+        if (!ran) status = 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+Ratio::Ratio(std::string label, double atMost, Benchmark ours, Benchmark floor) {
+    Targets().push_back({std::move(label), atMost, [=] {
+                             double a = INFINITY;
+                             double b = INFINITY;
+                             for (int round = 0; round < 5; ++round) {
+                                 a = std::min(a, Time(ours));
+                                 b = std::min(b, Time(floor));
+                             }
+                             return std::pair(a / b, Format("{0} / {1}", Duration(a), Duration(b)));
+                         }});
+}
+
+Count::Count(std::string label, double atMost, double (*measure)()) {
+    Targets().push_back({std::move(label), atMost, [=] { return std::pair(measure(), std::string()); }});
+}
+
+std::size_t Allocations() {
+    return allocations;
+}
+
+}  // namespace gamehost::bench
+
+void* operator new(std::size_t size) {
+    gamehost::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+int main(int argc, char** argv) {
+    using namespace gamehost::bench;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() != 2 || arguments[0] != "--row") return PrintTable(arguments.empty() ? "" : arguments[0]);
+    for (const Target& target : Targets())
+        if (target.label == arguments[1]) PrintRow(target);
+}

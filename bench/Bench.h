@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+// Speed is shown as a ratio against a peer or a floor measured in the same run. Each target is a static object:
+//
+//     const Ratio parsing("Manifest read / bare JSON parse", 5, ReadManifest, ParseBareJson);
+//
+// Every target runs in a process of its own, so statics need no reset.
+
+namespace gamehost::bench {
+
+using Benchmark = void (*)(benchmark::State&);
+
+/// The real time of an iteration of `ours` over that of `floor`, each the best of several interleaved runs.
+struct Ratio {
+    Ratio(std::string label, double atMost, Benchmark ours, Benchmark floor);
+};
+
+/// A figure that is counted rather than timed.
+struct Count {
+    Count(std::string label, double atMost, double (*measure)());
+};
+
+/// How often `operator new` has been called.
+std::size_t Allocations();
+
+}  // namespace gamehost::bench

@@ -1,0 +1,73 @@
+#include "app/FrameDriver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/scene/MainLoop.h"
+
+namespace gamehost {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<bool> pauseSignalled;
+std::atomic<bool> resumeSignalled;
+
+void Catch(int signal, void (*handler)(int), int flags = 0) {
+    struct sigaction action{};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART | flags;
+    sigaction(signal, &action, nullptr);
+}
+
+/// As on a phone, the focus goes before the pause and comes back after it.
+void FollowSignals() {
+    if (pauseSignalled.exchange(false)) {
+        MainLoop::SetFocused(false);
+        MainLoop::SetPaused(true);
+    }
+    if (resumeSignalled.exchange(false)) {
+        MainLoop::SetPaused(false);
+        MainLoop::SetFocused(true);
+    }
+}
+
+bool IsOver(std::optional<int> frameLimit) {
+    if (Application::IsQuitRequested()) return true;
+    if (frameLimit) return Time::FrameCount() >= *frameLimit;
+    // Nobody is there to see the loading screen and to press its repair button.
+    return Application::Headless && Application::HasBootFailed();
+}
+
+}  // namespace
+
+void FrameDriver::CatchSignals() {
+    for (const int signal : {SIGINT, SIGTERM})
+        Catch(signal, [](int) { Application::RequestQuit(); }, SA_RESETHAND);
+    Catch(SIGUSR1, [](int) { resumeSignalled = false, pauseSignalled = true; });
+    Catch(SIGUSR2, [](int) { resumeSignalled = true; });
+    // A write to a closed pipe or socket fails instead. A handler, unlike ignoring, does not pass to children.
+    Catch(SIGPIPE, [](int) {});
+}
+
+void FrameDriver::Run(std::optional<int> frameLimit) {
+    auto due = Clock::now();
+    while (!IsOver(frameLimit)) {
+        if (Application::Headless) FollowSignals();
+        MainLoop::IsPaused() ? MainLoop::RunPaused() : MainLoop::RunFrame();
+        if (Time::FixedStep() && !MainLoop::IsPaused()) continue;
+
+        // A late frame is not made up for by a burst.
+        const int rate = Application::TargetFrameRate > 0 ? Application::TargetFrameRate : 60;
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    MainLoop::Shutdown();
+}
+
+}  // namespace gamehost

@@ -1,0 +1,90 @@
+#include "app/RunCommand.h"
+
+#include <cstdlib>
+
+#include "app/FrameDriver.h"
+#include "base/Files.h"
+#include "base/Md5.h"
+#include "bindings/LuaBinder.h"
+#include "engine/core/Application.h"
+#include "engine/core/Folders.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Settings.h"
+#include "engine/core/StoredSettings.h"
+#include "engine/core/Time.h"
+#include "engine/device/Phone.h"
+#include "host/boot/Wiring.h"
+
+namespace gamehost {
+namespace {
+
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// Hands a file's text to its reader, and names the file when either fails.
+Status LoadFrom(const fs::path& file, Status (*load)(std::string_view)) {
+    const auto text = ReadText(file);
+    if (!text) return Failure{text.Reason()};
+    if (const Status loaded = load(*text); !loaded) return Fail("{0}: {1}", file, loaded.Reason());
+    return {};
+}
+
+Status OpenGame(const fs::path& game) {
+    std::error_code error;
+    Folders::Data = fs::canonical(game, error);
+    if (error) return Fail("{0}: {1}", game, error.message());
+    if (!FolderExists(Folders::Data / "Lua")) return Fail("{0} is not a game: it has no folder Lua", game);
+    Folders::Packaged = Folders::Data / "Packaged";
+
+    const fs::path settings = Folders::Data / "game.json";
+    return FileExists(settings) ? LoadFrom(settings, Settings::Load) : Status();
+}
+
+/// A game without the setting "name" is known by where it lies.
+Result<fs::path> DefaultDataFolder() {
+    fs::path home = Environment("XDG_DATA_HOME");
+    if (home.empty()) home = fs::path(Environment("HOME")) / ".local/share";
+    const std::string name = Settings::Get(
+        "name", Format("{0}-{1}", Folders::Data.filename(), Md5::Of(Folders::Data.native()).substr(0, 8)));
+    const auto folder = ContainedPath(home / "gamehost", name);
+    if (!folder) return Fail("the game's name \"{0}\" cannot name a folder", name);
+    return *folder;
+}
+
+Status OpenDataFolder(const std::string& given) {
+    const auto folder = given.empty() ? DefaultDataFolder() : fs::path(given);
+    if (!folder) return Failure{folder.Reason()};
+    std::error_code error;
+    fs::create_directories(*folder / "cache", error);
+    if (!error) Folders::Persistent = fs::canonical(*folder, error);
+    if (error) return Fail("{0}: {1}", *folder, error.message());
+
+    Folders::Cache = Folders::Persistent / "cache";
+    StoredSettings::Open(Folders::Persistent / "stored_settings.json");
+    return {};
+}
+
+}  // namespace
+
+Result<int> RunCommand::Execute() const {
+    FrameDriver::CatchSignals();
+    Status ready = OpenGame(game);
+    if (ready) ready = deviceFile.empty() ? Phone::Start() : LoadFrom(deviceFile, Phone::Start);
+    if (ready) ready = OpenDataFolder(dataFolder);
+    if (!ready) return Failure{ready.Reason()};
+
+    Application::Headless = headless || (Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty());
+    Application::Arguments = scriptArguments;
+    Screen::SetSize(width, height);
+    Time::SetFixedStep(step);
+    if (step) Random::Seed(0);
+
+    StartHost(LuaBinder::Bind);
+    FrameDriver::Run(frames);
+    return Application::ExitStatus();
+}
+
+}  // namespace gamehost

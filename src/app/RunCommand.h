@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Result.h"
+
+namespace gamehost {
+
+/// `gamehost run`.
+struct RunCommand {
+    std::string game;
+    bool headless = false;
+    std::string dataFolder;
+    int width = 720;
+    int height = 1280;
+    std::optional<float> step;
+    std::optional<int> frames;
+    std::string deviceFile;
+    std::vector<std::string> scriptArguments;
+
+    /// The exit status, or why the game could not be started at all.
+    Result<int> Execute() const;
+};
+
+}  // namespace gamehost

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "lua/Module.h"
+
+// Everything that scripts can see. Each function gets the global table and declares one file's worth of classes.
+
+namespace gamehost {
+
+using lua::Defaults;
+using lua::Module;
+
+// runtime/
+void BindBaseClasses(Module& globals);
+void BindCallbacks(Module& globals);
+void BindWaits(Module& globals);
+
+// engine/
+void BindMath(Module& globals);
+void BindApplication(Module& globals);
+void BindSceneObjects(Module& globals);
+void BindScenes(Module& globals);
+void BindDevice(Module& globals);
+
+// host/
+void BindScriptHost(Module& globals);
+void BindConfiguration(Module& globals);
+void BindGame(Module& globals);
+void BindUpdateManager(Module& globals);
+
+}  // namespace gamehost

@@ -1,0 +1,34 @@
+#include "bindings/LuaBinder.h"
+
+#include "bindings/Bindings.h"
+#include "bindings/DelegateFactory.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/Time.h"
+
+namespace gamehost {
+
+void LuaBinder::Bind(lua::State& state) {
+    const double start = Time::RealNow();
+    Module globals(state);
+
+    BindBaseClasses(globals);
+    BindCallbacks(globals);
+    BindWaits(globals);
+
+    BindMath(globals);
+    BindApplication(globals);
+    BindSceneObjects(globals);
+    BindScenes(globals);
+    BindDevice(globals);
+
+    BindScriptHost(globals);
+    BindConfiguration(globals);
+    BindGame(globals);
+    BindUpdateManager(globals);
+
+    DelegateFactory::BindConstructors(globals);
+    EngineLog::Info("Register lua type cost time: {0}", static_cast<float>(Time::RealNow() - start));
+    DelegateFactory::Init();
+}
+
+}  // namespace gamehost

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace gamehost {
+
+namespace lua {
+class State;
+}
+
+class LuaBinder {
+public:
+    /// Declares every script-visible class and callback type in a new state. Runs no script.
+    static void Bind(lua::State& state);
+};
+
+}  // namespace gamehost

@@ -1,0 +1,18 @@
+#include "host/boot/Classes.h"
+
+#include "engine/scene/ClassRegistry.h"
+#include "host/boot/Launcher.h"
+#include "host/boot/LoadRoot.h"
+#include "host/boot/LoadSceneCanvas.h"
+#include "host/boot/Markers.h"
+#include "host/core/Config.h"
+#include "host/core/Game.h"
+
+namespace gamehost {
+
+void RegisterClasses() {
+    ClassRegistry::Add<Config, Game>();
+    ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
+}
+
+}  // namespace gamehost

@@ -1,0 +1,57 @@
+// The story of a start-up. Lower layers offer steps; this file fills them, in the order in which they happen:
+//
+//   boot scene (LoadRoot) -> main scene (Launcher) -> managers -> game object (Game) -> "Boot.lua" -> Main
+
+#include "host/boot/Wiring.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/BuiltinContent.h"
+#include "engine/scene/Scenes.h"
+#include "host/boot/AnalyticsSetting.h"
+#include "host/boot/Classes.h"
+#include "host/boot/Launcher.h"
+#include "host/boot/Markers.h"
+#include "host/core/Game.h"
+#include "host/core/GameConst.h"
+#include "host/core/LuaManager.h"
+#include "host/core/MainThreadDispatcher.h"
+#include "host/update/UpdateManager.h"
+
+namespace gamehost {
+namespace {
+
+Result<std::string> ReadScene(const std::string& name) {
+    return std::string(*BuiltinContent::Find(Format("Scenes/{0}.scene", name)));
+}
+
+void LoadBootScene() {
+    AnalyticsSetting::InitStepOne();
+    Scenes::SetSource({.names = {"boot", "root"}, .read = ReadScene});
+    Scenes::Load("boot")->Completed += [](const std::shared_ptr<AsyncOperation>& load) {
+        if (load->FailureReason()) Application::MarkBootFailed();
+    };
+}
+
+/// Each is created as it is added, and they start at the next frame in this order.
+void AddHostManagers(const Handle<Launcher>& launcher) {
+    SceneObject& root = launcher->Owner();
+    root.AddComponent<MainThreadDispatcher>();
+    root.AddComponent<LuaManager>();
+    root.AddComponent<UpdateManager>()->GamePrefabPath = launcher->GamePrefabPath;
+    root.AddComponent<CloudServicesInit>();
+}
+
+}  // namespace
+
+void StartHost(std::function<void(lua::State&)> bind) {
+    RegisterClasses();
+    GameConst::Load();
+
+    Launcher::StartStep = AddHostManagers;
+    LuaManager::BindStep = std::move(bind);
+    Game::RebootStep = [] { Launcher::Instance()->Reboot(); };
+
+    LoadBootScene();
+}
+
+}  // namespace gamehost

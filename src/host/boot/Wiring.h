@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace gamehost {
+
+namespace lua {
+class State;
+}
+
+/// Connects the layers of the host and asks for the boot scene, which the first frame loads. Once a process,
+/// after the folders, the settings and the phone are set up. `bind` declares what scripts can see.
+void StartHost(std::function<void(lua::State&)> bind);
+
+}  // namespace gamehost

@@ -1,0 +1,105 @@
+#include "host/core/Game.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <unistd.h>
+
+#include "engine/core/EngineLog.h"
+#include "engine/core/Folders.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Fields.h"
+#include "host/core/BootDisplay.h"
+#include "host/core/EventManager.h"
+#include "host/core/GameConst.h"
+#include "host/core/LuaManager.h"
+
+namespace gamehost {
+namespace {
+
+std::unordered_map<std::string, OptionalText> configuration;
+
+}  // namespace
+
+void Game::Describe(Fields& fields) {
+    Behaviour::Describe(fields);
+    fields("BootScript", BootScript);
+    fields("OverseaNoNeedGoArr", OverseaNoNeedGoArr);
+    fields("ConsolePrefab", ConsolePrefab);
+    fields("Win32Console", Win32Console);
+}
+
+void Game::OnCreate() {
+    ApplyOverseaVersion(OverseaNoNeedGoArr);
+    BootDisplay::SetActive(true);
+    EngineLog::Info("Data folder: {0}", Folders::Data);
+    EngineLog::Info("Persistent data folder: {0}", Folders::Persistent);
+    EngineLog::Info("Packaged files: {0}", Folders::Packaged);
+    EngineLog::Info("Cache folder: {0}", Folders::Cache);
+    Instance = this;
+    Screen::SleepTimeout = Screen::kNeverSleep;
+    AddManagersStep(Owner());
+    EngineLog::Info("GameConst.SkipAutoUpdate = ({0}) ", GameConst::SkipAutoUpdate);
+}
+
+void Game::OnStart() {
+    StartRoutine(LuaManager::Instance()->BootLua(BootScript));
+}
+
+void Game::OnFrame() {
+    m_frameTime = Time::Delta();
+    UpdateEvent(m_frameTime);
+}
+
+void Game::OnPause(bool paused) {
+    EngineLog::Info("ApplicationPause {0}", paused);
+    EventManager::FireScriptEvent("EVT_APP_PAUSE", ToText(paused));
+    PauseStep(paused);
+}
+
+void Game::OnFocus(bool focused) {
+    EventManager::FireScriptEvent("EVT_APP_FOCUS", ToText(focused));
+    if (focused) FocusGainedStep();
+}
+
+void Game::OnQuit() {
+    EngineLog::Info("ApplicationQuit");
+    EventManager::FireScriptEvent("EVT_APP_QUIT", "");
+    QuitStep();
+}
+
+void Game::ResetGame() {
+    BootDisplay::SetActive(true);
+    BootDisplay::SetLoadingText("正在加载...");
+    BootDisplay::SetProgress(0);
+    RebootStep();
+}
+
+void Game::ApplyOverseaVersion(std::vector<Handle<SceneObject>> objects) {
+    for (const auto& object : objects)
+        if (object) object->SetActive(!GameConst::OverseaVersion);
+}
+
+std::string Game::LocalIP() {
+    char text[NI_MAXHOST] = {};
+    const addrinfo wanted{.ai_family = AF_INET};
+    addrinfo* found = nullptr;
+    if (gethostname(text, sizeof text - 1) != 0 || getaddrinfo(text, nullptr, &wanted, &found) != 0) return {};
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
+    return inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr, text, sizeof text);
+}
+
+void Game::SetConfig(const std::string& key, OptionalText value) {
+    configuration[key] = std::move(value);
+}
+
+void Game::DelConfig(const std::string& key) {
+    configuration.erase(key);
+}
+
+OptionalText Game::GetConfig(const std::string& key) {
+    const auto entry = configuration.find(key);
+    return entry == configuration.end() ? std::nullopt : entry->second;
+}
+
+}  // namespace gamehost

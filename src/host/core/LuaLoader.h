@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "base/Stopwatch.h"
+#include "host/core/LuaFileUtils.h"
+
+namespace gamehost {
+
+/// The script reader of the script host: hot-fix texts first, then the script folder and its listed sub-folders.
+class LuaLoader : public LuaFileUtils {
+public:
+    /// Undoes the scrambling of a script from a bundle. Filled by the wiring.
+    static inline std::function<Bytes(Bytes)> Unscramble;
+    /// Runs only while a script is being read.
+    static inline Stopwatch stopWatch;
+
+    LuaLoader();
+
+    /// Throws once reading is forbidden.
+    std::optional<Bytes> ReadFile(const std::string& fileName) override;
+
+    /// The name's letter case does not count. Throws for a name that already has a text.
+    void SetHotfix(std::string_view path, std::string_view code);
+    void AddSearchBundlePath(std::string path) { m_searchBundlePaths.push_back(std::move(path)); }
+
+    bool forbidRead = false;
+
+private:
+    std::vector<std::string> m_searchBundlePaths;
+    std::map<std::string, Bytes> m_hotfixScripts;
+};
+
+}  // namespace gamehost

@@ -1,0 +1,107 @@
+-- A test that the real host runs as its boot file:
+--
+--     local test = require "Scenario"
+--     test("a door opens", function()
+--         door:Open()
+--         test.WaitUntil(function() return door.IsOpen end)
+--         test.Equal(door.Angle, 90)
+--     end)
+--
+-- Cases run in order, inside one routine, so they can wait. A failed case or an uncaught script error makes the
+-- exit status 1. Every "*.scenario.lua" below tests/ is run on its own; other scenarios are started by a C++ test.
+local Routine = Engine.Routine
+
+local cases, log = {}, {}
+local test = setmetatable({}, {__call = function(_, name, body) cases[#cases + 1] = {name = name, body = body} end})
+
+-- Set by a scenario that lets script errors go uncaught on purpose.
+test.allowUncaught = false
+
+Engine.Application.LogMessageReceived = Engine.Application.LogMessageReceived + function(text)
+    log[#log + 1] = text
+end
+
+local function show(value)
+    if type(value) == "string" then return ("%q"):format(value) end
+    if type(value) ~= "table" then return tostring(value) end
+    local parts = {}
+    for key, item in pairs(value) do
+        parts[#parts + 1] = (type(key) == "number" and "" or tostring(key) .. " = ") .. show(item)
+    end
+    return "{" .. table.concat(parts, ", ") .. "}"
+end
+
+local function same(a, b)
+    if a == b or type(a) ~= "table" or type(b) ~= "table" then return a == b end
+    for key, item in pairs(a) do
+        if not same(item, b[key]) then return false end
+    end
+    for key in pairs(b) do
+        if a[key] == nil then return false end
+    end
+    return true
+end
+
+local function fail(what, format, ...)
+    error((what and tostring(what) .. ": " or "") .. format:format(...), 3)
+end
+
+-- Tables compare by content. `what` names the row of a table of cases.
+function test.Equal(actual, expected, what)
+    if not same(actual, expected) then fail(what, "expected %s, got %s", show(expected), show(actual)) end
+end
+
+-- For numbers and vectors.
+function test.Near(actual, expected, tolerance, what)
+    local gap = type(expected) == "number" and math.abs(actual - expected) or (actual - expected).Magnitude
+    if not (gap <= (tolerance or 1e-3)) then fail(what, "expected about %s, got %s", show(expected), show(actual)) end
+end
+
+function test.Contains(text, part, what)
+    if not tostring(text):find(part, 1, true) then fail(what, "expected %s in %s", show(part), show(text)) end
+end
+
+-- The call must raise an error whose message contains `part`.
+function test.Raises(part, func, ...)
+    local ok, message = pcall(func, ...)
+    if ok then fail(nil, "expected the error %s", show(part)) end
+    if not tostring(message):find(part, 1, true) then fail(nil, "expected %s in %s", show(part), show(message)) end
+end
+
+-- How many entries of the engine log, since this case began, contain `part`.
+function test.Logged(part)
+    local count = 0
+    for _, text in ipairs(log) do count = count + (text:find(part, 1, true) and 1 or 0) end
+    return count
+end
+
+function test.Frames(count)
+    for _ = 1, count or 1 do Routine.WaitFrame() end
+end
+
+-- Steps frames; gives up after 30 s of real time.
+function test.WaitUntil(condition, what)
+    local deadline = Engine.Time.RealNow + 30
+    while not condition() do
+        if Engine.Time.RealNow > deadline then fail(what, "waited in vain") end
+        Routine.WaitFrame()
+    end
+end
+
+function Main()
+    Routine.Start(function()
+        -- The beats begin once Main has returned.
+        test.Frames(1)
+        local failed = #cases == 0
+        for _, case in ipairs(cases) do
+            log = {}
+            local ok, failure = xpcall(case.body, debug.traceback)
+            print((ok and "ok: " or "FAILED: ") .. case.name .. (ok and "" or "\n" .. tostring(failure)))
+            failed = failed or not ok
+        end
+        if failed or test.allowUncaught then return Engine.Application.Quit(failed and 1 or 0) end
+        Engine.Application.Quit()
+    end)
+end
+
+return test
