@@ -1,6 +1,7 @@
 #include "bindings/Bindings.h"
 #include "engine/device/Phone.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/device/UrlOpener.h"
 
 namespace gamehost {
 
@@ -14,6 +15,7 @@ void BindDevice(Module& globals) {
         .Getter<&SystemInfo::SystemLanguage>("SystemLanguage")
         .Getter<&SystemInfo::Reachability>("Reachability");
 
+    engine.Library("Application").Method<&UrlOpener::OpenURL>("OpenURL");
     engine.Library("Phone").Method<&Phone::ReceivedCalls>("ReceivedCalls");
 }
 
