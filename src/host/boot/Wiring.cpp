@@ -4,8 +4,8 @@
 
 #include "host/boot/Wiring.h"
 
+#include "engine/assets/BuiltinAssets.h"
 #include "engine/core/Application.h"
-#include "engine/core/BuiltinContent.h"
 #include "engine/scene/Scenes.h"
 #include "host/boot/AnalyticsSetting.h"
 #include "host/boot/Classes.h"
@@ -21,12 +21,12 @@ namespace gamehost {
 namespace {
 
 Result<std::string> ReadScene(const std::string& name) {
-    return std::string(*BuiltinContent::Find(Format("Scenes/{0}.scene", name)));
+    return BuiltinAssets::ReadFile(Format("Scenes/{0}.scene", name));
 }
 
 void LoadBootScene() {
     AnalyticsSetting::InitStepOne();
-    Scenes::SetSource({.names = {"boot", "root"}, .read = ReadScene});
+    Scenes::SetSource({.names = {"boot", "root"}, .read = ReadScene, .findAsset = BuiltinAssets::Find});
     Scenes::Load("boot")->Completed += [](const std::shared_ptr<AsyncOperation>& load) {
         if (load->FailureReason()) Application::MarkBootFailed();
     };

@@ -1,9 +1,7 @@
 #include "host/update/UpdateManager.h"
 
-#include "base/Json.h"
-#include "engine/core/BuiltinContent.h"
+#include "engine/assets/BuiltinAssets.h"
 #include "engine/core/EngineLog.h"
-#include "engine/scene/SceneReader.h"
 #include "host/core/ClientAPI.h"
 #include "host/core/Game.h"
 #include "host/core/LuaManager.h"
@@ -15,8 +13,7 @@ Routine UpdateManager::BootGameInCo(bool reboot) {
     if (reboot) co_await ReplaceScriptHost();
     if (GamePrefabPath.empty()) co_return;
 
-    const auto document = ParseJson(*BuiltinContent::Find(GamePrefabPath), JsonDialect::Authored);
-    (*SceneReader::ReadTemplate(*document, GamePrefabPath))->Instantiate()->SetName("Game");
+    BuiltinAssets::Load<SceneObject>(GamePrefabPath)->Instantiate()->SetName("Game");
 }
 
 Routine UpdateManager::ReplaceScriptHost() {
