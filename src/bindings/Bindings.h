@@ -20,6 +20,7 @@ void BindApplication(Module& globals);
 void BindSceneObjects(Module& globals);
 void BindScenes(Module& globals);
 void BindDevice(Module& globals);
+void BindWebRequest(Module& globals);
 
 // host/
 void BindScriptHost(Module& globals);

@@ -26,7 +26,7 @@ class ContactPairs;
 class ErrorEventArgs;
 class EventArgs;
 class Font;
-class IMultipartFormSection;
+struct FormSection;
 class Material;
 class MeshGeneratorBuffers;
 class MessageEventArgs;
@@ -184,9 +184,9 @@ constexpr CallbackRow kRows[] = {
     Row<EngineAction<Scene>>("Engine.Events.EngineAction_Engine_SceneManagement_Scene"),
     Row<EngineAction<Scene, Scene>>(
         "Engine.Events.EngineAction_Engine_SceneManagement_Scene_Engine_SceneManagement_Scene"),
-    Row<Predicate<Shared<IMultipartFormSection>>>("Stdlib.Predicate_Engine_Networking_IMultipartFormSection"),
-    Row<Action<Shared<IMultipartFormSection>>>("Stdlib.Action_Engine_Networking_IMultipartFormSection"),
-    Row<Comparison<Shared<IMultipartFormSection>>>("Stdlib.Comparison_Engine_Networking_IMultipartFormSection"),
+    Row<Predicate<Shared<FormSection>>>("Stdlib.Predicate_Engine_Networking_IMultipartFormSection"),
+    Row<Action<Shared<FormSection>>>("Stdlib.Action_Engine_Networking_IMultipartFormSection"),
+    Row<Comparison<Shared<FormSection>>>("Stdlib.Comparison_Engine_Networking_IMultipartFormSection"),
     Row<EngineAction<float>>("Engine.Events.EngineAction_float"),
     Row<EngineAction<OptionalText>>("Engine.Events.EngineAction_string"),
     Row<EngineAction<bool>>("Engine.Events.EngineAction_bool"),

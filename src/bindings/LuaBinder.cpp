@@ -20,6 +20,7 @@ void LuaBinder::Bind(lua::State& state) {
     BindSceneObjects(globals);
     BindScenes(globals);
     BindDevice(globals);
+    BindWebRequest(globals);
 
     BindScriptHost(globals);
     BindConfiguration(globals);
