@@ -8,7 +8,9 @@ local function isInt64(value)
 end
 
 local registry = debug.getregistry()
-registry["gamehost.isInt64"] = isInt64
+registry["gamehost.isSigned"] = function(value)
+    if isInt64(value) then return ffi.istype(signed, value) end
+end
 registry["gamehost.newInt64"] = function() return signed() end
 registry["gamehost.newUint64"] = function() return unsigned() end
 

@@ -43,9 +43,9 @@ struct Box {
 
     /// Null when the value at that index is no box.
     static Box* At(lua_State* L, int index) {
-        if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) < sizeof(Box)) return nullptr;
+        // A light userdata has length 0.
         auto* box = static_cast<Box*>(lua_touserdata(L, index));
-        return box->tag == kTag ? box : nullptr;
+        return box && lua_objlen(L, index) >= sizeof(Box) && box->tag == kTag ? box : nullptr;
     }
     /// The plain object at that index as a pointer to `type`, or null.
     static void* PointerAt(lua_State* L, int index, const TypeInfo& type);

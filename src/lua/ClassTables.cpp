@@ -21,11 +21,6 @@ void PushKey(lua_State* L, const TypeInfo& type) {
     lua_pushlightuserdata(L, const_cast<TypeInfo*>(&type));
 }
 
-/// A variable is a light userdata; anything else is the member's value itself.
-const Member* VariableOnTop(lua_State* L) {
-    return lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
-}
-
 /// Replaces the key on top by the member of the type or of a base class, or by nil.
 void FindInherited(lua_State* L, const TypeInfo* type) {
     const int key = lua_gettop(L);
@@ -53,20 +48,23 @@ const TypeInfo* OwnType(lua_State* L) {
     return static_cast<const TypeInfo*>(lua_touserdata(L, kOwnType));
 }
 
-/// Pushes the member that the key at index 2 names, and gives its script type.
-int PushMember(lua_State* L, bool remember) {
-    lua_pushvalue(L, 2);
-    lua_rawget(L, kKnownMembers);
-    if (const int type = lua_type(L, -1); type != LUA_TNIL || lua_type(L, 2) != LUA_TSTRING) return type;
-
+[[gnu::noinline]] void LookUpMember(lua_State* L, bool remember) {
+    if (lua_type(L, 2) != LUA_TSTRING) return;
     lua_pushvalue(L, 2);
     FindInherited(L, OwnType(L));
-    if (remember && !lua_isnil(L, -1)) {
-        lua_pushvalue(L, 2);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, kKnownMembers);
-    }
-    return lua_type(L, -1);
+    if (!remember || !(lua_isfunction(L, -1) || lua_islightuserdata(L, -1))) return;
+    lua_pushvalue(L, 2);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, kKnownMembers);
+}
+
+/// Pushes the member that the key at index 2 names, or nil. A variable is a light userdata, and is returned too;
+/// anything else is the member's value itself.
+const Member* PushMember(lua_State* L, bool remember) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, kKnownMembers);
+    if (lua_isnil(L, -1)) LookUpMember(L, remember);
+    return lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
 }
 
 /// Hands a subscript that names no member to the class's indexer, if it has one for such keys.
@@ -80,33 +78,39 @@ bool CallIndexer(lua_State* L, const char* forNumbers, const char* forOthers, in
     return true;
 }
 
+/// The quick path for objects, whose table of known members holds nothing but functions and variables.
+const Member* PushKnownMember(lua_State* L) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, kKnownMembers);
+    return static_cast<const Member*>(lua_touserdata(L, -1));
+}
+
 int IndexObject(lua_State* L) {
-    const int type = PushMember(L, true);
-    if (type == LUA_TLIGHTUSERDATA) return static_cast<const Member*>(lua_touserdata(L, -1))->Get(L);
-    if (type == LUA_TNIL) CallIndexer(L, ".geti", ".get", 2);
+    if (const Member* variable = PushKnownMember(L)) return variable->Get(L);
+    if (!lua_isnil(L, -1)) return 1;
+    if (const Member* variable = PushMember(L, true)) return variable->Get(L);
+    if (lua_isnil(L, -1)) CallIndexer(L, ".geti", ".get", 2);
     return 1;
 }
 
 int AssignObject(lua_State* L) {
-    const int type = PushMember(L, true);
-    if (type == LUA_TLIGHTUSERDATA) return static_cast<const Member*>(lua_touserdata(L, -1))->Set(L);
-    if (type == LUA_TNIL && CallIndexer(L, ".seti", ".set", 3)) return 0;
+    if (const Member* variable = PushKnownMember(L)) return variable->Set(L);
+    if (const Member* variable = PushMember(L, true)) return variable->Set(L);
+    if (lua_isnil(L, -1) && CallIndexer(L, ".seti", ".set", 3)) return 0;
     return luaL_error(L, "%s has no variable '%s'", OwnType(L)->DisplayName().data(),
                       lua_isstring(L, 2) ? lua_tostring(L, 2) : luaL_typename(L, 2));
 }
 
 int IndexClass(lua_State* L) {
-    PushMember(L, false);
-    const Member* variable = VariableOnTop(L);
+    const Member* variable = PushMember(L, false);
     if (!variable) return 1;
     return variable->isStatic ? variable->Get(L) : 0;
 }
 
 /// Scripts may add functions of their own to a class.
 int AssignClass(lua_State* L) {
-    const int type = PushMember(L, false);
-    if (const Member* variable = VariableOnTop(L); variable && variable->isStatic) return variable->Set(L);
-    if (type != LUA_TNIL && type != LUA_TFUNCTION) return luaL_error(L, "%s is read-only", lua_tostring(L, 2));
+    if (const Member* variable = PushMember(L, false); variable && variable->isStatic) return variable->Set(L);
+    if (!lua_isnil(L, -1) && !lua_isfunction(L, -1)) return luaL_error(L, "%s is read-only", lua_tostring(L, 2));
     lua_settop(L, 3);
     lua_rawset(L, 1);
     return 0;

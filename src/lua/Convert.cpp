@@ -19,22 +19,27 @@ void CallInt64Helper(lua_State* L, const char* name, int argumentCount) {
 
 bool Includes(const TypeInfo& type, Box& box) {
     if (box.kind != Box::Kind::EngineObject) return false;
-    if (box.type->DerivesFrom(type)) return true;
+    if (box.type == &type || box.type->DerivesFrom(type)) return true;
     // A declaration may skip a base class.
     return type.objectClass && box.EngineObject() && type.objectClass->includes(*box.EngineObject());
 }
 
 }  // namespace
 
+void detail::ThrowMismatch(lua_State* L, int index, std::string_view expected) {
+    throw TypeError(L, index, expected);
+}
+
 void detail::ThrowOutOfRange(int index, double number) {
     throw TypeError(index, Format("the number {0} is out of range", number));
 }
 
-const std::uint64_t* detail::Int64At(lua_State* L, int index) {
+const std::uint64_t* detail::Int64At(lua_State* L, int index, bool* isSigned) {
     if (lua_type(L, index) != kCData) return nullptr;
     lua_pushvalue(L, index);
-    CallInt64Helper(L, "gamehost.isInt64", 1);
-    const bool isInt64 = lua_toboolean(L, -1) != 0;
+    CallInt64Helper(L, "gamehost.isSigned", 1);
+    const bool isInt64 = !lua_isnil(L, -1);
+    if (isSigned) *isSigned = lua_toboolean(L, -1) != 0;
     lua_pop(L, 1);
     return isInt64 ? static_cast<const std::uint64_t*>(lua_topointer(L, index)) : nullptr;
 }
@@ -52,8 +57,8 @@ bool detail::IsObjectOrNil(lua_State* L, int index, const TypeInfo& type) {
 Object* detail::ReadObject(lua_State* L, int index, const TypeInfo& type) {
     Box* box = Box::At(L, index);
     if (box && Includes(type, *box)) return box->EngineObject();
-    if (lua_isnoneornil(L, index)) return nullptr;
-    throw TypeError(L, index, type.DisplayName());
+    if (!lua_isnoneornil(L, index)) ThrowMismatch(L, index, type.DisplayName());
+    return nullptr;
 }
 
 bool Convert<ByteView>::Is(lua_State* L, int index) {

@@ -8,6 +8,14 @@
 
 namespace gamehost::lua {
 
+namespace detail {
+
+// Out of line, so that the code generated for each member holds only its quick path.
+[[noreturn]] void ThrowMismatch(lua_State* L, int index, std::string_view expected);
+[[noreturn]] void ThrowOutOfRange(int index, double number);
+
+}  // namespace detail
+
 /// How a C++ type crosses the border:
 ///
 ///     static bool Is(lua_State*, int index);   whether a value has this type, for choosing among overloads
@@ -23,7 +31,7 @@ struct Convert {
     static bool Is(lua_State* L, int index) { return Box::PointerAt(L, index, typeInfo<T>) != nullptr; }
     static T& Read(lua_State* L, int index) {
         if (void* pointer = Box::PointerAt(L, index, typeInfo<T>)) return *static_cast<T*>(pointer);
-        throw TypeError(L, index, typeInfo<T>.DisplayName());
+        detail::ThrowMismatch(L, index, typeInfo<T>.DisplayName());
     }
     static void Push(lua_State* L, const T& value) {
         if constexpr (requires { value.shared_from_this(); }) {
@@ -48,11 +56,9 @@ decltype(auto) Read(lua_State* L, int index) {
 namespace detail {
 
 inline double ReadNumber(lua_State* L, int index) {
-    if (lua_type(L, index) != LUA_TNUMBER) throw TypeError(L, index, "number");
+    if (lua_type(L, index) != LUA_TNUMBER) detail::ThrowMismatch(L, index, "number");
     return lua_tonumber(L, index);
 }
-
-[[noreturn]] void ThrowOutOfRange(int index, double number);
 
 /// Truncates toward zero.
 template <class Integer>
@@ -67,7 +73,7 @@ Integer ReadInteger(lua_State* L, int index) {
 }
 
 /// The bits of the 64-bit integer value at that index, or null.
-const std::uint64_t* Int64At(lua_State* L, int index);
+const std::uint64_t* Int64At(lua_State* L, int index, bool* isSigned = nullptr);
 void PushInt64(lua_State* L, std::uint64_t bits, bool isSigned);
 
 /// Whether the value is nil or an engine object of the class, destroyed or not.
@@ -76,6 +82,15 @@ bool IsObjectOrNil(lua_State* L, int index, const TypeInfo& type);
 Object* ReadObject(lua_State* L, int index, const TypeInfo& type);
 
 }  // namespace detail
+
+/// For decoders: a plain number where that is exact, otherwise a 64-bit integer value.
+template <std::integral T>
+void PushExactly(lua_State* L, T value) {
+    constexpr std::int64_t kLargestExact = std::int64_t{1} << 53;
+    if (std::cmp_less(value, -kLargestExact) || std::cmp_greater(value, kLargestExact))
+        return detail::PushInt64(L, static_cast<std::uint64_t>(value), std::is_signed_v<T>);
+    lua_pushnumber(L, static_cast<lua_Number>(value));
+}
 
 template <>
 struct Convert<std::nullptr_t> {
@@ -86,7 +101,7 @@ template <>
 struct Convert<bool> {
     static bool Is(lua_State* L, int index) { return lua_isboolean(L, index); }
     static bool Read(lua_State* L, int index) {
-        if (!Is(L, index)) throw TypeError(L, index, "boolean");
+        if (!Is(L, index)) detail::ThrowMismatch(L, index, "boolean");
         return lua_toboolean(L, index) != 0;
     }
     static void Push(lua_State* L, bool value) { lua_pushboolean(L, value); }
@@ -130,7 +145,7 @@ template <class T>
 struct Convert<T> {
     static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TSTRING; }
     static T Read(lua_State* L, int index) {
-        if (!Is(L, index)) throw TypeError(L, index, "string");
+        if (!Is(L, index)) detail::ThrowMismatch(L, index, "string");
         std::size_t size = 0;
         const char* text = lua_tolstring(L, index, &size);
         return T(text, size);
@@ -168,7 +183,7 @@ struct Convert<E> {
     static bool Is(lua_State* L, int index) { return Box::PointerAt(L, index, typeInfo<E>) != nullptr; }
     static E Read(lua_State* L, int index) {
         if (void* value = Box::PointerAt(L, index, typeInfo<E>)) return static_cast<E>(*static_cast<int*>(value));
-        throw TypeError(L, index, typeInfo<E>.DisplayName());
+        detail::ThrowMismatch(L, index, typeInfo<E>.DisplayName());
     }
     static void Push(lua_State* L, E value) { Box::PushEnum(L, typeInfo<E>, static_cast<int>(value)); }
 };
@@ -200,7 +215,7 @@ template <std::derived_from<Object> T>
 struct Convert<T> : Convert<Handle<T>> {
     static T& Read(lua_State* L, int index) {
         if (Object* object = detail::ReadObject(L, index, typeInfo<T>)) return static_cast<T&>(*object);
-        throw TypeError(L, index, typeInfo<T>.DisplayName());
+        detail::ThrowMismatch(L, index, typeInfo<T>.DisplayName());
     }
     static void Push(lua_State* L, const T& object) { Box::PushObject(L, const_cast<T*>(&object)); }
 };
@@ -225,7 +240,7 @@ template <>
 struct Convert<void*> {
     static bool Is(lua_State* L, int index) { return lua_islightuserdata(L, index); }
     static void* Read(lua_State* L, int index) {
-        if (!Is(L, index)) throw TypeError(L, index, "pointer");
+        if (!Is(L, index)) detail::ThrowMismatch(L, index, "pointer");
         return lua_touserdata(L, index);
     }
     static void Push(lua_State* L, void* pointer) { lua_pushlightuserdata(L, pointer); }
@@ -241,7 +256,7 @@ struct Convert<std::shared_ptr<T>> {
                (Box::PointerAt(L, index, typeInfo<Plain>) && Box::At(L, index)->kind == Box::Kind::Shared);
     }
     static std::shared_ptr<T> Read(lua_State* L, int index) {
-        if (!Is(L, index)) throw TypeError(L, index, typeInfo<Plain>.DisplayName());
+        if (!Is(L, index)) detail::ThrowMismatch(L, index, typeInfo<Plain>.DisplayName());
         Box* box = Box::At(L, index);
         if (!box) return nullptr;
         return {box->Payload<std::shared_ptr<void>>(), static_cast<T*>(Box::PointerAt(L, index, typeInfo<Plain>))};

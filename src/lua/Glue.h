@@ -75,6 +75,11 @@ struct Thunk<F, TypeList<P...>, std::index_sequence<I...>> {
     static constexpr std::array<Form::Parameter, sizeof...(P)> kParameters = {DescribeParameter<P>()...};
     static constexpr bool kVariadic = (kIsA<std::remove_cvref_t<P>, Rest> || ...);
 
+    /// As the setter of a variable: the last parameter is the new value.
+    static int Assign(lua_State* L) {
+        return std::invoke(F, Read<P>(L, I + 1 == sizeof...(P) ? Member::kValueIndex : 1)...), 0;
+    }
+
     static int Invoke([[maybe_unused]] lua_State* L) {
         if constexpr (std::is_void_v<typename Signature<decltype(F)>::Result>) {
             return std::invoke(F, Read<P>(L, I + 1)...), 0;
@@ -104,7 +109,7 @@ using ThunkFor = Thunk<F, typename ParametersFor<Self, decltype(F)>::List>;
 template <class Self, auto Address>
 struct Place {
     static constexpr bool kStatic = !std::is_member_pointer_v<decltype(Address)>;
-    static constexpr int kValueIndex = kStatic ? 1 : 2;
+    static constexpr int kValueIndex = Member::kValueIndex;
 
     static auto& At([[maybe_unused]] lua_State* L) {
         if constexpr (kStatic) {

@@ -111,9 +111,7 @@ int Member::Get(lua_State* L) const {
 
 int Member::Set(lua_State* L) const {
     if (!set) return luaL_error(L, "%s.%s is read-only", owner.c_str(), name.c_str());
-    lua_settop(L, 3);
-    lua_replace(L, isStatic ? 1 : 2);
-    return Guarded(L, state, [&] { return set(L), 0; }, this);
+    return Guarded(L, state, [&] { return set(L); }, this);
 }
 
 void Member::PushMessage(lua_State* L, const std::exception& error, const Member* member) {

@@ -48,7 +48,8 @@ struct Member {
     /// The number of arguments when there is exactly one way to call it, otherwise -1.
     int exactCount = -1;
 
-    // Of a variable. Both find the object at index 1, and the setter the new value after it.
+    // Of a variable. Both find the object at index 1, and the setter the new value at `kValueIndex`.
+    static constexpr int kValueIndex = 3;
     lua_CFunction get = nullptr;
     lua_CFunction set = nullptr;
     bool isStatic = false;

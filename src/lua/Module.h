@@ -78,7 +78,7 @@ public:
     }
     template <auto Get, auto Set>
     ClassBuilder& Property(std::string_view name) {
-        AddVariable(name, Thunk<Get>::Invoke, Thunk<Set>::Invoke, Thunk<Get>::kParameters.empty());
+        AddVariable(name, Thunk<Get>::Invoke, Thunk<Set>::Assign, Thunk<Get>::kParameters.empty());
         return *this;
     }
     /// A variable that is a data member or a static. `Getter` takes such an address, too.

@@ -2,6 +2,9 @@
 
 #include <lua.hpp>
 
+#include "lua/modules/MessagePack.h"
+#include "lua/modules/ProtocolBuffers.h"
+
 extern "C" {
 int luaopen_cjson(lua_State* L);
 int luaopen_cjson_safe(lua_State* L);
@@ -15,9 +18,8 @@ namespace {
 
 /// "bit" is not among them: the interpreter opens it with its standard libraries.
 constexpr luaL_Reg kOpenedAtOnce[] = {
-    {"lpeg", luaopen_lpeg},
-    {"cjson", luaopen_cjson},
-    {"cjson.safe", luaopen_cjson_safe},
+    {"pb", OpenProtocolBuffers},        {"lpeg", luaopen_lpeg},        {"cjson", luaopen_cjson},
+    {"cjson.safe", luaopen_cjson_safe}, {"cmsgpack", OpenMessagePack}, {"cmsgpack.safe", OpenSafeMessagePack},
 };
 
 constexpr luaL_Reg kOpenedOnFirstUse[] = {

@@ -25,13 +25,17 @@ public:
     }
     /// Nil when empty, released or of another state.
     void Push(lua_State* L) const {
-        if (*this && m_slot->state->Running() == L) return lua_rawgeti(L, LUA_REGISTRYINDEX, m_slot->reference);
+        if (*this && m_slot->state->Running() == L) return PushOwn(L);
         lua_pushnil(L);
     }
 
     /// The address of the script value, or null.
     const void* Identity() const { return *this ? m_slot->identity : nullptr; }
     friend bool operator==(const Reference& a, const Reference& b) { return a.Identity() == b.Identity(); }
+
+protected:
+    /// Inside a call into the reference's own state.
+    void PushOwn(lua_State* L) const { lua_rawgeti(L, LUA_REGISTRYINDEX, m_slot->reference); }
 
 private:
     struct Slot {
@@ -92,10 +96,14 @@ public:
     template <class R = void, class... Args>
     R Call(const Args&... arguments) const {
         lua::Call call(GetState());
-        Push(call.L);
+        PushOwn(call.L);
         (lua::Push(call.L, arguments), ...);
-        call.Run(sizeof...(Args), std::is_void_v<R> ? 0 : 1);
-        if constexpr (!std::is_void_v<R>) return Read<R>(call.L, -1);
+        if constexpr (std::is_void_v<R>) {
+            call.RunLast(sizeof...(Args));
+        } else {
+            call.Run(sizeof...(Args), 1);
+            return Read<R>(call.L, -1);
+        }
     }
 
     /// Gives all results.

@@ -71,6 +71,7 @@ void State::Open() {
     lua_register(L, "print", Print);
     OpenNativeModules(L);
     lua_settop(L, 0);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_errorHandler);
 
     lua_pushcfunction(L, LoadModule);
     const auto loader = Read<Function>(L, -1);

@@ -92,19 +92,26 @@ public:
     /// Throws when the state is closed.
     explicit Call(State& state) : L(state.m_running), m_state(state) {
         if (!state.IsOpen() || state.m_callDepth == kMaxDepth) Refuse();
-        ++state.m_callDepth;
+        // Between calls, the main thread's stack holds the error handler and nothing else.
+        if (state.m_callDepth++ == 0 && L == state.m_main) return;
         lua_rawgeti(L, LUA_REGISTRYINDEX, state.m_errorHandler);
         m_handler = lua_gettop(L);
+        m_restoreTo = m_handler - 1;
     }
     Call(const Call&) = delete;
     ~Call() {
-        lua_settop(L, m_handler - 1);
+        if (m_restoreTo >= 0) lua_settop(L, m_restoreTo);
         if (--m_state.m_callDepth == 0 && !m_state.IsOpen()) m_state.Free();
     }
 
     /// Calls the function beneath that many arguments. Throws `ScriptError` with the script's traceback.
     void Run(int argumentCount, int resultCount) {
         if (lua_pcall(L, argumentCount, resultCount, m_handler) != 0) ThrowTop();
+    }
+    /// As `Run` without results, when the function and its arguments are all that was pushed.
+    void RunLast(int argumentCount) {
+        Run(argumentCount, 0);
+        if (m_restoreTo == m_handler) m_restoreTo = -1;
     }
     /// How many values lie on the stack since this call began.
     int Count() const { return lua_gettop(L) - m_handler; }
@@ -120,7 +127,9 @@ private:
     [[noreturn]] void Refuse() const;
 
     State& m_state;
-    int m_handler;
+    int m_handler = 1;
+    /// The height of the stack when the call ends; -1 when it is there already.
+    int m_restoreTo = 1;
 };
 
 }  // namespace gamehost::lua
