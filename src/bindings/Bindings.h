@@ -13,6 +13,7 @@ using lua::Module;
 void BindBaseClasses(Module& globals);
 void BindCallbacks(Module& globals);
 void BindWaits(Module& globals);
+void BindStdlib(Module& globals);
 
 // engine/
 void BindMath(Module& globals);

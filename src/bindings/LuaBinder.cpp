@@ -14,6 +14,7 @@ void LuaBinder::Bind(lua::State& state) {
     BindBaseClasses(globals);
     BindCallbacks(globals);
     BindWaits(globals);
+    BindStdlib(globals);
 
     BindMath(globals);
     BindApplication(globals);

@@ -29,10 +29,15 @@ bool Value::IsNil() const {
 }
 
 std::string Value::ToString() const {
-    if (IsNil()) return {};
-    if (Is<bool>()) return ToText(As<bool>());
-    if (Is<std::string>()) return As<std::string>();
-    return State::Current().FindFunction("tostring").Call<std::string>(*this);
+    if (!m_push) return {};
+    Call call(State::Current());
+    lua_pushliteral(call.L, "tostring");
+    lua_rawget(call.L, LUA_GLOBALSINDEX);
+    Push(call.L);
+    if (lua_isnil(call.L, -1)) return {};
+    if (lua_isboolean(call.L, -1)) return ToText(Read<bool>(call.L, -1));
+    if (!lua_isstring(call.L, -1) || lua_isnumber(call.L, -1)) call.Run(1, 1);
+    return Read<std::string>(call.L, -1);
 }
 
 Value Convert<Value>::Read(lua_State* L, int index) {

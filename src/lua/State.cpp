@@ -11,7 +11,7 @@ namespace gamehost::lua {
 namespace {
 
 char stateKey;
-std::vector<State*> openStates;
+std::vector<State*> liveStates;
 
 /// An error that has already crossed the host keeps its first, fuller traceback.
 int AddTraceback(lua_State* L) {
@@ -59,7 +59,7 @@ void State::Open() {
     lua_State* const L = m_main = m_running = luaL_newstate();
     if (!L) throw Error("out of memory for a script state");
     m_open = true;
-    openStates.push_back(this);
+    liveStates.push_back(this);
 
     lua_pushlightuserdata(L, &stateKey);
     lua_pushlightuserdata(L, this);
@@ -90,20 +90,19 @@ State& State::Of(lua_State* L) {
 }
 
 State& State::Current() {
-    if (openStates.empty()) throw Error("no script state is open");
-    return *openStates.back();
+    if (liveStates.empty()) throw Error("no script state is open");
+    return *liveStates.back();
 }
 
 void State::Close() {
-    if (!m_open.exchange(false)) return;
-    std::erase(openStates, this);
-    if (m_callDepth == 0) Free();
+    if (m_open.exchange(false) && m_callDepth == 0) Free();
 }
 
 void State::Free() {
     const auto lastHold = std::move(m_self);
-    lua_close(m_main);
-    m_main = m_running = nullptr;
+    std::erase(liveStates, this);
+    lua_close(std::exchange(m_main, nullptr));
+    m_running = nullptr;
     m_members.clear();
     m_reader = {};
 }
@@ -191,7 +190,7 @@ void Call::ThrowTop() const {
 }
 
 void Call::Refuse() const {
-    if (m_state.IsOpen()) throw ScriptError("stack overflow: scripts and host call each other too deeply");
+    if (m_state.m_main) throw ScriptError("stack overflow: scripts and host call each other too deeply");
     throw Error("the script state is closed");
 }
 

@@ -34,7 +34,7 @@ public:
     ~State();
 
     static State& Of(lua_State* L);
-    /// The youngest state that is open; throws when there is none.
+    /// The youngest state whose interpreter exists; throws when there is none.
     static State& Current();
 
     /// Any thread.
@@ -89,9 +89,9 @@ private:
 /// is the one place where script errors become exceptions.
 class Call {
 public:
-    /// Throws when the state is closed.
+    /// Throws once the interpreter has been freed.
     explicit Call(State& state) : L(state.m_running), m_state(state) {
-        if (!state.IsOpen() || state.m_callDepth == kMaxDepth) Refuse();
+        if (!state.m_main || state.m_callDepth == kMaxDepth) Refuse();
         // Between calls, the main thread's stack holds the error handler and nothing else.
         if (state.m_callDepth++ == 0 && L == state.m_main) return;
         lua_rawgeti(L, LUA_REGISTRYINDEX, state.m_errorHandler);

@@ -1,7 +1,6 @@
 #include "host/core/Log.h"
 
-#include <ctime>
-
+#include "base/DateTime.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Folders.h"
 #include "engine/core/MainThread.h"
@@ -27,13 +26,6 @@ std::atomic<LogLevel>& ThresholdVariable() {
     return threshold;
 }
 
-std::tm LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 }  // namespace
 
 LogLevel Log::Threshold() {
@@ -46,14 +38,10 @@ void Log::SetThreshold(LogLevel level) {
 
 void Log::DoLog(std::string_view text, LogLevel level) {
     if (level < Threshold()) return;
-    const std::tm now = LocalNow();
-    char time[16];
-    std::strftime(time, sizeof time, "%H:%M:%S", &now);
-
     const LogType type = level == LogLevel::Error  ? LogType::Error
                          : level == LogLevel::Warn ? LogType::Warning
                                                    : LogType::Info;
-    EngineLog::Write(type, Format("[{0}] {1} {2}", EnumName(level), time, text));
+    EngineLog::Write(type, Format("[{0}] {1} {2}", EnumName(level), DateTime::Now().ToString("HH:mm:ss"), text));
 }
 
 void Log::Exception(const std::exception& error) {
@@ -61,7 +49,7 @@ void Log::Exception(const std::exception& error) {
 }
 
 std::string Log::GetLogPath() {
-    const std::tm now = LocalNow();
+    const std::tm now = DateTime::Now().Parts();
     return Folders::Persistent / "logs" /
            Format("game_{0}_{1}_{2}.log", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
 }

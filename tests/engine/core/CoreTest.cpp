@@ -1,0 +1,41 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/StoredSettings.h"
+#include "support/Frames.h"
+#include "support/Paths.h"
+
+namespace gamehost::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(EngineLog, HooksHearOtherThreadsAtTheNextFrame) {
+    LogCapture log;
+    std::thread([] { EngineLog::Warning("from {0}", "afar"); }).join();
+    EngineLog::Info("{verbatim}");
+    StepFrames();
+    EXPECT_THAT(log.lines, ElementsAre("{verbatim}", "from afar"));
+}
+
+TEST(StoredSettings, AreWrittenAtOnceAndADamagedFileIsSetAside) {
+    const TempFolder folder;
+    StoredSettings::Open(folder / "settings");
+    StoredSettings::SetInt("level", 3);
+    EXPECT_THROW(StoredSettings::SetString("name", "\xFF"), Error);
+    StoredSettings::Open(folder / "settings");
+    EXPECT_EQ(StoredSettings::GetInt("level"), 3);
+    EXPECT_EQ(StoredSettings::GetString("level", "none"), "none");
+
+    LogCapture log;
+    ReplaceFile(folder / "settings", "{\"level\": ").OrThrow();
+    StoredSettings::Open(folder / "settings");
+    EXPECT_FALSE(StoredSettings::HasKey("level"));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("damaged")));
+    EXPECT_EQ(*ReadText(folder / "settings.damaged"), "{\"level\": ");
+}
+
+}  // namespace
+}  // namespace gamehost::test

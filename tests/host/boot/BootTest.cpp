@@ -1,0 +1,61 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "support/TestGame.h"
+
+namespace gamehost::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Boot, RebootsBothWaysAndQuitsInOrder) {
+    const Outcome outcome = TestGame().UseScenario("host/boot/Reboots").Run({"--", "2"});
+    EXPECT_TRUE(outcome) << outcome;
+    EXPECT_EQ(outcome.output, "main 1\nclosing 1\nmain 2\nclosing 2\nmain 3\nquit 3\nclosing 3\n");
+}
+
+TEST(Boot, TheExitStatusTellsHowTheScriptsFared) {
+    const std::tuple<std::string_view, int, std::string> cases[] = {
+        {"function Main() end", 0, ""},
+        {"function Main() Engine.Application.Quit(7) error('late') end", 7, "late"},
+        {"function Main()\nerror('boom') end", 1, "Boot.lua:2: boom\nstack traceback:"},
+        {"function Main(", 1, "Boot.lua:1:"},
+        {"", 1, "no global function \"Main\""},
+        {"function Main() UpdateBeat:Add(function() local x = nil + 1 end) end", 1, "arithmetic"},
+        {"function Main() LuaManager.Instance:Close() Engine.Debug.Log(LuaManager.Instance or 'closed') end", 0,
+         ""},
+        {R"(BUG_REPORT_MGR = {on_lua_quit = error}
+            ANALYTICS_MGR = {on_lua_quit = function() Engine.Debug.Log('still told') end}
+            function Main() end)",
+         1, "still told"},
+    };
+    for (const auto& [script, status, logged] : cases) {
+        const Outcome outcome = TestGame().Write("Lua/Boot.lua", script).Run({"--frames", "60"});
+        EXPECT_EQ(outcome.status, status) << script << outcome;
+        EXPECT_THAT(outcome.log, HasSubstr(logged));
+    }
+}
+
+TEST(Boot, SignalsPauseResumeAndQuit) {
+    TestGame game;
+    game.Write("Lua/Boot.lua", R"(function Main()
+        for _, event in ipairs {"EVT_APP_FOCUS", "EVT_APP_PAUSE", "EVT_APP_QUIT"} do
+            EventManager.RegisterLuaEvent(event, function(_, ...) print(...) end, {})
+        end
+        print "ready"
+    end)");
+    Process process = game.Start();
+    for (const auto& [awaited, signal] :
+         {std::pair("ready", SIGUSR1), {"PAUSE\tTrue", SIGUSR2}, {"FOCUS\tTrue", SIGTERM}}) {
+        ASSERT_TRUE(WaitForOutput(process, awaited)) << process.Errors();
+        process.Signal(signal);
+    }
+    EXPECT_EQ(process.Wait(), 0);
+    EXPECT_EQ(process.Output(),
+              "ready\nEVT_APP_FOCUS\tFalse\nEVT_APP_PAUSE\tTrue\nEVT_APP_PAUSE\tFalse\nEVT_APP_FOCUS\tTrue\nEVT_"
+              "APP_QUIT\t\n");
+}
+
+}  // namespace
+}  // namespace gamehost::test

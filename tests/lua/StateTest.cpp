@@ -1,0 +1,79 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "bindings/DelegateFactory.h"
+#include "bindings/LuaBinder.h"
+#include "engine/scene/Behaviour.h"
+
+namespace gamehost::test {
+namespace {
+
+class ScriptState : public testing::Test {
+protected:
+    ScriptState() { LuaBinder::Bind(*state); }
+    ~ScriptState() override { state->Close(); }
+
+    template <class R = void>
+    R Run(std::string_view chunk, const auto&... arguments) {
+        return state->LoadString(chunk, "test").Call<R>(arguments...);
+    }
+
+    const std::shared_ptr<lua::State> state = lua::State::Create();
+};
+
+TEST_F(ScriptState, ReferencesOutliveTheInterpreter) {
+    auto function = Run<lua::Function>("return print");
+    const auto callback = lua::MakeCallback<Action<>>(function);
+    state->Close();
+
+    EXPECT_FALSE(function || callback);
+    EXPECT_THROW(function.Call(), Error);
+    callback();
+    std::thread([dropped = std::move(function)] {}).join();
+}
+
+TEST_F(ScriptState, AScriptThatClosesItsStateRunsToItsEnd) {
+    const Action<> close = [&] { state->Close(); };
+    EXPECT_EQ(
+        Run<int>("local close = ... return coroutine.wrap(function() close() return #('x'):rep(3) end)()", close),
+        3);
+    EXPECT_EQ(state->Running(), nullptr);
+}
+
+TEST_F(ScriptState, EveryCallbackTypeIsOneOfItsOwn) {
+    DelegateFactory::Init();
+    EXPECT_EQ(DelegateFactory::Count(), 163);
+    using Unlisted = Callback<struct UnlistedKind, void()>;
+    EXPECT_THAT([] { DelegateFactory::CreateDelegate(lua::callbackType<Unlisted>, {}); },
+                testing::ThrowsMessage<Error>(testing::MatchesRegex("Delegate .* not register")));
+
+    const auto function = Run<lua::Function>("return print");
+    const auto withSelf =
+        DelegateFactory::CreateDelegate(lua::callbackType<Action<>>, function, state->NewTable());
+    EXPECT_FALSE(DelegateFactory::RemoveDelegate(withSelf, function));
+}
+
+TEST_F(ScriptState, AnUndeclaredClassIsOpaqueOrItsNearestDeclaredBase) {
+    struct Secret {};
+    struct Hidden : Behaviour {};
+    const auto secret = std::make_shared<Secret>();
+    EXPECT_EQ(Run<std::shared_ptr<Secret>>("local a, b = ... assert(rawequal(a, b)) return a", secret, secret),
+              secret);
+    EXPECT_TRUE(Run<bool>("return (...).Enabled", SceneObject::New("a")->AddComponent<Hidden>()));
+}
+
+struct Late : Behaviour {};
+
+TEST_F(ScriptState, AClassCanWaitForItsFirstUse) {
+    static int declared = 0;
+    lua::Module(*state).Open("Engine").OnFirstUse<Late, Behaviour>(
+        "Late", [](lua::Module& engine) { engine.Class<Late, Behaviour>("Late").Constant("Count", ++declared); });
+    EXPECT_EQ(declared, 0);
+    EXPECT_EQ(Run<int>("return (...).Count + require('Engine.Late').Count + Engine.Late.Count",
+                       SceneObject::New("a")->AddComponent<Late>()),
+              3);
+}
+
+}  // namespace
+}  // namespace gamehost::test
