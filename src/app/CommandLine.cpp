@@ -53,6 +53,7 @@ CLI::App* DescribeRun(CLI::App& app, RunCommand& run) {
     command->add_option("--frames", run.frames, "Quit after N frames")
         ->check(CLI::Range(1, INT_MAX))
         ->option_text("N");
+    command->add_option("--screenshot", run.screenshotFile, "Write the last frame as PNG")->option_text("FILE");
     command->add_option("--device", run.deviceFile, "JSON description of the simulated phone")
         ->option_text("FILE");
     return command;

@@ -7,6 +7,7 @@
 #include "base/Md5.h"
 #include "bindings/LuaBinder.h"
 #include "engine/core/Application.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -14,6 +15,10 @@
 #include "engine/core/StoredSettings.h"
 #include "engine/core/Time.h"
 #include "engine/device/Phone.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Window.h"
+#include "engine/scene/MainLoop.h"
 #include "host/boot/Wiring.h"
 
 namespace gamehost {
@@ -67,6 +72,15 @@ Status OpenDataFolder(const std::string& given) {
     return {};
 }
 
+void WriteScreenshot(const fs::path& file) {
+    try {
+        ReplaceFile(fs::absolute(file), ImageCodec::EncodePng(Rendering::ReadScreen())).OrThrow();
+    } catch (const std::exception& error) {
+        EngineLog::Error("cannot write the screenshot: {0}", error);
+        Application::MarkFailed();
+    }
+}
+
 }  // namespace
 
 Result<int> RunCommand::Execute() const {
@@ -81,6 +95,10 @@ Result<int> RunCommand::Execute() const {
     Screen::SetSize(width, height);
     Time::SetFixedStep(step);
     if (step) Random::Seed(0);
+
+    if (!Application::Headless) ready = Window::Open(Settings::Get("name", "Gamehost"));
+    if (!ready) return Failure{ready.Reason()};
+    if (!screenshotFile.empty()) MainLoop::On(MainLoop::Phase::Quit, [this] { WriteScreenshot(screenshotFile); });
 
     StartHost(LuaBinder::Bind);
     FrameDriver::Run(frames);

@@ -17,6 +17,7 @@ struct RunCommand {
     int height = 1280;
     std::optional<float> step;
     std::optional<int> frames;
+    std::string screenshotFile;
     std::string deviceFile;
     std::vector<std::string> scriptArguments;
 

@@ -48,6 +48,11 @@ std::string Phone::DescribedText(std::string_view name, std::string_view fallbac
     return FindText(device, name).value_or(std::string(fallback));
 }
 
+int Phone::DescribedCount(std::string_view name) {
+    const std::int64_t* count = Described(name).if_int64();
+    return count && *count >= 0 && std::in_range<int>(*count) ? static_cast<int>(*count) : 0;
+}
+
 StandIn& Phone::Class(std::string_view name) {
     const std::scoped_lock lock(mutex);
     auto& found = classes[std::string(name)];

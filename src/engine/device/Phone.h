@@ -19,6 +19,8 @@ public:
     /// A top member of the device file; JSON null when it is left out.
     static const boost::json::value& Described(std::string_view name);
     static std::string DescribedText(std::string_view name, std::string_view fallback = {});
+    /// 0 unless the member is a whole number that is not negative.
+    static int DescribedCount(std::string_view name);
 
     /// For stand-ins: the class of that name, made on first use.
     static StandIn& Class(std::string_view name);

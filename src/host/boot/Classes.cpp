@@ -1,5 +1,6 @@
 #include "host/boot/Classes.h"
 
+#include "engine/render/RenderAssets.h"
 #include "engine/scene/ClassRegistry.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/LoadRoot.h"
@@ -11,6 +12,7 @@
 namespace gamehost {
 
 void RegisterClasses() {
+    RegisterRenderAssets();
     ClassRegistry::Add<Config, Game>();
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
 }

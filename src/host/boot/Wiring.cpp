@@ -6,6 +6,7 @@
 
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "host/boot/AnalyticsSetting.h"
 #include "host/boot/Classes.h"
@@ -45,6 +46,7 @@ void AddHostManagers(const Handle<Launcher>& launcher) {
 
 void StartHost(std::function<void(lua::State&)> bind) {
     RegisterClasses();
+    Input::JoinFrame();
     GameConst::Load();
 
     Launcher::StartStep = AddHostManagers;

@@ -1,0 +1,6 @@
+#pragma depth Off
+
+#pragma fragment
+void main() {
+    fragColor = texture(_MainTex, vUv);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawItem.h"
+#include "engine/render/ShaderSource.h"
+
+namespace gamehost {
+
+class Camera;
+class Component;
+
+/// Where something stands in the order of drawing; the earlier members weigh more.
+struct SortKey {
+    /// From `SortingLayers::Find`.
+    int sortingLayer = 0;
+    int order = 0;
+    int renderQueue = kTransparentQueue;
+};
+
+/// What one camera, or the overlay, is about to draw. Opaque things go first; the others by their sorting groups
+/// and keys, then from far to near, then in the order of submission.
+class DrawQueue {
+public:
+    explicit DrawQueue(const Camera* camera);
+
+    /// Null for the overlay, which is drawn over all cameras, in screen pixels from the bottom left.
+    const Camera* GetCamera() const { return m_camera; }
+    /// Whether this is a camera whose culling mask has the layer of the component's object.
+    bool Sees(const Component& component) const;
+
+    /// Starts a run of items that stay together and in order. Its distance and its sorting groups are those of
+    /// `owner`.
+    void Begin(const Component& owner, SortKey key);
+    void Add(const DrawItem& item);
+
+    std::vector<const DrawItem*> Sorted();
+
+private:
+    struct Rank {
+        int sortingLayer;
+        int order;
+        int renderQueue;
+        /// Rises towards the camera.
+        float nearness;
+        /// Keeps the members of a sorting group together.
+        int group;
+
+        auto operator<=>(const Rank&) const = default;
+    };
+    struct Run {
+        bool transparent;
+        /// The outermost sorting group first, the owner last.
+        std::vector<Rank> ranks;
+        std::size_t firstItem;
+        std::size_t endItem;
+    };
+
+    float Nearness(const Component& component) const;
+
+    const Camera* m_camera;
+    Matrix4 m_view{1};
+    std::vector<Run> m_runs;
+    std::vector<DrawItem> m_items;
+};
+
+}  // namespace gamehost

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Color32.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace gamehost {
+
+struct Vertex {
+    Vector3 position{};
+    Color32 color;
+    Vector2 uv{};
+    // Spare channels, for whatever an effect and its shader agree on.
+    Vector4 uv1{};
+    Vector4 uv2{};
+    Vector3 normal{0, 0, -1};
+};
+
+/// Triangles, front faces clockwise. They are sent to the graphics context when they are first drawn after a
+/// change, so geometry that stays as it is costs nothing.
+class Geometry {
+public:
+    const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return m_indices; }
+    int IndexCount() const { return static_cast<int>(m_indices.size()); }
+
+    // Do not keep these references across a drawing. Geometry with an index beyond its vertices is not drawn.
+    std::vector<Vertex>& EditVertices() { return m_stale = true, m_vertices; }
+    std::vector<std::uint32_t>& EditIndices() { return m_stale = true, m_indices; }
+
+    void Clear();
+    /// `indices` count from the first of `vertices`.
+    void Append(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    /// In the plane z = 0.
+    void AppendQuad(const Rect& rect, const Rect& uv, Color32 color = {});
+
+    /// Around the vertices as `transform` places them.
+    Bounds GetBounds(const Matrix4& transform = Matrix4(1)) const;
+
+    /// For the painter; false when it cannot be drawn.
+    bool Bind() const;
+
+private:
+    void Upload() const;
+
+    std::vector<Vertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+    mutable GlObject m_layout;
+    mutable GlObject m_vertexBuffer;
+    mutable GlObject m_indexBuffer;
+    mutable bool m_stale = true;
+    mutable bool m_sound = false;
+};
+
+}  // namespace gamehost

@@ -1,0 +1,44 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+#include "engine/scene/Fields.h"
+
+namespace gamehost {
+
+void Mesh::Clear() {
+    SetVertices({});
+    SetUv({});
+    SetColors({});
+    SetNormals({});
+    SetTriangles({});
+}
+
+const Geometry& Mesh::GetGeometry() const {
+    if (!std::exchange(m_stale, false)) return m_geometry;
+
+    m_geometry.Clear();
+    for (std::size_t i = 0; i < m_vertices.size(); ++i) {
+        Vertex& vertex = m_geometry.EditVertices().emplace_back(Vertex{m_vertices[i]});
+        if (i < m_uv.size()) vertex.uv = m_uv[i];
+        if (i < m_colors.size()) vertex.color = Color32::From(m_colors[i]);
+        if (i < m_normals.size()) vertex.normal = m_normals[i];
+    }
+    auto& indices = m_geometry.EditIndices();
+    for (std::size_t i = 0; i + 3 <= m_triangles.size(); i += 3) {
+        const auto triangle = std::span(m_triangles).subspan(i, 3);
+        if (std::ranges::min(triangle) >= 0 && std::ranges::max(triangle) < std::ssize(m_vertices))
+            indices.insert(indices.end(), triangle.begin(), triangle.end());
+    }
+    return m_geometry;
+}
+
+void Mesh::Describe(Fields& fields) {
+    fields("Vertices", m_vertices);
+    fields("Uv", m_uv);
+    fields("Colors", m_colors);
+    fields("Normals", m_normals);
+    fields("Triangles", m_triangles);
+}
+
+}  // namespace gamehost

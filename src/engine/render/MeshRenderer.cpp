@@ -1,0 +1,12 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/MeshFilter.h"
+
+namespace gamehost {
+
+void MeshRenderer::Shape(DrawItem& item, const Camera*) {
+    const auto filter = GetComponent<MeshFilter>();
+    if (filter && filter->Mesh) item.geometry = &filter->Mesh->GetGeometry();
+}
+
+}  // namespace gamehost

@@ -1,0 +1,117 @@
+#include "engine/render/RenderTexture.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Time.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/MainLoop.h"
+
+namespace gamehost {
+namespace {
+
+constexpr int kFramesInPool = 30;
+
+struct Pooled {
+    Handle<RenderTexture> texture;
+    int sinceFrame;
+};
+
+void DropIdle(std::vector<Pooled>& pool) {
+    std::erase_if(pool, [](const Pooled& entry) { return Time::FrameCount() - entry.sinceFrame > kFramesInPool; });
+}
+
+std::vector<Pooled>& Pool() {
+    static std::vector<Pooled> pool;
+    static bool swept = false;
+    if (!std::exchange(swept, true)) MainLoop::On(MainLoop::Phase::End, [] { DropIdle(pool); });
+    return pool;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, int depthBits, TextureFormat format)
+    : Texture(WithoutPixels{}, width, height, format), m_hasDepth(depthBits > 0) {
+    Bitmap::CheckSize(width, height).OrThrow();
+    if (format == TextureFormat::Alpha) throw Error("a render texture cannot have the format {0}", format);
+}
+
+Handle<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, TextureFormat format) {
+    const auto fitting = std::ranges::find_if(Pool(), [&](const Pooled& entry) {
+        const RenderTexture* texture = entry.texture.Get();
+        return texture && texture->Width() == width && texture->Height() == height &&
+               texture->m_hasDepth == (depthBits > 0) && texture->PixelFormat() == format;
+    });
+    if (fitting == Pool().end()) return New<RenderTexture>(width, height, depthBits, format);
+
+    auto texture = fitting->texture;
+    Pool().erase(fitting);
+    texture->Filter = FilterMode::Bilinear;
+    texture->Wrap = WrapMode::Clamp;
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(RenderTexture& texture) {
+    const Handle<RenderTexture> handle = texture;
+    if (std::ranges::find(Pool(), handle, &Pooled::texture) == Pool().end())
+        Pool().push_back({handle, Time::FrameCount()});
+}
+
+void RenderTexture::Release() {
+    m_framebuffer = {};
+    m_depth = {};
+    DropStorage();
+}
+
+Bitmap RenderTexture::ReadPixels(PixelRect area) {
+    Rendering::DrawCamerasOf(*this);
+    return ReadAsItIs(area);
+}
+
+Handle<Asset> RenderTexture::Duplicate() {
+    const auto copy = New<RenderTexture>(Width(), Height(), m_hasDepth ? 24 : 0, PixelFormat());
+    copy->SetName(Name());
+    return copy;
+}
+
+unsigned RenderTexture::Framebuffer() {
+    if (m_framebuffer) return m_framebuffer.Name();
+
+    m_framebuffer = GlObject(GlObject::Kind::Framebuffer);
+    Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Storage().Name(), 0);
+    if (m_hasDepth) {
+        m_depth = GlObject(GlObject::Kind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depth.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Width(), Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth.Name());
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Release();
+        throw Error("the graphics driver cannot draw into {0}x{1} pixels of {2}", Width(), Height(),
+                    PixelFormat());
+    }
+    Painter painter(*this);
+    painter.ClearColor({0, 0, 0, 0});
+    painter.ClearDepth();
+    return m_framebuffer.Name();
+}
+
+Bitmap RenderTexture::ReadAsItIs(PixelRect area) {
+    area.CheckInside(Width(), Height());
+    if (PixelFormat() != TextureFormat::Rgba) {
+        const auto bytes = New<RenderTexture>(Width(), Height());
+        Rendering::Blit(this, *bytes);
+        return bytes->ReadAsItIs(area);
+    }
+    Bitmap bitmap(area.width, area.height);
+    const unsigned framebuffer = Framebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+    return bitmap;
+}
+
+}  // namespace gamehost

@@ -1,0 +1,133 @@
+#include "engine/render/Rendering.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "base/ScopeExit.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Painter.h"
+
+namespace gamehost {
+namespace {
+
+/// An effect may draw a helper camera from inside a drawing, but not without end.
+constexpr int kMaxNesting = 4;
+/// How far before and behind the screen the overlay reaches, in pixels.
+constexpr float kOverlayDepth = 1e5f;
+
+int nesting = 0;
+int frameDrawCalls = 0;
+
+auto EnterDrawing() {
+    if (nesting == kMaxNesting) throw Error("drawings are nested more than {0} deep", kMaxNesting);
+    if (nesting++ == 0) Guard(Rendering::PrepareStep);
+    return ScopeExit([] { --nesting; });
+}
+
+Handle<RenderTexture> ScreenTexture() {
+    static Handle<RenderTexture> screen;
+    if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height())
+        screen = Asset::New<RenderTexture>(Screen::Width(), Screen::Height(), 24);
+    return screen;
+}
+
+void Paint(Painter& painter, const Camera* camera, Shader* replacement) {
+    DrawQueue queue(camera);
+    Drawable::SubmitAll(queue);
+    for (const DrawItem* item : queue.Sorted()) painter.Draw(*item, replacement);
+}
+
+void PaintCamera(Camera& camera, Shader* replacement = nullptr) {
+    Guard(camera.BeforeDraw);
+    const PixelRect viewport = camera.IsAlive() ? camera.VisiblePixels() : PixelRect{};
+    if (viewport.IsEmpty()) return;
+
+    const auto target = camera.TargetTexture ? camera.TargetTexture : ScreenTexture();
+    Painter painter(*target, viewport, camera.Projection() * camera.WorldToCamera());
+    if (camera.Clear == ClearMode::SolidColor) painter.ClearColor(camera.BackgroundColor);
+    if (camera.Clear != ClearMode::Nothing) painter.ClearDepth();
+    Paint(painter, &camera, replacement);
+    Guard([&] { camera.AfterDraw(target); });
+}
+
+void PaintOverlay(RenderTexture& screen) {
+    const Vector2 size = screen.Size();
+    Painter painter(screen, glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth));
+    painter.ClearDepth();
+    Paint(painter, nullptr, nullptr);
+}
+
+const Geometry& WholeTarget() {
+    static Geometry quad;
+    if (quad.IndexCount() == 0) quad.AppendQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
+    return quad;
+}
+
+}  // namespace
+
+Bitmap Rendering::ReadScreen() {
+    return ReadScreen({0, 0, Screen::Width(), Screen::Height()});
+}
+
+Bitmap Rendering::ReadScreen(PixelRect area) {
+    Bitmap picture = DrawFrame()->ReadAsItIs(area);
+    for (Color32& pixel : picture.Pixels()) pixel.a = 255;
+    return picture;
+}
+
+void Rendering::Blit(Texture* source, RenderTexture& target, const Material* material, int pass) {
+    if (source == &target) {
+        const auto copy = RenderTexture::GetTemporary(target.Width(), target.Height(), 0, target.PixelFormat());
+        Blit(source, *copy);
+        Blit(copy.Get(), target, material, pass);
+        RenderTexture::ReleaseTemporary(*copy);
+        return;
+    }
+    if (const auto* drawn = dynamic_cast<RenderTexture*>(source)) DrawCamerasOf(*drawn);
+
+    Painter painter(target);
+    painter.ClearDepth();
+    painter.Draw({.geometry = &WholeTarget(),
+                  .material = material ? material : Material::Default("Copy").Get(),
+                  .pass = pass,
+                  .texture = source});
+}
+
+void Rendering::Clear(RenderTexture& target, Color color) {
+    Painter painter(target);
+    painter.ClearColor(color);
+    painter.ClearDepth();
+}
+
+Handle<RenderTexture> Rendering::DrawFrame() {
+    const auto drawing = EnterDrawing();
+    const auto callsBefore = Painter::DrawCallCount();
+    Clear(*ScreenTexture(), {0, 0, 0, 1});
+    for (const auto& camera : Camera::All())
+        if (camera) PaintCamera(*camera);
+    PaintOverlay(*ScreenTexture());
+    frameDrawCalls = static_cast<int>(Painter::DrawCallCount() - callsBefore);
+    return ScreenTexture();
+}
+
+void Rendering::DrawCamera(Camera& camera, Shader* replacement) {
+    const auto drawing = EnterDrawing();
+    PaintCamera(camera, replacement);
+}
+
+void Rendering::DrawCamerasOf(const RenderTexture& target) {
+    if (nesting > 0) return;
+    for (const auto& camera : Camera::All())
+        if (camera && camera->TargetTexture.Get() == &target) DrawCamera(*camera);
+}
+
+int Rendering::DrawCallCount() {
+    return frameDrawCalls;
+}
+
+}  // namespace gamehost

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "engine/render/RenderTexture.h"
+
+namespace gamehost {
+
+class Camera;
+class Material;
+class Shader;
+
+/// Makes the pictures. A window has the frame drawn every time; headless, the graphics context is opened and the
+/// frame drawn only when pixels are read, or when a copy or a camera's picture is asked for outright. Everything
+/// here throws when no context can be opened. Main thread only.
+class Rendering {
+public:
+    /// Runs before anything is gathered for drawing, which may be in the middle of a frame or several times in
+    /// one: the place to bring stale layouts and meshes up to date.
+    static inline Action<> PrepareStep;
+
+    /// The screen as the scenes stand now, opaque. Throws for an area that is empty or not wholly inside.
+    static Bitmap ReadScreen();
+    static Bitmap ReadScreen(PixelRect area);
+
+    /// Draws over the whole target, with the source as "_MainTex" unless it is null. Without a material it is a
+    /// plain copy; a `pass` of -1 means all. Source and target may be the same.
+    static void Blit(Texture* source, RenderTexture& target, const Material* material = nullptr, int pass = -1);
+    static void Clear(RenderTexture& target, Color color);
+
+    /// The enabled cameras, then the overlay. The result is the screen's picture until the next drawing.
+    static Handle<RenderTexture> DrawFrame();
+    /// Throws when called from inside too many other drawings.
+    static void DrawCamera(Camera& camera, Shader* replacement = nullptr);
+    /// Those of the enabled cameras that have this target, unless a drawing is under way.
+    static void DrawCamerasOf(const RenderTexture& target);
+
+    /// Of the latest `DrawFrame`.
+    static int DrawCallCount();
+};
+
+}  // namespace gamehost

@@ -1,0 +1,96 @@
+#include "engine/render/Shader.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "base/Text.h"
+#include "engine/core/BuiltinContent.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/MainThread.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace gamehost {
+namespace {
+
+/// Not handles, which would keep them alive.
+std::vector<Shader*> loaded;
+
+std::string_view Builtin(std::string_view file) {
+    return *BuiltinContent::Find(Format("Shaders/{0}", file));
+}
+
+std::string StageText(std::string_view stage, const std::vector<std::string>& keywords, std::string_view shared,
+                      std::string_view body) {
+    std::string text = Format("#version 300 es\n#define {0}\n", stage);
+    for (const std::string& keyword : keywords) text += Format("#define {0} 1\n", keyword);
+    return Format("{0}{1}\n#line 1\n{2}{3}", text, Builtin("Prelude.glsl"), shared, body);
+}
+
+}  // namespace
+
+Shader::Shader(ShaderSource source) : m_source(std::move(source)) {
+    SetName(m_source.name);
+    loaded.push_back(this);
+}
+
+Shader::~Shader() = default;
+
+Result<Handle<Shader>> Shader::Parse(std::string_view text, std::string name) {
+    auto source = ShaderSource::Parse(text);
+    if (!source) return Failure{source.Reason()};
+    if (source->name.empty()) source->name = std::move(name);
+    return New<Shader>(std::move(*source));
+}
+
+Handle<Shader> Shader::Find(std::string_view name) {
+    for (Shader* shader : std::views::reverse(loaded))
+        if (shader->m_source.name == name) return shader;
+    const auto text = BuiltinContent::Find(Format("Shaders/{0}.shader", name));
+    return text ? *Parse(*text, std::string(name)) : nullptr;
+}
+
+PropertyBlock& Shader::Globals() {
+    static PropertyBlock globals;
+    return globals;
+}
+
+int Shader::FindPass(std::string_view name) const {
+    const auto pass = std::ranges::find(m_source.passes, name, &ShaderSource::Pass::name);
+    return pass == m_source.passes.end() ? -1 : static_cast<int>(pass - m_source.passes.begin());
+}
+
+bool Shader::IsSupported() {
+    for (int pass = 0; pass < PassCount(); ++pass)
+        if (!Program(pass, {})) return false;
+    return true;
+}
+
+Handle<Asset> Shader::Duplicate() {
+    return New<Shader>(m_source);
+}
+
+const GlProgram* Shader::Program(int pass, const std::vector<std::string>& keywords) {
+    const auto [entry, isNew] = m_programs.try_emplace({pass, Join(keywords, " ")});
+    if (!isNew) return entry->second.get();
+
+    const ShaderSource::Pass& code = m_source.passes.at(pass);
+    const std::string_view vertex =
+        code.vertex.empty() ? "void main() { StandardVertex(); }" : code.vertex.c_str();
+    auto program = GlProgram::Link(StageText("VERTEX", keywords, m_source.shared, vertex),
+                                   StageText("FRAGMENT", keywords, m_source.shared, code.fragment));
+    if (program) {
+        entry->second = std::move(*program);
+    } else {
+        // Log hooks may be scripts, which must not run in the middle of a drawing.
+        MainThread::Post([text = Format("shader {0}, pass {1}: {2}", m_source.name, pass, program.Reason())] {
+            EngineLog::Error(text);
+        });
+    }
+    return entry->second.get();
+}
+
+void Shader::OnDestroy() {
+    std::erase(loaded, this);
+}
+
+}  // namespace gamehost

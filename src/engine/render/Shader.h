@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/ShaderSource.h"
+#include "engine/scene/Asset.h"
+
+namespace gamehost {
+
+class GlProgram;
+
+/// GLSL in one or more passes; docs/rendering.md has the file's form. A pass is compiled when it is first drawn
+/// with, once for each set of keywords; one that does not compile is logged and draws nothing.
+class Shader final : public Asset {
+public:
+    explicit Shader(ShaderSource source);
+    ~Shader() override;
+
+    /// The result bears the name that the text gives it, or else `name`.
+    static Result<Handle<Shader>> Parse(std::string_view text, std::string name);
+    /// Among the loaded shaders, the youngest first, then the built-in ones. Empty when there is none.
+    static Handle<Shader> Find(std::string_view name);
+
+    /// What a shader sees of the properties that neither the material nor its own defaults set.
+    static PropertyBlock& Globals();
+
+    const ShaderSource& Source() const { return m_source; }
+    int PassCount() const { return static_cast<int>(m_source.passes.size()); }
+    /// -1 when no pass has the name.
+    int FindPass(std::string_view name) const;
+    /// Whether every pass compiles without keywords. Opens the graphics context.
+    bool IsSupported();
+
+    Handle<Asset> Duplicate() override;
+
+    /// For the painter; null when the pass does not compile.
+    const GlProgram* Program(int pass, const std::vector<std::string>& keywords);
+
+private:
+    void OnDestroy() override;
+
+    ShaderSource m_source;
+    std::map<std::pair<int, std::string>, std::unique_ptr<GlProgram>> m_programs;
+};
+
+}  // namespace gamehost

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Geometry.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace gamehost {
+
+/// Draws a sprite with its pivot at the object's position.
+class SpriteRenderer final : public Renderer {
+public:
+    Handle<gamehost::Sprite> Sprite;
+    gamehost::Color Color;
+    bool FlipX = false;
+    bool FlipY = false;
+
+    void Describe(Fields& fields) override;
+
+private:
+    struct Quad {
+        Rect rect;
+        Rect uv;
+        Color32 color;
+
+        bool operator==(const Quad&) const = default;
+    };
+
+    void Shape(DrawItem& item, const Camera* camera) override;
+
+    Geometry m_geometry;
+    std::optional<Quad> m_built;
+};
+
+}  // namespace gamehost

@@ -1,0 +1,141 @@
+#include "engine/render/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "base/ScopeExit.h"
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/WindowInput.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/scene/MainLoop.h"
+
+namespace gamehost {
+namespace {
+
+/// Leaves room for the window's frame.
+constexpr float kMostOfDesktop = 0.92f;
+
+SDL_Window* window = nullptr;
+Vector2 windowSize{1};
+WindowInput input;
+std::string ownClipboard;
+
+Vector2 ScreenSize() {
+    return {Screen::Width(), Screen::Height()};
+}
+
+glm::ivec2 Rounded(Vector2 size) {
+    return glm::clamp(glm::round(size), 1.0f, static_cast<float>(Screen::kMaxSide));
+}
+
+glm::ivec2 SizeThatFits() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return ScreenSize();
+    const Vector2 room = Vector2(desktop.w, desktop.h) * kMostOfDesktop / ScreenSize();
+    return Rounded(ScreenSize() * std::min({room.x, room.y, 1.0f}));
+}
+
+/// The screen keeps its number of pixels to each of the window's.
+void Resize(Vector2 size) {
+    const glm::ivec2 screen = Rounded(ScreenSize() * size / std::exchange(windowSize, size));
+    Screen::SetSize(screen.x, screen.y);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return Resize(Rounded({event.data1, event.data2}));
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return MainLoop::SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::InjectCancel(); return MainLoop::SetFocused(false);
+        case SDL_WINDOWEVENT_MINIMIZED: MainLoop::SetFocused(false); return MainLoop::SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return MainLoop::SetPaused(false);
+        default: return;
+    }
+}
+
+void PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) Application::RequestQuit();
+        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+        input.Pass(event, windowSize);
+    }
+    const bool staysAwake = Screen::SleepTimeout == Screen::kNeverSleep;
+    staysAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Present() {
+    const auto screen = Rendering::DrawFrame();
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen->Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    SDL_GL_SwapWindow(window);
+}
+
+void Configure() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, the library falls back on a window that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+}
+
+SDL_GLContext OpenWithContext(const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const glm::ivec2 size = SizeThatFits();
+    windowSize = size;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return window ? SDL_GL_CreateContext(window) : nullptr;
+}
+
+void Close() {
+    window = nullptr;
+    SDL_Quit();
+}
+
+}  // namespace
+
+Status Window::Open(const std::string& title) {
+    Configure();
+    SDL_GLContext context = OpenWithContext(title);
+    if (!context) {
+        const ScopeExit close(Close);
+        return Fail("cannot open a window ({0}); --headless runs without one", SDL_GetError());
+    }
+    // The frame driver sets the pace.
+    SDL_GL_SetSwapInterval(0);
+    GlContext::Adopt([context] { SDL_GL_DeleteContext(context), Close(); });
+    MainLoop::On(MainLoop::Phase::Events, PumpEvents);
+    MainLoop::On(MainLoop::Phase::Draw, Present);
+    return {};
+}
+
+std::string Window::Clipboard() {
+    if (!window) return ownClipboard;
+    char* text = SDL_GetClipboardText();
+    const ScopeExit free([text] { SDL_free(text); });
+    return text ? text : "";
+}
+
+void Window::SetClipboard(const std::string& text) {
+    ownClipboard = text;
+    if (window) SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace gamehost
