@@ -48,4 +48,10 @@ const TypeInfo* TypeInfo::Find(const ObjectClass& wanted) {
     return nullptr;
 }
 
+const TypeInfo* TypeInfo::Find(std::string_view scriptName) {
+    for (const auto& [key, type] : published)
+        if (type->name == scriptName) return type;
+    return nullptr;
+}
+
 }  // namespace gamehost::lua

@@ -40,6 +40,7 @@ struct TypeInfo {
     /// The most derived declared class that includes the object.
     static const TypeInfo& Find(const Object& object);
     static const TypeInfo* Find(const ObjectClass& type);
+    static const TypeInfo* Find(std::string_view scriptName);
 };
 
 /// `T` may be incomplete.
