@@ -25,6 +25,7 @@ void BindWebRequest(Module& globals);
 
 // host/
 void BindScriptHost(Module& globals);
+void BindScriptComponents(Module& globals);
 void BindConfiguration(Module& globals);
 void BindGame(Module& globals);
 void BindUpdateManager(Module& globals);

@@ -24,6 +24,7 @@ void LuaBinder::Bind(lua::State& state) {
     BindWebRequest(globals);
 
     BindScriptHost(globals);
+    BindScriptComponents(globals);
     BindConfiguration(globals);
     BindGame(globals);
     BindUpdateManager(globals);

@@ -8,12 +8,17 @@
 #include "host/boot/Markers.h"
 #include "host/core/Config.h"
 #include "host/core/Game.h"
+#include "host/core/components/EditorBinding.h"
+#include "host/core/components/LuaComponent.h"
+#include "host/core/components/LuaControl.h"
+#include "host/core/components/LuaWindow.h"
 
 namespace gamehost {
 
 void RegisterClasses() {
     RegisterRenderAssets();
     ClassRegistry::Add<Config, Game>();
+    ClassRegistry::Add<LuaComponent, LuaControl, LuaWindow, EditorBindingBase, EditorBindingButton, EditorBindingContainer, EditorBindingSceneObject, EditorBindingImage, EditorBindingText>();
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
 }
 

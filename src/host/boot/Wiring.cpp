@@ -7,6 +7,7 @@
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/scene/MainLoop.h"
 #include "engine/scene/Scenes.h"
 #include "host/boot/AnalyticsSetting.h"
 #include "host/boot/Classes.h"
@@ -16,6 +17,7 @@
 #include "host/core/GameConst.h"
 #include "host/core/LuaManager.h"
 #include "host/core/MainThreadDispatcher.h"
+#include "host/core/components/LuaComponent.h"
 #include "host/update/UpdateManager.h"
 
 namespace gamehost {
@@ -52,6 +54,7 @@ void StartHost(std::function<void(lua::State&)> bind) {
     Launcher::StartStep = AddHostManagers;
     LuaManager::BindStep = std::move(bind);
     Game::RebootStep = [] { Launcher::Instance()->Reboot(); };
+    MainLoop::On(MainLoop::Phase::Quit, LuaComponent::NoteApplicationQuit);
 
     LoadBootScene();
 }
