@@ -18,7 +18,8 @@ namespace gamehost {
 void RegisterClasses() {
     RegisterRenderAssets();
     ClassRegistry::Add<Config, Game>();
-    ClassRegistry::Add<LuaComponent, LuaControl, LuaWindow, EditorBindingBase, EditorBindingButton, EditorBindingContainer, EditorBindingSceneObject, EditorBindingImage, EditorBindingText>();
+    ClassRegistry::Add<LuaComponent, LuaControl, LuaWindow, EditorBindingBase, EditorBindingButton,
+                       EditorBindingContainer, EditorBindingSceneObject, EditorBindingImage, EditorBindingText>();
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
 }
 

@@ -25,7 +25,8 @@ using FieldValue = std::variant<bool, int, float, double, std::string, Vector2, 
 using OptionalField = std::optional<FieldValue>;
 
 /// A boolean, number, text or vector as itself; anything else as a record that says what it is: {"int": 3},
-/// {"color": "#ff8000"}, {"rect": [0, 0, 4, 3]}, {"enum": "HovLib.LogLevel", "value": "Warn"}, {"object": "#Door"}.
+/// {"color": "#ff8000"}, {"rect": [0, 0, 4, 3]}, {"enum": "HovLib.LogLevel", "value": "Warn"}, {"object":
+/// "#Door"}.
 template <>
 struct FieldTraits<FieldValue> {
     static void Load(FieldValue& value, const DataNode& node);

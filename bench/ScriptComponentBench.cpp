@@ -1,0 +1,73 @@
+#include "Bench.h"
+#include "bindings/LuaBinder.h"
+#include "host/core/LuaManager.h"
+#include "host/core/components/LuaComponent.h"
+#include "support/Frames.h"
+
+namespace gamehost::bench {
+namespace {
+
+constexpr int kComponents = 10'000;
+constexpr std::string_view kCounter =
+    "return {count = 0, Update = function(self) self.count = self.count + 1 end}";
+
+std::vector<Handle<LuaComponent>> Populate() {
+    LuaManager::BindStep = LuaBinder::Bind;
+    SceneObject::New("host")->AddComponent<LuaManager>()->SetHotfix("Counter.lua", kCounter);
+
+    const auto original = SceneObject::New("counter")->AddComponent<LuaComponent>();
+    original->LuaFilename = "Counter.lua";
+    std::vector<Handle<LuaComponent>> components(kComponents);
+    for (auto& component : components) component = original->Owner().Instantiate()->GetComponent<LuaComponent>();
+    test::StepFrames(3);
+    return components;
+}
+
+const std::vector<Handle<LuaComponent>>& Components() {
+    static const auto components = Populate();
+    return components;
+}
+
+void Frame(benchmark::State& timing) {
+    Components();
+    for (auto _ : timing) test::StepFrames();
+}
+
+void BareCalls(benchmark::State& timing) {
+    const auto& components = Components();
+    lua_State* const L = LuaManager::Instance()->State().Running();
+    std::vector<std::pair<int, int>> references;
+    for (const auto& component : components) {
+        component->GetTable().Push(L);
+        lua_getfield(L, -1, "Update");
+        const int update = luaL_ref(L, LUA_REGISTRYINDEX);
+        references.emplace_back(update, luaL_ref(L, LUA_REGISTRYINDEX));
+    }
+    for (auto _ : timing) {
+        for (const auto& [update, instance] : references) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, update);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, instance);
+            lua_pcall(L, 1, 0, 0);
+        }
+    }
+}
+
+/// Those of the host, and the bytes that the interpreter takes.
+double FrameAllocations() {
+    Components();
+    lua_State* const L = LuaManager::Instance()->State().Running();
+    const auto allocated = [L] {
+        return static_cast<double>(Allocations()) + 1024.0 * lua_gc(L, LUA_GCCOUNT, 0) +
+               lua_gc(L, LUA_GCCOUNTB, 0);
+    };
+    lua_gc(L, LUA_GCSTOP, 0);
+    const double before = allocated();
+    test::StepFrames(20);
+    return allocated() - before;
+}
+
+const Ratio frame("Script components: a frame of 10,000 / bare lua_pcall loop", 2, Frame, BareCalls);
+const Count allocations("Script components: allocations in 20 frames of 10,000", 0, FrameAllocations);
+
+}  // namespace
+}  // namespace gamehost::bench

@@ -1,0 +1,2 @@
+-- A component script whose result the scenario chooses.
+return NextInstance()

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "base/Json.h"
+#include "bindings/LuaBinder.h"
+#include "engine/scene/SceneReader.h"
+#include "host/boot/Classes.h"
+#include "host/core/LuaManager.h"
+#include "host/core/components/LuaComponent.h"
+#include "host/core/components/LuaControl.h"
+#include "support/Frames.h"
+#include "support/TestGame.h"
+
+namespace gamehost::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kRecorder = R"(
+    local instance = {}
+    for _, name in ipairs {"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"} do
+        instance[name] = function() calls = (calls or "") .. name .. " " end
+    end
+    if deactivating then function instance:Awake() self.gameObject:SetActive(false) end end
+    return instance)";
+
+void AddHost() {
+    LuaManager::BindStep = LuaBinder::Bind;
+    SceneObject::New("host")->AddComponent<LuaManager>()->SetHotfix("Recorder.lua", kRecorder);
+}
+
+Handle<LuaComponent> AddRecorder() {
+    const auto object = SceneObject::New("recorder");
+    object->SetActive(false);
+    const auto component = object->AddComponent<LuaComponent>();
+    component->LuaFilename = "Recorder.lua";
+    object->SetActive(true);
+    return component;
+}
+
+std::string TakeCalls() {
+    return LuaManager::Instance()->DoString<std::string>("local taken = calls calls = nil return taken or ''",
+                                                         "test");
+}
+
+TEST(LuaComponent, WaitsForTheHostAndThenCatchesUp) {
+    const auto waiting = AddRecorder();
+    const auto destroyed = AddRecorder();
+    StepFrames(2);
+    AddHost();
+    EXPECT_EQ(TakeCalls(), "");
+
+    destroyed->DestroyNow();
+    EXPECT_EQ(TakeCalls(), "Awake OnEnable Start OnDisable OnDestroy ");
+    StepFrames(2);
+    EXPECT_EQ(TakeCalls(), "Awake OnEnable Start Update ");
+}
+
+TEST(LuaComponent, ACatchUpEndsWhenItsObjectIsDeactivated) {
+    const auto component = AddRecorder();
+    AddHost();
+    LuaManager::Instance()->DoString("deactivating = true", "test");
+    StepFrames(2);
+    EXPECT_EQ(TakeCalls(), "OnEnable Start OnDisable ");
+    component->Owner().SetActive(true);
+    EXPECT_EQ(TakeCalls(), "OnEnable ");
+}
+
+TEST(LuaComponent, IsSilentAfterItsStateHasClosedUntilItIsLoadedAgain) {
+    AddHost();
+    const auto component = AddRecorder();
+    EXPECT_EQ(TakeCalls(), "Awake OnEnable ");
+    StepFrames();
+    LuaManager::Instance()->DestroyNow();
+    AddHost();
+
+    const LogCapture log;
+    StepFrames();
+    EXPECT_FALSE(component->GetTable());
+    component->ManualAwake();
+    StepFrames();
+    EXPECT_EQ(TakeCalls(), "Update ");
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST(LuaComponent, NoFunctionRunsOnceTheApplicationQuits) {
+    TestGame game;
+    game.Write("Lua/Loud.lua",
+               R"(return {OnDisable = function() print "off" end, OnDestroy = function() print "gone" end})");
+    game.Write("Lua/Boot.lua", R"(function Main()
+        for _, active in ipairs {true, false} do
+            local component = Engine.SceneObject.New("loud"):AddComponent(LuaComponent)
+            component.LuaFilename = "Loud.lua"
+            component:Reload()
+            component.SceneObject:SetActive(active)
+        end
+        Engine.Application.Quit()
+    end)");
+    EXPECT_EQ(game.Run().output, "off\n");
+}
+
+Result<Handle<SceneObject>> ReadWithFields(std::string_view fields) {
+    const std::string text =
+        Format(R"({{"name": "Door", "components": [{{"class": "LuaComponent", "fields": {0}}}]}})", fields);
+    return SceneReader::ReadTemplate(*ParseJson(text), "Door.prefab");
+}
+
+TEST(LuaComponent, ATemplateSaysWhichFieldIsWrong) {
+    RegisterClasses();
+    for (const auto& [fields, reason] : {
+             std::pair(R"({"a": [1]})", "fields.a: a vector has 2, 3 or 4 numbers"),
+             {R"({"a": {"int": 1.5}})", "fields.a.int: expected a whole number"},
+             {R"({"a": {"colour": "#fff"}})", "fields.a: expected one of the members"},
+             {R"({"a": {"enum": "Mood", "value": "Calm"}})", "no enumeration \"Mood\""},
+             {R"({"a": {"object": "#Nobody"}})", "dangling reference"},
+         }) {
+        const auto door = ReadWithFields(fields);
+        ASSERT_FALSE(door) << fields;
+        EXPECT_THAT(door.Reason(), HasSubstr(reason));
+    }
+}
+
+TEST(SavedFields, ADescriptorPacksItsPartsFromTheLowestBit) {
+    using enum SavedFields::SpecialType;
+    EXPECT_EQ(SavedFields::ProduceDescriptor({kPrimitive, 8, 0, 2}), 3 + 8 * 16 + 2 * 65536);
+    const auto [kind, slot, reserve, position] = SavedFields::UnpackDescriptor(0xFFFF'FE02);
+    EXPECT_EQ(std::tuple(kind, slot, reserve, position), std::tuple(kEnum, 0, 254, 65535));
+}
+
+TEST(LuaControl, IsNamedAfterItsFile) {
+    for (const char* file : {"bag_item_ctl", "bag_item_ctl.lua", "_bag__item_ctl"})
+        EXPECT_EQ(LuaControl::GetLuaControlNameByLuaFileName(file), "BagItemCtl");
+    EXPECT_EQ(LuaControl::GetLuaControlNameByLuaFileName(""), "");
+    EXPECT_THAT([] { LuaControl::GetLuaControlNameByLuaFileName("bag_item.lua"); },
+                testing::ThrowsMessage<Error>(testing::StartsWith("bag_item.lua 不符合")));
+}
+
+}  // namespace
+}  // namespace gamehost::test
