@@ -21,6 +21,10 @@ void BindApplication(Module& globals);
 void BindSceneObjects(Module& globals);
 void BindScenes(Module& globals);
 void BindDevice(Module& globals);
+void BindInput(Module& globals);
+void BindTextures(Module& globals);
+void BindMaterials(Module& globals);
+void BindRenderers(Module& globals);
 void BindWebRequest(Module& globals);
 
 // host/

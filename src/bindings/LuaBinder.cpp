@@ -21,6 +21,10 @@ void LuaBinder::Bind(lua::State& state) {
     BindSceneObjects(globals);
     BindScenes(globals);
     BindDevice(globals);
+    BindInput(globals);
+    BindTextures(globals);
+    BindMaterials(globals);
+    BindRenderers(globals);
     BindWebRequest(globals);
 
     BindScriptHost(globals);

@@ -57,6 +57,18 @@ function test.Near(actual, expected, tolerance, what)
     if not (gap <= (tolerance or 1e-3)) then fail(what, "expected about %s, got %s", show(expected), show(actual)) end
 end
 
+-- Each row is {x, y, "#RRGGBB" or "#RRGGBBAA"}, from the bottom left of the texture or, without one, the screen.
+function test.Pixels(rows, texture)
+    texture = texture and texture:Snapshot() or Engine.Screen.Capture()
+    for _, row in ipairs(rows) do
+        local actual = texture:GetPixel(row[1], row[2])
+        local gap = actual - Engine.Color.Parse(row[3])
+        if math.max(math.abs(gap.r), math.abs(gap.g), math.abs(gap.b), math.abs(gap.a)) > 0.012 then
+            fail(("pixel %d, %d"):format(row[1], row[2]), "expected %s, got %s", row[3], show(actual))
+        end
+    end
+end
+
 function test.Contains(text, part, what)
     if not tostring(text):find(part, 1, true) then fail(what, "expected %s in %s", show(part), show(text)) end
 end

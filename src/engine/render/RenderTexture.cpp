@@ -55,8 +55,9 @@ Handle<RenderTexture> RenderTexture::GetTemporary(int width, int height, int dep
 
 void RenderTexture::ReleaseTemporary(RenderTexture& texture) {
     const Handle<RenderTexture> handle = texture;
-    if (std::ranges::find(Pool(), handle, &Pooled::texture) == Pool().end())
-        Pool().push_back({handle, Time::FrameCount()});
+    if (std::ranges::find(Pool(), handle, &Pooled::texture) != Pool().end()) return;
+    // The latest is taken first, so that a surplus grows old and is dropped.
+    Pool().insert(Pool().begin(), {handle, Time::FrameCount()});
 }
 
 void RenderTexture::Release() {

@@ -8,6 +8,7 @@
 #include "engine/core/Folders.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "host/core/BootDisplay.h"
 #include "host/core/EventManager.h"
@@ -38,6 +39,7 @@ void Game::OnCreate() {
     EngineLog::Info("Cache folder: {0}", Folders::Cache);
     Instance = this;
     Screen::SleepTimeout = Screen::kNeverSleep;
+    Input::MultiTouchEnabled = true;
     AddManagersStep(Owner());
     EngineLog::Info("GameConst.SkipAutoUpdate = ({0}) ", GameConst::SkipAutoUpdate);
 }
