@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ctime>
+#include <memory>
+
+#include "host/tools/TelnetInput.h"
+
+namespace gamehost {
+
+class TcpStream;
+
+enum class EClientStatus { Guest, Authenticating, LoggedIn };
+
+/// One connection to the console. Its server's lock guards it.
+struct TelnetClient {
+    std::string ToString() const;
+
+    const std::uint32_t id;
+    /// "address:port".
+    const std::string remoteAddr;
+    const std::shared_ptr<TcpStream> stream;
+    const std::time_t connectedAt = std::time(nullptr);
+    EClientStatus status = EClientStatus::Guest;
+    TelnetInput receivedData;
+};
+
+}  // namespace gamehost
