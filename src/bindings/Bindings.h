@@ -32,6 +32,7 @@ void BindScriptHost(Module& globals);
 void BindScriptComponents(Module& globals);
 void BindConfiguration(Module& globals);
 void BindGame(Module& globals);
+void BindConnections(Module& globals);
 void BindUpdateManager(Module& globals);
 
 }  // namespace gamehost

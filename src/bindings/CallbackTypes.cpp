@@ -5,6 +5,8 @@
 #include "engine/core/EngineLog.h"
 #include "engine/scene/Scenes.h"
 #include "host/core/LuaManager.h"
+#include "host/net/WebClientSocket.h"
+#include "host/net/WebSocket.h"
 #include "lua/Collections.h"
 
 namespace gamehost {
@@ -21,15 +23,11 @@ class Certificate;
 class CertificateChain;
 class ClientRequest;
 class ClientResponse;
-class CloseEventArgs;
 class ContactPairs;
-class ErrorEventArgs;
-class EventArgs;
 class Font;
 struct FormSection;
 class Material;
 class MeshGeneratorBuffers;
-class MessageEventArgs;
 class MovieCuePoint;
 class MovieInfo;
 class MovieMaterial;
@@ -60,8 +58,6 @@ class TweenAnimation;
 class TweenPath;
 class Uri;
 class VideoPlayer;
-class WebClientSocket;
-class WebSocketFrame;
 enum class AudioStreamType;
 enum class DialogResult;
 enum class EnLanguage;
@@ -78,8 +74,6 @@ template <class T>
 using Predicate = Callback<struct PredicateKind, bool(T)>;
 template <class T>
 using Comparison = Callback<struct ComparisonKind, int(T, T)>;
-template <class Arguments>
-using EventHandler = Callback<struct EventHandlerKind, void(lua::Value, Arguments)>;
 template <class... Args>
 using TweenCallback = Callback<struct TweenCallbackKind, void(Args...)>;
 template <class T>
@@ -210,21 +204,20 @@ constexpr CallbackRow kRows[] = {
     Row<"SkeletonKit.AnimationState.TrackEntryDelegate", void(Shared<TrackEntry>)>(),
     Row<"SkeletonKit.AnimationState.TrackEntryEventDelegate", void(Shared<TrackEntry>, Shared<SkeletonEvent>)>(),
     Row<Action<float>>("Stdlib.Action_float"),
-    Row<EventHandler<Shared<EventArgs>>>("Stdlib.EventHandler"),
+    Row<EventHandler<EventArgs>>("Stdlib.EventHandler"),
     Row<"Client.AudioManager.SourceCallback", void(Handle<SoundSource>, bool)>(),
     Row<Action<Handle<Sprite>>>("Stdlib.Action_Engine_Sprite"),
-    Row<EventHandler<Shared<CloseEventArgs>>>("Stdlib.EventHandler_WebSocketKit_CloseEventArgs"),
-    Row<EventHandler<Shared<ErrorEventArgs>>>("Stdlib.EventHandler_WebSocketKit_ErrorEventArgs"),
-    Row<EventHandler<Shared<MessageEventArgs>>>("Stdlib.EventHandler_WebSocketKit_MessageEventArgs"),
+    Row<EventHandler<CloseEventArgs>>("Stdlib.EventHandler_WebSocketKit_CloseEventArgs"),
+    Row<EventHandler<ErrorEventArgs>>("Stdlib.EventHandler_WebSocketKit_ErrorEventArgs"),
+    Row<EventHandler<MessageEventArgs>>("Stdlib.EventHandler_WebSocketKit_MessageEventArgs"),
     Row<"BindingKit.HostFunction", int(void*)>(),
     Row<"BindingKit.HookFunction", void(void*, Shared<ScriptDebugRecord>)>(),
-    Row<"WebClientKit.WebSocket.OnWebSocketOpenDelegate", void(Shared<WebClientSocket>)>(),
-    Row<"WebClientKit.WebSocket.OnWebSocketMessageDelegate", void(Shared<WebClientSocket>, OptionalText)>(),
-    Row<"WebClientKit.WebSocket.OnWebSocketBytesDelegate", void(Shared<WebClientSocket>, Bytes)>(),
-    Row<"WebClientKit.WebSocket.OnWebSocketClosedDelegate",
-        void(Shared<WebClientSocket>, std::uint16_t, OptionalText)>(),
-    Row<"WebClientKit.WebSocket.OnWebSocketErrorDelegate", void(Shared<WebClientSocket>, Shared<Error>)>(),
-    Row<"WebClientKit.WebSocket.OnWebsocketPingPongDelegate", void(Shared<WebClientSocket>, Bytes)>(),
+    Row<WebClientSocket::OnWebSocketOpenDelegate>("WebClientKit.WebSocket.OnWebSocketOpenDelegate"),
+    Row<WebClientSocket::OnWebSocketMessageDelegate>("WebClientKit.WebSocket.OnWebSocketMessageDelegate"),
+    Row<WebClientSocket::OnWebSocketBytesDelegate>("WebClientKit.WebSocket.OnWebSocketBytesDelegate"),
+    Row<WebClientSocket::OnWebSocketClosedDelegate>("WebClientKit.WebSocket.OnWebSocketClosedDelegate"),
+    Row<WebClientSocket::OnWebSocketErrorDelegate>("WebClientKit.WebSocket.OnWebSocketErrorDelegate"),
+    Row<WebClientSocket::OnWebsocketPingPongDelegate>("WebClientKit.WebSocket.OnWebsocketPingPongDelegate"),
     Row<"WebClientKit.WebSocket.OnWebSocketErrorDescriptionDelegate",
         void(Shared<WebClientSocket>, OptionalText)>(),
     Row<"WebClientKit.WebSocket.OnWebSocketIncompleteFrameDelegate",

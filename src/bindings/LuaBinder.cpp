@@ -31,6 +31,7 @@ void LuaBinder::Bind(lua::State& state) {
     BindScriptComponents(globals);
     BindConfiguration(globals);
     BindGame(globals);
+    BindConnections(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

@@ -7,6 +7,7 @@
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/net/NetworkThread.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Scenes.h"
 #include "host/boot/AnalyticsSetting.h"
@@ -18,6 +19,9 @@
 #include "host/core/LuaManager.h"
 #include "host/core/MainThreadDispatcher.h"
 #include "host/core/components/LuaComponent.h"
+#include "host/net/NetworkManager.h"
+#include "host/net/NewNetworkManager.h"
+#include "host/tools/TelnetManager.h"
 #include "host/update/UpdateManager.h"
 
 namespace gamehost {
@@ -44,6 +48,22 @@ void AddHostManagers(const Handle<Launcher>& launcher) {
     root.AddComponent<CloudServicesInit>();
 }
 
+void AddGameManagers(const Handle<SceneObject>& game) {
+    game->AddComponent<TelnetManager>();
+}
+
+/// The websockets themselves stay; only their callbacks go.
+void DropScriptReferences() {
+    NetworkManager::Dispose();
+    NewNetworkManager::Dispose();
+}
+
+/// By now the game object has closed the websockets, and their close frames are on their way.
+void StopNetwork() {
+    TelnetManager::StopTelnet();
+    NetworkThread::Stop();
+}
+
 }  // namespace
 
 void StartHost(std::function<void(lua::State&)> bind) {
@@ -53,8 +73,13 @@ void StartHost(std::function<void(lua::State&)> bind) {
 
     Launcher::StartStep = AddHostManagers;
     LuaManager::BindStep = std::move(bind);
+    Game::AddManagersStep = AddGameManagers;
     Game::RebootStep = [] { Launcher::Instance()->Reboot(); };
     MainLoop::On(MainLoop::Phase::Quit, LuaComponent::NoteApplicationQuit);
+
+    Game::DestroyStep = NewNetworkManager::CloseAll;
+    LuaManager::CloseStep = DropScriptReferences;
+    MainLoop::On(MainLoop::Phase::Shutdown, StopNetwork);
 
     LoadBootScene();
 }

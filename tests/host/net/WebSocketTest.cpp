@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "base/Text.h"
+#include "support/TestGame.h"
+
+namespace gamehost::test {
+namespace {
+
+struct WebSockets : testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(WaitForOutput(server, "\n")) << server.Errors();
+        game.environment["SERVER_PORT"] = Trim(server.Output());
+    }
+
+    Process server = *Process::Start({"/usr/bin/python3", SourcePath("tests/host/net/websocket_server.py")});
+    TestGame game;
+};
+
+TEST_F(WebSockets, TalkToARealServer) {
+    const Outcome outcome = game.UseScenario("host/net/WebSockets").Run();
+    EXPECT_TRUE(outcome) << outcome;
+}
+
+TEST_F(WebSockets, SayGoodbyeAtARebootAndAtTheEndWithTrafficInFlight) {
+    game.Write("Lua/Boot.lua", R"(
+        function Main()
+            local port, count = tonumber(os.getenv("SERVER_PORT")), 0
+            local client = NewNetworkManager.Connect("127.0.0.1", port)
+            NetworkManager.SetNetworkCallback(function(name, ws) ws:Send("flood") end, function() end)
+            NetworkManager.Connect("127.0.0.1", port)
+            NewNetworkManager.SetNetworkCallback(function(name, ws) ws:Send("flood") end, function(ws)
+                count = count + (ws == client and 1 or 0)
+                if count ~= 200 then return end
+                if Client.Game.GetConfig("rebooted") then return Engine.Application.Quit() end
+                Client.Game.SetConfig("rebooted", "yes")
+                Client.Game.ResetGame()
+            end)
+            client:Connect()
+        end)");
+    const Outcome outcome = game.Run();
+    EXPECT_TRUE(outcome) << outcome;
+    EXPECT_TRUE(WaitForOutput(server, "closed 1000 exit #2")) << server.Output();
+}
+
+}  // namespace
+}  // namespace gamehost::test

@@ -1,0 +1,59 @@
+"""A websocket server that does what each message tells it, and counts the closes on standard output."""
+import asyncio
+import collections
+import http
+
+import websockets
+
+closes = collections.Counter()
+
+
+async def flood(socket):
+    while True:
+        await socket.send("x" * 100)
+        await asyncio.sleep(0)
+
+
+async def obey(socket, message):
+    if message == "fragments":
+        await socket.send(["frag", "men", "ted"])
+    elif message == "binary":
+        await socket.send(b"abc\xff")
+    elif message == "ping":
+        await (await socket.ping(b"secret"))
+        await socket.send("answered")
+    elif message == "close":
+        await socket.close(4001, "bye {0}")
+    elif message == "drop":
+        socket.transport.abort()
+    elif message == "too much":
+        await socket.send("x" * (17 << 20))
+    elif message == "flood":
+        socket.flooding = asyncio.create_task(flood(socket))
+    else:
+        await socket.send(message)
+
+
+async def serve(socket):
+    try:
+        async for message in socket:
+            await obey(socket, message)
+    except websockets.ConnectionClosed:
+        pass
+    await socket.wait_closed()
+    close = f"closed {socket.close_code} {socket.close_reason}"
+    closes[close] += 1
+    print(f"{close} #{closes[close]}", flush=True)
+
+
+def refuse(path, headers):
+    return (http.HTTPStatus.FORBIDDEN, [], b"") if path == "/refuse" else None
+
+
+async def main():
+    async with websockets.serve(serve, "127.0.0.1", 0, process_request=refuse, max_size=None) as server:
+        print(server.sockets[0].getsockname()[1], flush=True)
+        await asyncio.Future()
+
+
+asyncio.run(main())
