@@ -12,7 +12,7 @@
 #include "host/core/MainThreadDispatcher.h"
 #include "host/net/LZ77.h"
 #include "host/net/NetBuffer.h"
-#include "lua/Reference.h"
+#include "lua/Callbacks.h"
 
 namespace gamehost::bench {
 namespace {
