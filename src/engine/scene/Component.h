@@ -49,7 +49,7 @@ protected:
     virtual void OnMoved() {}
     /// This object or one above it got another parent or another place among its siblings.
     virtual void OnAncestryChanged() {}
-    /// A child came, went or moved among its siblings.
+    /// A child came, went, moved among its siblings, or was switched on or off.
     virtual void OnChildrenChanged() {}
 
     /// Whether the creation step has ended.

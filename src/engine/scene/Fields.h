@@ -58,6 +58,15 @@ public:
         m_fields.push_back({name, &value, &operations});
     }
 
+    /// A member that only files have: `Read`, a member function of `owner`, turns it into other fields.
+    template <auto Read, class T>
+    void Shorthand(std::string_view name, T& owner) {
+        static constexpr Operations operations = {
+            [](void* to, const DataNode& node) { (static_cast<T*>(to)->*Read)(node); },
+            [](void*, const void*, const Remap&) {}, [](void*, std::string_view, float) { return false; }};
+        m_fields.push_back({name, &owner, &operations});
+    }
+
     /// Fields that the record leaves out keep their values; a member that is no field, other than `ignored`, is an
     /// error.
     void Load(const DataNode& record, std::string_view ignored = {}) const;

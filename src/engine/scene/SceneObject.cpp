@@ -97,7 +97,7 @@ void SceneObject::ListMethods(Methods& methods) {
 // Activity
 
 void SceneObject::SetActive(bool active) {
-    m_activeSelf = active;
+    if (std::exchange(m_activeSelf, active) != active && m_parent) m_parent->NoteChildrenChanged();
     SettleActivity();
 }
 
