@@ -34,6 +34,11 @@ Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
 /// Scales, then rotates, then moves.
 Matrix4 ComposeMatrix(Vector3 position, Quaternion rotation, Vector3 scale);
 
+/// Clamps to 0 to 1; what is not a number becomes 0.
+inline float Saturate(float value) {
+    return value > 0 ? glm::min(value, 1.0f) : 0;
+}
+
 /// The zero vector stays zero.
 template <class Vector>
 Vector Normalized(Vector vector) {

@@ -1,0 +1,80 @@
+#include "engine/ui/CanvasContent.h"
+
+#include "engine/core/Guard.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+namespace gamehost {
+
+void CanvasContent::UpdateList() {
+    const SceneObject& object = m_canvas.Owner();
+    const auto inherited = object.Parent() ? CanvasGroup::EffectOn(*object.Parent()) : CanvasGroup::Effect();
+    if (std::exchange(m_inherited, inherited) != inherited) MarkListStale();
+    if (!std::exchange(m_listStale, false)) return;
+
+    ++s_rebuildCount;
+    m_entries.clear();
+    m_nestedSorters.clear();
+    Collect(object, {.effect = inherited});
+}
+
+void CanvasContent::Collect(const SceneObject& object, Entry above) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (const auto nested = object.GetComponent<Canvas>(); nested && &object != &m_canvas.Owner()) {
+        if (!nested->IsActiveAndEnabled()) return;
+        if (nested->OverridesSorting()) return m_nestedSorters.push_back(nested);
+    }
+
+    if (const auto* group = FindRunning<CanvasGroup>(object)) above.effect = group->After(above.effect);
+    if (auto* graphic = FindRunning<Graphic>(object)) {
+        graphic->m_listedBy = m_canvas;
+        m_entries.push_back({graphic, above.mask, above.effect});
+    }
+    if (object.Children().empty()) return;
+    if (auto* mask = FindRunning<RectMask>(object)) above.mask = mask;
+    for (const SceneObject* child : object.Children()) Collect(*child, above);
+}
+
+bool CanvasContent::BuildMeshes() {
+    UpdateList();
+    if (!std::exchange(m_meshesStale, false)) return false;
+
+    ++s_rebuildCount;
+    const float scaleFactor = m_canvas.ScaleFactor();
+    // By index: making a mesh may run anything.
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (Graphic* graphic = m_entries[i].graphic.Get()) Guard([&] { graphic->Rebuild(scaleFactor); });
+    return true;
+}
+
+void CanvasContent::BuildBatches() {
+    UpdateList();
+    if (!std::exchange(m_batchesStale, false)) return;
+
+    ++s_rebuildCount;
+    // Reading the matrix of a graphic is also what makes it hear of its next move.
+    const Matrix4 worldToRoot = m_canvas.Root().GetTransform().WorldToLocal();
+    m_batches.Clear();
+    for (const auto& [handle, mask, effect] : m_entries) {
+        const Graphic* graphic = handle.Get();
+        if (!graphic) continue;
+        const Color tint = graphic->Tint() * Color{1, 1, 1, effect.alpha};
+        if (!(tint.a > 0)) continue;
+
+        std::optional<ClipArea> clip = graphic->m_ownClip;
+        if (mask && graphic->IsMaskable()) clip = mask->Area().Within(clip);
+        const Matrix4 toRoot = worldToRoot * graphic->GetTransform().LocalToWorld();
+        const Handle<Material> material = graphic->DrawnMaterial();
+        m_batches.Add(graphic->m_mesh, toRoot, tint, {material, graphic->MainTexture(), clip});
+        for (const auto& [texture, mesh] : graphic->m_extraMeshes)
+            m_batches.Add(mesh, toRoot, tint, {material, texture, clip});
+    }
+    m_batches.Finish();
+}
+
+void CanvasContent::Submit(DrawQueue& queue) const {
+    m_batches.Submit(queue, m_canvas.Root().GetTransform().LocalToWorld());
+}
+
+}  // namespace gamehost

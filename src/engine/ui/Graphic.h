@@ -1,0 +1,96 @@
+#pragma once
+
+#include <list>
+
+#include "base/Callback.h"
+#include "engine/render/Geometry.h"
+#include "engine/ui/ClipArea.h"
+#include "engine/ui/UIComponent.h"
+
+namespace gamehost {
+
+class Material;
+class Texture;
+
+/// Something that a canvas draws and that pointers can hit; one to an object. A derived class supplies the mesh,
+/// which is made only when it is stale and a picture is wanted, so headless perhaps never.
+class Graphic : public UIComponent {
+public:
+    /// Goes into the vertices.
+    Color GetColor() const { return m_color; }
+    void SetColor(Color color);
+    /// The shared material of "UI/Default" unless one is set.
+    Handle<Material> GetMaterial() const;
+    void SetMaterial(const Handle<Material>& material);
+    bool IsMaskable() const { return m_maskable; }
+    void SetMaskable(bool maskable) { SetField(m_maskable, maskable); }
+    bool RaycastTarget = true;
+
+    /// Multiplies the finished mesh: how a widget shows its state without touching the colour.
+    Color Tint() const { return m_tint; }
+    /// Takes that many seconds, whatever the time scale.
+    void FadeTint(Color tint, float seconds);
+    /// For a clipper. It holds besides the masks above the object.
+    void SetOwnClip(const std::optional<ClipArea>& clip);
+
+    /// Empty for the material's own.
+    virtual Handle<Texture> MainTexture() const { return {}; }
+    /// In local space, up to date and as the mesh modifiers left it.
+    const Geometry& CurrentMesh();
+
+    /// The mesh or the main texture is stale. May be called while meshes are being made.
+    void SetVerticesDirty();
+    void SetMaterialDirty();
+    /// What it asks of a layout has changed.
+    void SetLayoutDirty();
+    /// Raised by `SetVerticesDirty` and `SetLayoutDirty` while the graphic is running.
+    Action<> VerticesDirtied;
+    Action<> LayoutDirtied;
+
+    void Describe(Fields& fields) override;
+    /// Marks everything stale.
+    void OnFieldsChanged() override;
+
+protected:
+    Graphic() = default;
+
+    /// Fills the empty mesh, in local space. Also called when the canvas's scale factor has changed.
+    virtual void PopulateMesh(Geometry& mesh) = 0;
+    /// For `PopulateMesh`: a further mesh, drawn over the main one with another texture. Modifiers do not see it.
+    Geometry& ExtraMesh(const Handle<Texture>& texture);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnResized() override;
+    void OnMoved() override;
+    void OnAncestryChanged() override;
+
+private:
+    friend class CanvasContent;
+
+    void Rebuild(float scaleFactor);
+    Handle<Material> DrawnMaterial() const;
+    void MarkBatchesStale() const;
+    void SetTint(Color tint);
+    Routine Fade(float seconds);
+
+    Color m_color;
+    Handle<Material> m_material;
+    bool m_maskable = true;
+
+    Color m_tint;
+    Color m_tintGoal;
+    RoutineHandle m_fade;
+    std::optional<ClipArea> m_ownClip;
+    /// The sorting canvas that last listed it.
+    Handle<Canvas> m_listedBy;
+
+    Geometry m_mesh;
+    std::list<std::pair<Handle<Texture>, Geometry>> m_extraMeshes;
+    Handle<Material> m_modifiedMaterial;
+    float m_builtScaleFactor = 0;
+    bool m_meshStale = true;
+    bool m_materialStale = true;
+};
+
+}  // namespace gamehost
