@@ -11,11 +11,6 @@ constexpr float kPlainPixelsPerUnit = 100;
 
 }  // namespace
 
-void Image::SetSprite(const Handle<Sprite>& sprite) {
-    // A destroyed sprite equals none, yet the mesh was made for it.
-    if (std::exchange(m_sprite, sprite).Identity() != sprite.Identity()) OnFieldsChanged();
-}
-
 void Image::SetFillAmount(float amount) {
     amount = Saturate(amount);
     if (std::exchange(m_fillAmount, amount) != amount) SetVerticesDirty();

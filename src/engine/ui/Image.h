@@ -22,7 +22,7 @@ enum class FillOrigin { Left, Top, Right, Bottom };
 class Image : public Graphic, public LayoutSource {
 public:
     const Handle<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(const Handle<Sprite>& sprite);
+    void SetSprite(const Handle<Sprite>& sprite) { SetField(m_sprite, sprite); }
     /// Shown in place of the sprite while it is set.
     const Handle<Sprite>& OverrideSprite() const { return m_overrideSprite; }
     void SetOverrideSprite(const Handle<Sprite>& sprite) { SetField(m_overrideSprite, sprite); }

@@ -27,7 +27,12 @@ protected:
     /// For a setter: stores the value and, when it is a new one, calls `OnFieldsChanged`.
     template <class T>
     void SetField(T& field, const std::type_identity_t<T>& value) {
-        if (field == value) return;
+        if constexpr (std::derived_from<T, HandleBase>) {
+            // A destroyed object equals none, yet what was made for it is stale.
+            if (field.Identity() == value.Identity()) return;
+        } else if (field == value) {
+            return;
+        }
         field = value;
         OnFieldsChanged();
     }
