@@ -26,6 +26,10 @@ void BindTextures(Module& globals);
 void BindMaterials(Module& globals);
 void BindRenderers(Module& globals);
 void BindWebRequest(Module& globals);
+void BindCanvases(Module& globals);
+void BindLayouts(Module& globals);
+void BindEventSystem(Module& globals);
+void BindWidgets(Module& globals);
 
 // host/
 void BindScriptHost(Module& globals);
@@ -33,6 +37,7 @@ void BindScriptComponents(Module& globals);
 void BindConfiguration(Module& globals);
 void BindGame(Module& globals);
 void BindConnections(Module& globals);
+void BindRegistries(Module& globals);
 void BindUpdateManager(Module& globals);
 
 }  // namespace gamehost

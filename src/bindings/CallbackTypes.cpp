@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvases.h"
 #include "host/core/LuaManager.h"
 #include "host/net/WebClientSocket.h"
 #include "host/net/WebSocket.h"
@@ -185,7 +186,7 @@ constexpr CallbackRow kRows[] = {
     Row<EngineAction<OptionalText>>("Engine.Events.EngineAction_string"),
     Row<EngineAction<bool>>("Engine.Events.EngineAction_bool"),
     Row<EngineAction<int>>("Engine.Events.EngineAction_int"),
-    Row<"Engine.Canvas.WillRenderCanvases", void()>(),
+    Row<Canvases::Hook>("Engine.Canvas.WillRenderCanvases"),
     Row<EngineAction<Vector2>>("Engine.Events.EngineAction_Engine_Vector2"),
     Row<EngineAction<Handle<SpriteRenderer>>>("Engine.Events.EngineAction_Engine_SpriteRenderer"),
     Row<EngineAction<Shared<BaseEventData>>>("Engine.Events.EngineAction_Engine_EventSystems_BaseEventData"),

@@ -26,12 +26,17 @@ void LuaBinder::Bind(lua::State& state) {
     BindMaterials(globals);
     BindRenderers(globals);
     BindWebRequest(globals);
+    BindCanvases(globals);
+    BindLayouts(globals);
+    BindEventSystem(globals);
+    BindWidgets(globals);
 
     BindScriptHost(globals);
     BindScriptComponents(globals);
     BindConfiguration(globals);
     BindGame(globals);
     BindConnections(globals);
+    BindRegistries(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

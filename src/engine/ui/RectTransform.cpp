@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include <glm/matrix.hpp>
 
 #include "engine/render/Camera.h"

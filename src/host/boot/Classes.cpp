@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/ClassRegistry.h"
+#include "engine/ui/UIClasses.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/LoadRoot.h"
 #include "host/boot/LoadSceneCanvas.h"
@@ -12,14 +13,17 @@
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
 #include "host/core/components/LuaWindow.h"
+#include "host/ui/SceneObjectContainer.h"
 
 namespace gamehost {
 
 void RegisterClasses() {
     RegisterRenderAssets();
+    RegisterUIClasses();
     ClassRegistry::Add<Config, Game>();
     ClassRegistry::Add<LuaComponent, LuaControl, LuaWindow, EditorBindingBase, EditorBindingButton,
                        EditorBindingContainer, EditorBindingSceneObject, EditorBindingImage, EditorBindingText>();
+    ClassRegistry::Add<SceneObjectContainer>();
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
 }
 

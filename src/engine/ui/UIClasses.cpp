@@ -1,0 +1,29 @@
+#include "engine/ui/UIClasses.h"
+
+#include "engine/scene/ClassRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/events/EventTrigger.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/layout/SizeFitter.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Scrollbar.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
+
+namespace gamehost {
+
+void RegisterUIClasses() {
+    ClassRegistry::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, EventTrigger>();
+    ClassRegistry::Add<Image, RawImage, RectMask>();
+    ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();
+    ClassRegistry::Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
+}
+
+}  // namespace gamehost
