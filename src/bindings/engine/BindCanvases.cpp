@@ -37,8 +37,10 @@ void BindRectTransform(const Module& engine) {
         .Property<&R::SizeDelta, &R::SetSizeDelta>("SizeDelta")
         .Property<&R::OffsetMin, &R::SetOffsetMin>("OffsetMin")
         .Property<&R::OffsetMax, &R::SetOffsetMax>("OffsetMax")
-        .Property<[](R& self) { return self.GetRect().width; }, [](R& self, float size) { self.SetSize(kAxisX, size); }>("Width")
-        .Property<[](R& self) { return self.GetRect().height; }, [](R& self, float size) { self.SetSize(kAxisY, size); }>("Height");
+        .Property<[](R& self) { return self.GetRect().width; },
+                  [](R& self, float size) { self.SetSize(kAxisX, size); }>("Width")
+        .Property<[](R& self) { return self.GetRect().height; },
+                  [](R& self, float size) { self.SetSize(kAxisY, size); }>("Height");
 
     engine.Class<UIComponent, Behaviour>("UI.UIComponent")
         .Getter<&UIComponent::GetRectTransform>("RectTransform")
@@ -109,7 +111,8 @@ void BindGraphics(const Module& ui) {
         .Property<&RawImage::MainTexture, &RawImage::SetTexture>("Texture")
         .Property<&RawImage::UvRect, &RawImage::SetUvRect>("UvRect");
 
-    ui.Class<Clipper, UIComponent>("Clipper").Field<&Clipper::Padding>("Padding").Field<&Clipper::Softness>("Softness");
+    ui.Class<Clipper, UIComponent>("Clipper").Field<&Clipper::Padding>("Padding").Field<&Clipper::Softness>(
+        "Softness");
     ui.Class<RectMask, Clipper>("RectMask");
 }
 

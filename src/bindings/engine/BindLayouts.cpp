@@ -8,7 +8,8 @@ namespace gamehost {
 namespace {
 
 Vector2 PreferredSize(const Transform& transform) {
-    return {Layout::Measure(transform.Owner(), kAxisX).preferred, Layout::Measure(transform.Owner(), kAxisY).preferred};
+    return {Layout::Measure(transform.Owner(), kAxisX).preferred,
+            Layout::Measure(transform.Owner(), kAxisY).preferred};
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ enum class RenderMode {
     World,    ///< Wherever its transform puts it.
 };
 
-/// Draws the graphics at and below its object, in the order of the hierarchy; disabled, it hides them. A canvas with
-/// none above it is a root: its mode holds for those nested in it, and outside `World` it sets its own rectangle.
+/// Draws the graphics at and below its object, in the order of the hierarchy; disabled, it hides them. A canvas
+/// with none above it is a root: its mode holds for those nested in it, and outside `World` it sets its own
+/// rectangle.
 class Canvas final : public UIComponent {
 public:
     RenderMode Mode() const { return m_mode; }

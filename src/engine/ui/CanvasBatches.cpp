@@ -50,7 +50,8 @@ void CanvasBatches::Add(const Geometry& mesh, const Matrix4& toCanvas, Color tin
 
 CanvasBatches::Batch& CanvasBatches::BatchFor(Kind kind, const Rect& bounds) {
     int passed = 0;
-    for (auto batch = m_batches.rbegin(); batch != m_batches.rend() && passed < kMaxBatchesPassed; ++batch, ++passed) {
+    for (auto batch = m_batches.rbegin(); batch != m_batches.rend() && passed < kMaxBatchesPassed;
+         ++batch, ++passed) {
         if (batch->kind == kind) {
             batch->bounds = Rect::Between(glm::min(batch->bounds.Min(), bounds.Min()),
                                           glm::max(batch->bounds.Max(), bounds.Max()));

@@ -9,7 +9,8 @@ float CanvasScaler::FactorFor(Vector2 pixels) const {
     const Vector2 ratio = pixels / m_reference;
     float factor = m_constantFactor;
     // Blended as powers, so that twice as wide and half as high cancel out.
-    if (m_mode == ScaleMode::Match) factor = std::pow(ratio.x, 1 - m_matchHeight) * std::pow(ratio.y, m_matchHeight);
+    if (m_mode == ScaleMode::Match)
+        factor = std::pow(ratio.x, 1 - m_matchHeight) * std::pow(ratio.y, m_matchHeight);
     if (m_mode == ScaleMode::Expand) factor = std::min(ratio.x, ratio.y);
     if (m_mode == ScaleMode::Shrink) factor = std::max(ratio.x, ratio.y);
     return factor > 0 && std::isnormal(factor) ? factor : 1;

@@ -44,7 +44,8 @@ void BeginRun(DrawQueue& queue, const Canvas& sorter) {
 bool ShowsIn(const DrawQueue& queue, const Canvas& sorter) {
     if (sorter.IsOverlay()) return queue.GetCamera() == nullptr;
     const Canvas& root = sorter.Root();
-    return queue.Sees(sorter) && (root.Mode() == RenderMode::World || root.WorldCamera().Get() == queue.GetCamera());
+    return queue.Sees(sorter) &&
+           (root.Mode() == RenderMode::World || root.WorldCamera().Get() == queue.GetCamera());
 }
 
 void PrepareDrawing() {

@@ -13,7 +13,8 @@ struct Strip {
     bool isMiddle;
 };
 
-std::vector<Strip> StripsAlong(Axis axis, const ImageMesh& image, Vector4 border, const Rect& innerUv, float tile) {
+std::vector<Strip> StripsAlong(Axis axis, const ImageMesh& image, Vector4 border, const Rect& innerUv,
+                               float tile) {
     // Borders that do not fit shrink together.
     const float fit = std::min(1.0f, image.rect.Size()[axis] / (border[axis] + border[axis + 2]));
     const float from = image.rect.Min()[axis] + border[axis] * fit;

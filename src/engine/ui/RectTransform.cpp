@@ -20,8 +20,12 @@ struct Span {
 };
 
 constexpr Span kSpans[] = {
-    {"Stretch", {0, 0}, {1, 1}},        {"TopEdge", {0, 1}, {1, 1}},   {"BottomEdge", {0, 0}, {1, 0}},
-    {"LeftEdge", {0, 0}, {0, 1}},       {"RightEdge", {1, 0}, {1, 1}}, {"CenterRow", {0, 0.5f}, {1, 0.5f}},
+    {"Stretch", {0, 0}, {1, 1}},
+    {"TopEdge", {0, 1}, {1, 1}},
+    {"BottomEdge", {0, 0}, {1, 0}},
+    {"LeftEdge", {0, 0}, {0, 1}},
+    {"RightEdge", {1, 0}, {1, 1}},
+    {"CenterRow", {0, 0.5f}, {1, 0.5f}},
     {"CenterColumn", {0.5f, 0}, {0.5f, 1}},
 };
 
@@ -116,7 +120,8 @@ Rect RectTransform::BoundsIn(const Transform& space, Vector4 margins) const {
 
 std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 pixel, const Camera* camera) const {
     const Ray ray = camera ? camera->ScreenPointToRay({pixel, 0}) : Ray{{pixel, 0}};
-    // Solves for x, y and the distance along the ray. A rectangle seen edge-on, or scaled to nothing, has no answer.
+    // Solves for x, y and the distance along the ray. A rectangle seen edge-on, or scaled to nothing, has no
+    // answer.
     const Matrix4& world = LocalToWorld();
     const glm::mat3 axes(Vector3(world[0]), Vector3(world[1]), -ray.direction);
     const Vector3 hit = glm::inverse(axes) * (ray.origin - Vector3(world[3]));

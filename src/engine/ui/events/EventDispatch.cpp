@@ -71,7 +71,8 @@ void SendEvent(SceneObject* target, EventType type, PointerEventData& pointer) {
     if (!target) return;
     ForEachRunning<Behaviour>(*target, [&](Behaviour& behaviour) {
         Guard([&] {
-            if (const auto* trigger = dynamic_cast<EventTrigger*>(&behaviour)) return trigger->Raise(type, pointer);
+            if (const auto* trigger = dynamic_cast<EventTrigger*>(&behaviour))
+                return trigger->Raise(type, pointer);
             if (RouteOf(type).handles(&behaviour)) RouteOf(type).deliver(&behaviour, pointer);
         });
     });

@@ -6,8 +6,8 @@
 
 namespace gamehost {
 
-/// Turns each frame's touches, of which the mouse is one, into the events of EventHandlers.h. It needs no object in
-/// the scene.
+/// Turns each frame's touches, of which the mouse is one, into the events of EventHandlers.h. It needs no object
+/// in the scene.
 class EventSystem {
 public:
     /// Switching it off cancels the presses that are under way.

@@ -34,7 +34,8 @@ void Pointer::Press(Vector2 position) {
 
     SceneObject* hit = data.CurrentHit.Target.Get();
     SceneObject* clickTarget = FindEventTarget(hit, EventType::PointerClick);
-    const bool again = clickTarget == m_clickTarget.Get() && Time::UnscaledNow() - m_pressTime < kDoubleClickSeconds;
+    const bool again =
+        clickTarget == m_clickTarget.Get() && Time::UnscaledNow() - m_pressTime < kDoubleClickSeconds;
     m_clickTarget = clickTarget;
     m_pressTime = Time::UnscaledNow();
 
@@ -92,7 +93,8 @@ void Pointer::ContinueDrag() {
         data.Dragging = true;
         // A drag that something else takes, as a list does from its buttons, ends the press.
         if (m_clickTarget != data.Dragged) data.EligibleForClick = false;
-        if (data.Pressed != data.Dragged) SendEvent(std::exchange(data.Pressed, {}).Get(), EventType::PointerUp, data);
+        if (data.Pressed != data.Dragged)
+            SendEvent(std::exchange(data.Pressed, {}).Get(), EventType::PointerUp, data);
         SendEvent(data.Dragged.Get(), EventType::BeginDrag, data);
     }
     SendEvent(data.Dragged.Get(), EventType::Drag, data);

@@ -45,7 +45,8 @@ void Layout::MarkDirty(SceneObject& object) {
     if (!object.IsActiveInHierarchy()) return;
     SceneObject* root = &object;
     while (PlacesChildren(root->Parent())) root = root->Parent();
-    if (root != arranging && FindRunning<LayoutController>(*root)) dirtyRoots.try_emplace(root->InstanceId(), root);
+    if (root != arranging && FindRunning<LayoutController>(*root))
+        dirtyRoots.try_emplace(root->InstanceId(), root);
 }
 
 LayoutSizes Layout::Measure(const SceneObject& object, Axis axis) {

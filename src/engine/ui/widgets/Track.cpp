@@ -6,13 +6,15 @@ namespace gamehost {
 
 void Track::OnPointerDown(PointerEventData& pointer) {
     Selectable::OnPointerDown(pointer);
-    const bool onHandle = m_handle && m_handle->ContainsScreenPoint(pointer.Position, pointer.PressHit.EventCamera.Get());
+    const bool onHandle =
+        m_handle && m_handle->ContainsScreenPoint(pointer.Position, pointer.PressHit.EventCamera.Get());
     m_grip = onHandle ? FractionAt(pointer).value_or(HandleCenter()) - HandleCenter() : 0;
     if (!onHandle) OnDrag(pointer);
 }
 
 void Track::OnDrag(PointerEventData& pointer) {
-    if (const auto fraction = FractionAt(pointer); fraction && IsInteractable()) MoveHandleCenter(*fraction - m_grip);
+    if (const auto fraction = FractionAt(pointer); fraction && IsInteractable())
+        MoveHandleCenter(*fraction - m_grip);
 }
 
 void Track::Describe(Fields& fields) {
@@ -48,7 +50,8 @@ bool Track::IsReversed() const {
 std::optional<float> Track::FractionAt(const PointerEventData& pointer) const {
     const SceneObject* parent = MovingPart() ? MovingPart()->Owner().Parent() : nullptr;
     const RectTransform* way = RectTransform::Of(parent ? *parent : Owner());
-    const auto local = way ? way->ScreenToLocal(pointer.Position, pointer.PressHit.EventCamera.Get()) : std::nullopt;
+    const auto local =
+        way ? way->ScreenToLocal(pointer.Position, pointer.PressHit.EventCamera.Get()) : std::nullopt;
     if (!local || !(way->GetRect().Size()[MainAxis()] > 0)) return std::nullopt;
     const float fraction = ((*local - way->GetRect().Min()) / way->GetRect().Size())[MainAxis()];
     return IsReversed() ? 1 - fraction : fraction;
