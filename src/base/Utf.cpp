@@ -11,6 +11,21 @@ bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit < 0xE000;
 }
 
+/// The units that follow a byte-order mark, which is the first of them. One that is cut short is U+FFFD.
+template <class Unit>
+std::basic_string<Unit> ReadUnits(std::string_view bytes) {
+    const bool littleEndian = bytes[0] == '\xFF';
+    std::basic_string<Unit> units;
+    for (bytes.remove_prefix(sizeof(Unit)); bytes.size() >= sizeof(Unit); bytes.remove_prefix(sizeof(Unit))) {
+        char32_t unit = 0;
+        for (std::size_t i = 0; i < sizeof(Unit); ++i)
+            unit = unit << 8 | static_cast<unsigned char>(bytes[littleEndian ? sizeof(Unit) - 1 - i : i]);
+        units += static_cast<Unit>(unit);
+    }
+    if (!bytes.empty()) units += kReplacementCharacter;
+    return units;
+}
+
 }  // namespace
 
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
@@ -79,6 +94,17 @@ std::string DecodeUtf8(std::string_view bytes) {
     text.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) AppendUtf8(text, NextCodePoint(bytes, at));
     return text;
+}
+
+std::string DecodeText(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("\xFF\xFE\0\0"sv) || bytes.starts_with("\0\0\xFE\xFF"sv)) {
+        std::string text;
+        for (const char32_t codePoint : ReadUnits<char32_t>(bytes)) AppendUtf8(text, codePoint);
+        return text;
+    }
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return ToUtf8(ReadUnits<char16_t>(bytes));
+    return DecodeUtf8(SkipByteOrderMark(bytes));
 }
 
 std::string_view SkipByteOrderMark(std::string_view text) {

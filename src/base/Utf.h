@@ -21,6 +21,9 @@ std::size_t Utf16Length(std::string_view text);
 /// Arbitrary bytes as well-formed UTF-8.
 std::string DecodeUtf8(std::string_view bytes);
 
+/// As `DecodeUtf8`, unless a byte-order mark says UTF-16 or UTF-32. The mark is left out.
+std::string DecodeText(std::string_view bytes);
+
 std::string_view SkipByteOrderMark(std::string_view text);
 
 }  // namespace gamehost

@@ -110,7 +110,7 @@ void BeginFrame() {
 }
 
 Vector2 Finite(Vector2 vector) {
-    if (!std::isfinite(vector.x) || !std::isfinite(vector.y)) throw Error("input must be given in finite numbers");
+    if (!IsFinite(vector)) throw Error("input must be given in finite numbers");
     return vector;
 }
 
