@@ -60,7 +60,8 @@ double FrameAllocations() {
         return static_cast<double>(Allocations()) + 1024.0 * lua_gc(L, LUA_GCCOUNT, 0) +
                lua_gc(L, LUA_GCCOUNTB, 0);
     };
-    lua_gc(L, LUA_GCSTOP, 0);
+    // The compiler's traces count as the interpreter's memory, too.
+    LuaManager::Instance()->DoString("jit.off() collectgarbage('stop')", "bench");
     const double before = allocated();
     test::StepFrames(20);
     return allocated() - before;
