@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/PackCommand.h"
 #include "app/RunCommand.h"
 #include "base/Text.h"
 #include "engine/core/Screen.h"
@@ -34,7 +35,9 @@ void ParseStep(std::string_view text, RunCommand& run) {
 CLI::App* DescribeRun(CLI::App& app, RunCommand& run) {
     CLI::App* command = app.add_subcommand("run", "Run a game");
     command->footer("Arguments after -- reach the scripts as Engine.Application.Arguments.");
-    command->add_option("GAME", run.game, "A content folder")->required()->type_name("");
+    command->add_option("GAME", run.game, "A content folder, or the folder \"app\" of a packed game")
+        ->required()
+        ->type_name("");
     command->add_flag("--headless", run.headless,
                       "No window and no sound card (also chosen when there is no display)");
     command
@@ -59,6 +62,13 @@ CLI::App* DescribeRun(CLI::App& app, RunCommand& run) {
     return command;
 }
 
+CLI::App* DescribePack(CLI::App& app, PackCommand& pack) {
+    CLI::App* command = app.add_subcommand("pack", "Check a game's content and pack it for shipping");
+    command->add_option("CONTENT", pack.content, "A content folder")->required()->type_name("");
+    command->add_option("OUT", pack.out, "The folder to write into")->required()->type_name("");
+    return command;
+}
+
 }  // namespace
 
 int RunCommandLine(std::vector<std::string> arguments) {
@@ -72,6 +82,8 @@ int RunCommandLine(std::vector<std::string> arguments) {
     app.set_version_flag("--version", "gamehost " GAMEHOST_VERSION);
     app.require_subcommand(1);
     DescribeRun(app, run);
+    PackCommand pack;
+    const CLI::App* packing = DescribePack(app, pack);
     try {
         std::ranges::reverse(arguments);
         app.parse(arguments);
@@ -79,7 +91,7 @@ int RunCommandLine(std::vector<std::string> arguments) {
         return error.get_exit_code() == 0 ? app.exit(error) : Refuse(Format("{0} (see gamehost --help)", error));
     }
 
-    const Result<int> status = run.Execute();
+    const Result<int> status = packing->parsed() ? pack.Execute() : run.Execute();
     return status ? *status : Refuse(status.Reason());
 }
 

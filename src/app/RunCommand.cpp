@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/FrameDriver.h"
+#include "app/GameSource.h"
 #include "base/Files.h"
 #include "base/Md5.h"
 #include "bindings/LuaBinder.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Window.h"
 #include "engine/scene/MainLoop.h"
+#include "host/boot/Classes.h"
 #include "host/boot/Wiring.h"
 
 namespace gamehost {
@@ -37,30 +39,19 @@ Status LoadFrom(const fs::path& file, Status (*load)(std::string_view)) {
     return {};
 }
 
-Status OpenGame(const fs::path& game) {
-    std::error_code error;
-    Folders::Data = fs::canonical(game, error);
-    if (error) return Fail("{0}: {1}", game, error.message());
-    if (!FolderExists(Folders::Data / "Lua")) return Fail("{0} is not a game: it has no folder Lua", game);
-    Folders::Packaged = Folders::Data / "Packaged";
-
-    const fs::path settings = Folders::Data / "game.json";
-    return FileExists(settings) ? LoadFrom(settings, Settings::Load) : Status();
-}
-
 /// A game without the setting "name" is known by where it lies.
-Result<fs::path> DefaultDataFolder() {
+Result<fs::path> DefaultDataFolder(const fs::path& game) {
     fs::path home = Environment("XDG_DATA_HOME");
     if (home.empty()) home = fs::path(Environment("HOME")) / ".local/share";
-    const std::string name = Settings::Get(
-        "name", Format("{0}-{1}", Folders::Data.filename(), Md5::Of(Folders::Data.native()).substr(0, 8)));
+    const std::string name =
+        Settings::Get("name", Format("{0}-{1}", game.filename(), Md5::Of(game.native()).substr(0, 8)));
     const auto folder = ContainedPath(home / "gamehost", name);
     if (!folder) return Fail("the game's name \"{0}\" cannot name a folder", name);
     return *folder;
 }
 
-Status OpenDataFolder(const std::string& given) {
-    const auto folder = given.empty() ? DefaultDataFolder() : fs::path(given);
+Status OpenDataFolder(const std::string& given, const fs::path& game) {
+    const auto folder = given.empty() ? DefaultDataFolder(game) : fs::path(given);
     if (!folder) return Failure{folder.Reason()};
     std::error_code error;
     fs::create_directories(*folder / "cache", error);
@@ -85,9 +76,12 @@ void WriteScreenshot(const fs::path& file) {
 
 Result<int> RunCommand::Execute() const {
     FrameDriver::CatchSignals();
-    Status ready = OpenGame(game);
-    if (ready) ready = deviceFile.empty() ? Phone::Start() : LoadFrom(deviceFile, Phone::Start);
-    if (ready) ready = OpenDataFolder(dataFolder);
+    RegisterClasses();
+    const auto source = GameSource::Open(game);
+    if (!source) return Failure{source.Reason()};
+    Status ready = deviceFile.empty() ? Phone::Start() : LoadFrom(deviceFile, Phone::Start);
+    if (ready) ready = OpenDataFolder(dataFolder, source->Folder());
+    if (ready) ready = source->Install();
     if (!ready) return Failure{ready.Reason()};
 
     Application::Headless = headless || (Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty());

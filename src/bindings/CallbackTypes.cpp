@@ -8,6 +8,7 @@
 #include "host/core/LuaManager.h"
 #include "host/net/WebClientSocket.h"
 #include "host/net/WebSocket.h"
+#include "host/resources/PResourceManager.h"
 #include "lua/Collections.h"
 
 namespace gamehost {
@@ -38,7 +39,6 @@ class PointerEventData;
 class RectOffset;
 class RectTransform;
 class Renderer;
-class Request;
 class RichTextText;
 class RichTextTextInfo;
 class ScriptDebugRecord;
@@ -110,7 +110,7 @@ constexpr CallbackRow kRows[] = {
     Row<Action<int>>("Stdlib.Action_int"),
     Row<Action<OptionalText>>("Stdlib.Action_string"),
     Row<Action<bool, Handle<Object>>>("Stdlib.Action_bool_Engine_Object"),
-    Row<"PLOVResource.Runtime.PResourceManager.OnResourceLoaded", void(bool, Handle<Object>)>(),
+    Row<PResourceManager::OnResourceLoaded>("PLOVResource.Runtime.PResourceManager.OnResourceLoaded"),
     Row<Comparison<int>>("Stdlib.Comparison_int"),
     Row<Func<int(int)>>("Stdlib.Func_int_int"),
     Row<TweenCallback<>>("TweenKit.TweenCallback"),

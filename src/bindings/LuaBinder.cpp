@@ -20,6 +20,7 @@ void LuaBinder::Bind(lua::State& state) {
     BindApplication(globals);
     BindSceneObjects(globals);
     BindScenes(globals);
+    BindAssets(globals);
     BindDevice(globals);
     BindInput(globals);
     BindTextures(globals);
@@ -34,6 +35,8 @@ void LuaBinder::Bind(lua::State& state) {
     BindScriptHost(globals);
     BindScriptComponents(globals);
     BindConfiguration(globals);
+    BindFiles(globals);
+    BindResources(globals);
     BindGame(globals);
     BindConnections(globals);
     BindRegistries(globals);

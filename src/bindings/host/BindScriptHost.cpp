@@ -12,7 +12,7 @@ void BindScriptHost(Module& globals) {
         .Method<&LuaManager::SetHotfix>("SetHotfix")
         .Method<&LuaManager::BootLua>("BootLua")
         .Method<&LuaManager::UnloadLuaBundles>("UnloadLuaBundles")
-        .Method<&LuaManager::IsX64>("IsX64")
+        .Method<[](LuaManager&) { return LuaManager::IsX64(); }>("IsX64")
         .Method<&LuaManager::OnDestroy>("OnDestroy")
         .Method<&LuaManager::DoFile<>>("DoFile")
         .Method<&LuaManager::DoString<>>("DoString")

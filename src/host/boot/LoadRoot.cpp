@@ -6,6 +6,7 @@
 #include "host/core/BootDisplay.h"
 #include "host/core/ClientAPI.h"
 #include "host/core/Game.h"
+#include "host/resources/ApkFileReader.h"
 
 namespace gamehost {
 
@@ -22,6 +23,7 @@ void LoadRoot::OnCreate() {
     EngineAnalytics::InitializeOnStartup = false;
     EngineAnalytics::LimitUserTracking = false;
     EngineAnalytics::PerformanceReporting = false;
+    ApkFileReader::Initialize();
 }
 
 /// Loads the main scene in place of the boot scene, showing its progress.

@@ -4,23 +4,30 @@
 
 #include "host/boot/Wiring.h"
 
+#include <algorithm>
+
 #include "engine/assets/BuiltinAssets.h"
+#include "engine/assets/Package.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/net/NetworkThread.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Scenes.h"
 #include "host/boot/AnalyticsSetting.h"
-#include "host/boot/Classes.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/Markers.h"
 #include "host/core/Game.h"
 #include "host/core/GameConst.h"
+#include "host/core/LuaLoader.h"
 #include "host/core/LuaManager.h"
 #include "host/core/MainThreadDispatcher.h"
 #include "host/core/components/LuaComponent.h"
 #include "host/net/NetworkManager.h"
 #include "host/net/NewNetworkManager.h"
+#include "host/resources/LuaEncryption.h"
+#include "host/resources/PResourceManager.h"
+#include "host/resources/ResourceManager.h"
 #include "host/tools/TelnetManager.h"
 #include "host/update/UpdateManager.h"
 
@@ -31,9 +38,27 @@ Result<std::string> ReadScene(const std::string& name) {
     return BuiltinAssets::ReadFile(Format("Scenes/{0}.scene", name));
 }
 
+/// By build index: the two of the boot, then the game's own in the order of their names.
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names = {"boot", "root"};
+    for (const std::string& file : Package::List(Format("{0}Scenes/", Package::kHostFolder))) {
+        const std::string name = file.substr(0, file.rfind('.'));
+        if (file.ends_with(".scene") && std::ranges::count(names, name) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+std::optional<Bytes> ReadTextAsset(const std::string& path) {
+    const auto request = PResourceManager::LoadAsset(path, &ClassOf<TextAsset>());
+    if (!request) return std::nullopt;
+    PResourceManager::UnloadAsset(*request);
+    const auto text = request->asset.As<TextAsset>();
+    return text ? std::optional(text->Content()) : std::nullopt;
+}
+
 void LoadBootScene() {
     AnalyticsSetting::InitStepOne();
-    Scenes::SetSource({.names = {"boot", "root"}, .read = ReadScene, .findAsset = BuiltinAssets::Find});
+    Scenes::SetSource({.names = SceneNames(), .read = ReadScene, .findAsset = BuiltinAssets::Find});
     Scenes::Load("boot")->Completed += [](const std::shared_ptr<AsyncOperation>& load) {
         if (load->FailureReason()) Application::MarkBootFailed();
     };
@@ -43,6 +68,7 @@ void LoadBootScene() {
 void AddHostManagers(const Handle<Launcher>& launcher) {
     SceneObject& root = launcher->Owner();
     root.AddComponent<MainThreadDispatcher>();
+    root.AddComponent<ResourceManager>();
     root.AddComponent<LuaManager>();
     root.AddComponent<UpdateManager>()->GamePrefabPath = launcher->GamePrefabPath;
     root.AddComponent<CloudServicesInit>();
@@ -67,12 +93,14 @@ void StopNetwork() {
 }  // namespace
 
 void StartHost(std::function<void(lua::State&)> bind) {
-    RegisterClasses();
     Input::JoinFrame();
     GameConst::Load();
 
+    BuiltinAssets::ReadOverride = Package::ReadHostFile;
     Launcher::StartStep = AddHostManagers;
     LuaManager::BindStep = std::move(bind);
+    LuaLoader::ReadTextAsset = ReadTextAsset;
+    LuaLoader::Unscramble = LuaEncryption::Decrypt;
     Game::AddManagersStep = AddGameManagers;
     Game::RebootStep = [] { Launcher::Instance()->Reboot(); };
     MainLoop::On(MainLoop::Phase::Quit, LuaComponent::NoteApplicationQuit);

@@ -9,7 +9,8 @@ class State;
 }
 
 /// Connects the layers of the host and asks for the boot scene, which the first frame loads. Once a process,
-/// after the folders, the settings and the phone are set up. `bind` declares what scripts can see.
+/// after `RegisterClasses`, with the package, the folders and the phone set up. `bind` declares what scripts can
+/// see.
 void StartHost(std::function<void(lua::State&)> bind);
 
 }  // namespace gamehost

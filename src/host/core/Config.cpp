@@ -1,12 +1,14 @@
 #include "host/core/Config.h"
 
+#include "engine/core/Folders.h"
+#include "engine/core/Settings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/Fields.h"
 
 namespace gamehost {
 
 bool Config::LuaUseAssetbundle() {
-    return false;
+    return Folders::Content.empty() || !Settings::GetBool("scripts_from_disk");
 }
 
 std::string Config::GetDeviceUID() {

@@ -10,7 +10,7 @@ class Config : public Behaviour {
 public:
     static Handle<Config> Instance() { return s_instance; }
 
-    /// False only with the development setting "scripts_from_disk".
+    /// False only for a content folder with the development setting "scripts_from_disk".
     static bool LuaUseAssetbundle();
     static bool ResUseAssetbundle() { return true; }
     static bool EnableAutoUpdate() { return true; }

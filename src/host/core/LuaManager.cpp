@@ -68,7 +68,7 @@ void LuaManager::InitLuaPath() const {
         m_loader->AddSearchBundlePath("3rd");
         return;
     }
-    const std::string scripts = Folders::Data / "Lua";
+    const std::string scripts = Folders::Content / "Lua";
     for (const auto& folder :
          {scripts, scripts + "/Base", scripts + "/3rd", LuaConst::bindRtDir(), LuaConst::luaDir()})
         m_loader->AddSearchPath(folder + "/?.lua");
@@ -100,7 +100,7 @@ void LuaManager::StartLooper() {
     m_loop->Attach(*m_lua);
 }
 
-bool LuaManager::IsX64() const {
+bool LuaManager::IsX64() {
     const OptionalText architecture = AndroidHelper::GetArchitecture();
     EngineLog::Warning("Android Arch = {0}", architecture);
     return architecture && architecture->find("64") != std::string::npos;

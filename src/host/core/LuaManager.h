@@ -53,7 +53,7 @@ public:
     void SetHotfix(std::string_view path, std::string_view code) const;
     /// Reports the time spent reading scripts; from bundles, no script can be read afterwards.
     void UnloadLuaBundles() const;
-    bool IsX64() const;
+    static bool IsX64();
 
     void AttachProfiler();
     void DetachProfiler();

@@ -12,14 +12,19 @@ public:
     /// The reboot that keeps the main scene: a fresh script state and a new game object.
     void BootGame() { StartRoutine(BootGameInCo(true)); }
 
-    std::string GamePrefabPath;
+    std::string GamePrefabPath = "Assets/Prefabs/Game.prefab";
 
 private:
     void OnCreate() override { s_instance = this; }
-    void OnStart() override { StartRoutine(BootGameInCo(false)); }
+    void OnStart() override { StartRoutine(Start()); }
+
+    Routine Start();
+    /// Clears stale patches and opens the asset packs.
+    Routine OpenInstalledContent();
 
     Routine BootGameInCo(bool reboot);
     Routine ReplaceScriptHost();
+    Routine LoadGameObject();
 
     static inline Handle<UpdateManager> s_instance;
 };

@@ -1,0 +1,52 @@
+#include "app/pack/StagedGame.h"
+
+#include <algorithm>
+
+#include <unistd.h>
+
+#include "app/pack/Staging.h"
+#include "base/Utf.h"
+#include "host/resources/VersionManager.h"
+
+namespace gamehost {
+namespace {
+
+std::string ReadVersion(const ContentFolder& content) {
+    const std::string path = Format("Packaged/{0}", VersionManager::VERSION_FILE);
+    const auto lines = VersionManager::ParseContent(SkipByteOrderMark(AsText(content.Read(path))));
+    if (!lines || lines->empty() || !VersionManager::IsWellFormed(lines->back()))
+        throw Error("{0}: the last line must be a version such as 1.0.25", path);
+    return lines->back();
+}
+
+}  // namespace
+
+StagedGame::StagedGame(const ContentFolder& content, const fs::path& parent)
+    : m_scratch{parent / Format(".staging-{0}", ::getpid())}, m_version(ReadVersion(content)) {
+    fs::remove_all(Folder());
+    const std::string manifest = StageBundles(content, Folder());
+    StageFile(PackagedFolder() / VersionManager::ASSET_VERSION_FILE, AsBytes(manifest));
+    StagePackagedFiles(content, PackagedFolder());
+    StageAudio(content, Folder() / "Audio");
+}
+
+StagedGame::Scratch::~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+std::vector<std::string> StagedGame::List(std::string_view folder) const {
+    const fs::path top = Folder() / folder;
+    std::vector<std::string> names;
+    if (!FolderExists(top)) return names;
+    for (const auto& entry : fs::recursive_directory_iterator(top))
+        if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(top));
+    std::ranges::sort(names);
+    return names;
+}
+
+void StageFile(const fs::path& path, ByteView content) {
+    (*File::Create(path)).Write(content).OrThrow();
+}
+
+}  // namespace gamehost

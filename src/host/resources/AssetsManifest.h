@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Result.h"
+
+namespace gamehost {
+
+/// "assets_manifest.json": which bundle holds which asset, and what each bundle needs. Empty until parsed.
+class AssetsManifest {
+public:
+    struct BundleInfo {
+        std::string name;
+        /// Indexes of all the bundles that it needs, directly or not. Nothing checks that they exist.
+        std::optional<std::vector<int>> deps;
+    };
+
+    /// `scriptRoot` is the folder of the scripts that get indexed, with its closing "/". Throws for a bad text.
+    static AssetsManifest Parse(std::string_view text, std::string_view scriptRoot);
+
+    /// The path as the manifest writes it, when the two differ only in letter case; otherwise as it is.
+    std::string ResolvePath(std::string_view path) const;
+    /// The index of the bundle that holds the asset with exactly this path.
+    std::optional<int> BundleIndexOf(std::string_view path) const;
+
+    const BundleInfo* BundleAt(int index) const;
+    const BundleInfo* FindBundle(const std::string& name) const;
+
+    /// "folder/name" for each script of a folder below the script root.
+    const std::vector<std::string>* LuaFiles(const std::string& folder) const;
+
+private:
+    struct Document;
+
+    void IndexAsset(std::string_view path, std::string_view scriptRoot);
+
+    /// Its map of assets is used as it was parsed, and the views below point into it.
+    std::shared_ptr<const Document> m_document;
+    std::vector<BundleInfo> m_bundles;
+    std::unordered_map<std::string, int> m_bundleName2Idx;
+    std::unordered_map<std::string, std::string_view> m_lowerToAsset;
+    std::unordered_map<std::string, std::vector<std::string>> m_luaFileSystem;
+};
+
+}  // namespace gamehost

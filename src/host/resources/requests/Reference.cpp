@@ -1,0 +1,40 @@
+#include "host/resources/requests/Reference.h"
+
+#include "base/Format.h"
+
+namespace gamehost {
+
+void Reference::Require(const Handle<Object>& obj) {
+    if (!obj || !m_identities.insert(obj.Identity()).second) return;
+    m_requires.push_back(obj);
+    Retain();
+}
+
+void Reference::Dequire(const Handle<Object>& obj) {
+    if (!obj || m_identities.erase(obj.Identity()) == 0) return;
+    std::erase(m_requires, obj);
+    Release();
+}
+
+void Reference::DropDestroyedHolders() {
+    std::erase_if(m_requires, [this](const Handle<Object>& holder) {
+        if (holder) return false;
+        m_identities.erase(holder.Identity());
+        Release();
+        return true;
+    });
+}
+
+bool Reference::IsUnused() {
+    DropDestroyedHolders();
+    return m_refCount <= 0;
+}
+
+std::string Reference::Dump() const {
+    std::string text = Format("{0},", m_refCount);
+    for (const auto& holder : m_requires)
+        if (holder) text += holder->ToString() + "|";
+    return text;
+}
+
+}  // namespace gamehost
