@@ -31,10 +31,12 @@ void BindCanvases(Module& globals);
 void BindLayouts(Module& globals);
 void BindEventSystem(Module& globals);
 void BindWidgets(Module& globals);
+void BindPhysics(Module& globals);
 
 // host/
 void BindScriptHost(Module& globals);
 void BindScriptComponents(Module& globals);
+void BindServices(Module& globals);
 void BindConfiguration(Module& globals);
 void BindFiles(Module& globals);
 void BindResources(Module& globals);

@@ -31,9 +31,11 @@ void LuaBinder::Bind(lua::State& state) {
     BindLayouts(globals);
     BindEventSystem(globals);
     BindWidgets(globals);
+    BindPhysics(globals);
 
     BindScriptHost(globals);
     BindScriptComponents(globals);
+    BindServices(globals);
     BindConfiguration(globals);
     BindFiles(globals);
     BindResources(globals);

@@ -1,5 +1,9 @@
 #include "host/boot/Classes.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/ui/UIClasses.h"
@@ -7,6 +11,7 @@
 #include "host/boot/LoadRoot.h"
 #include "host/boot/LoadSceneCanvas.h"
 #include "host/boot/Markers.h"
+#include "host/core/ClientAPI.h"
 #include "host/core/Config.h"
 #include "host/core/Game.h"
 #include "host/core/components/EditorBinding.h"
@@ -20,7 +25,8 @@ namespace gamehost {
 void RegisterClasses() {
     RegisterRenderAssets();
     RegisterUIClasses();
-    ClassRegistry::Add<Config, Game>();
+    ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
+    ClassRegistry::Add<Config, Game, ClientAPI>();
     ClassRegistry::Add<LuaComponent, LuaControl, LuaWindow, EditorBindingBase, EditorBindingButton,
                        EditorBindingContainer, EditorBindingSceneObject, EditorBindingImage, EditorBindingText>();
     ClassRegistry::Add<SceneObjectContainer>();

@@ -11,6 +11,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/PlayerStandIn.h"
 #include "engine/net/NetworkThread.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Scenes.h"
@@ -94,6 +95,7 @@ void StopNetwork() {
 
 void StartHost(std::function<void(lua::State&)> bind) {
     Input::JoinFrame();
+    InstallPlayerStandIn();
     GameConst::Load();
 
     BuiltinAssets::ReadOverride = Package::ReadHostFile;

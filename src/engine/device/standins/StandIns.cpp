@@ -4,6 +4,7 @@ namespace gamehost {
 
 void InstallStandIns() {
     InstallSystemStandIns();
+    InstallCpuInfoStandIns();
 }
 
 }  // namespace gamehost

@@ -7,5 +7,6 @@ namespace gamehost {
 void InstallStandIns();
 
 void InstallSystemStandIns();
+void InstallCpuInfoStandIns();
 
 }  // namespace gamehost
