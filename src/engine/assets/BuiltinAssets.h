@@ -15,6 +15,9 @@ public:
     /// Any thread.
     static Result<std::string> ReadFile(const std::string& path);
 
+    /// Gives a path to an asset that comes from no file.
+    static void Provide(std::string path, Handle<Object> (*make)());
+
     /// An `AssetResolver`: empty when there is no such file. Throws for one that is bad or of another class.
     static Handle<Object> Find(std::string_view path, const ObjectClass& wanted);
 

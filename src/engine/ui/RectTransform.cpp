@@ -38,12 +38,6 @@ std::array<Vector3, 4> CornersOf(const Rect& rect, const Matrix4& transformation
 
 }  // namespace
 
-Vector2 FractionOf(Alignment alignment) {
-    const int column = static_cast<int>(alignment) % 3;
-    const int row = static_cast<int>(alignment) / 3;
-    return Vector2(column, 2 - row) / 2.0f;
-}
-
 Rect Inset(const Rect& rect, Vector4 margins) {
     return Rect::Between(rect.Min() + Vector2(margins.x, margins.y), rect.Max() - Vector2(margins.z, margins.w));
 }

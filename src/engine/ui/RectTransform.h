@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Alignment.h"
 #include "engine/scene/Transform.h"
 
 namespace gamehost {
@@ -11,12 +12,6 @@ class DataNode;
 
 /// Also the index of that part of a vector.
 enum Axis : int { kAxisX, kAxisY };
-
-/// The nine places in a rectangle, in reading order.
-enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-
-/// From (0, 0) for the bottom left to (1, 1) for the top right.
-Vector2 FractionOf(Alignment alignment);
 
 /// A transform with a rectangle, placed against the rectangle of its parent. The anchors are fractions of that
 /// one; the size is what lies between the anchors plus `SizeDelta`; the pivot, a fraction of the own rectangle, is

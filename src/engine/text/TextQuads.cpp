@@ -1,0 +1,99 @@
+#include "engine/text/TextQuads.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+
+namespace gamehost {
+namespace {
+
+/// Larger glyphs are stretched.
+constexpr float kMaxPixelsPerEm = 256;
+/// Up to this size, glyphs that could only stand on whole pixels would be visibly unevenly spaced.
+constexpr float kFinePlacementLimit = 36;
+constexpr float kPlacesInPixel = 3;
+
+struct Quad {
+    /// In pixels.
+    Rect rect;
+    Rect uv;
+};
+
+std::optional<Quad> PlaceSprite(GlyphAtlas& atlas, const Sprite& sprite, Vector2 corner, Vector2 size) {
+    size = glm::round(size);
+    const GlyphAtlas::Cell* cell = atlas.Find(sprite, size);
+    if (!cell) return std::nullopt;
+    const Vector2 stretch = size / (cell->bounds.Size() - 2.0f);
+    corner = glm::round(corner);
+    return Quad{Rect::Between(corner - stretch, corner + size + stretch), cell->uv};
+}
+
+std::optional<Quad> PlaceGlyph(GlyphAtlas& atlas, const ShapedText::Glyph& glyph, Vector2 pen, float pixelsPerEm,
+                               bool italic) {
+    const float drawnSize = std::clamp(std::round(pixelsPerEm * 4) / 4, 1.0f, kMaxPixelsPerEm);
+    const float stretch = pixelsPerEm > kMaxPixelsPerEm ? pixelsPerEm / kMaxPixelsPerEm : 1;
+    // Ideographs are evenly spaced anyway, and far too many to keep several pictures of each.
+    const float places = drawnSize <= kFinePlacementLimit && !glyph.wide ? kPlacesInPixel : 1;
+    const float x = std::round(pen.x * places) / places;
+    const Vector2 origin(std::floor(x), std::round(pen.y));
+    const float shift = std::isfinite(x) ? std::round((x - origin.x) * places) / places : 0;
+
+    const GlyphAtlas::Cell* cell = atlas.Find(*glyph.face, glyph.id, {drawnSize, shift, glyph.embolden, italic});
+    if (!cell) return std::nullopt;
+    return Quad{Rect::Between(origin + cell->bounds.Min() * stretch, origin + cell->bounds.Max() * stretch),
+                cell->uv};
+}
+
+void AddVertices(std::vector<Vertex>& vertices, const Quad& quad, float pixelsPerUnit, Color32 color) {
+    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        vertices.push_back({.position = {(quad.rect.Min() + quad.rect.Size() * corner) / pixelsPerUnit, 0},
+                            .color = color,
+                            .uv = quad.uv.Min() + quad.uv.Size() * corner});
+    }
+}
+
+/// False when the atlas ran out of room, and `quads` hold only the beginning of the text.
+bool Fill(TextQuads& quads, GlyphAtlas& atlas, const TextLayout& layout, Color color, float pixelsPerUnit) {
+    quads = {.texture = atlas.GetTexture()};
+    quads.vertices.reserve(layout.Shaped().Glyphs().size() * 4);
+    for (const ShapedText::Glyph& glyph : layout.Shaped().Glyphs()) {
+        if (glyph.character >= layout.VisibleCount()) break;
+        const MarkedText::Style& style = layout.Shaped().Marked().StyleOf(glyph.character);
+        const float pixelsPerEm = layout.FontSizeOf(glyph.character) * pixelsPerUnit;
+        if (pixelsPerEm == 0 || !(glyph.face || glyph.sprite)) continue;
+
+        const Vector2 pen = layout.PenOf(glyph.character) * pixelsPerUnit + glyph.offset * pixelsPerEm;
+        const auto quad = glyph.face ? PlaceGlyph(atlas, glyph, pen, pixelsPerEm, style.italic)
+                                     : PlaceSprite(atlas, *glyph.sprite, pen, glyph.spriteSize * pixelsPerEm);
+        if (!quad) return false;
+
+        const Color opacity{.a = color.a};
+        const Color own = !glyph.face ? opacity : style.color ? *style.color * opacity : color;
+        AddVertices(quads.vertices, *quad, pixelsPerUnit, Color32::From(own));
+        quads.characters.push_back(glyph.character);
+    }
+    return true;
+}
+
+}  // namespace
+
+TextQuads TextQuads::Build(const TextLayout& layout, Color color, float pixelsPerUnit) {
+    static std::optional<GlyphAtlas> atlas;
+    TextQuads quads;
+    if (layout.Shaped().Glyphs().empty()) return quads;
+    if (!std::isnormal(pixelsPerUnit) || pixelsPerUnit < 0) pixelsPerUnit = 1;
+
+    if (atlas && atlas->GetTexture() && Fill(quads, *atlas, layout, color, pixelsPerUnit)) return quads;
+    // A text has one texture, so it starts afresh, and in a larger one for as long as it does not fit.
+    for (int side = GlyphAtlas::kFirstSide; side <= GlyphAtlas::kMaxSide; side *= 2)
+        if (Fill(quads, atlas.emplace(side), layout, color, pixelsPerUnit)) break;
+    return quads;
+}
+
+void TextQuads::AppendTo(Geometry& geometry) const {
+    static constexpr std::uint32_t kTriangles[] = {0, 1, 2, 2, 3, 0};
+    for (std::size_t first = 0; first < vertices.size(); first += 4)
+        geometry.Append(std::span(vertices).subspan(first, 4), kTriangles);
+}
+
+}  // namespace gamehost

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Geometry.h"
+#include "engine/scene/Handle.h"
+
+namespace gamehost {
+
+class TextLayout;
+class Texture;
+
+/// A laid-out text, ready to be drawn: four vertices for each visible glyph or inline sprite, in the order of the
+/// text, and none for white space or tags. Each quad runs bottom left, top left, top right, bottom right.
+struct TextQuads {
+    /// Glyphs are drawn for `pixelsPerUnit` and lie on the pixel grid through the origin, so they are sharp at
+    /// that scale. `color` is for characters without a colour tag; its opacity counts for all. Main thread only.
+    static TextQuads Build(const TextLayout& layout, Color color, float pixelsPerUnit);
+
+    void AppendTo(Geometry& geometry) const;
+
+    /// In the layout's units.
+    std::vector<Vertex> vertices;
+    /// For each quad, the character that it shows.
+    std::vector<int> characters;
+    /// Empty when there are no quads.
+    Handle<Texture> texture;
+};
+
+}  // namespace gamehost
