@@ -32,6 +32,7 @@ void BindLayouts(Module& globals);
 void BindEventSystem(Module& globals);
 void BindWidgets(Module& globals);
 void BindPhysics(Module& globals);
+void BindText(Module& globals);
 
 // host/
 void BindScriptHost(Module& globals);

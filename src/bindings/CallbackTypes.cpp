@@ -5,6 +5,8 @@
 #include "engine/core/EngineLog.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvases.h"
+#include "engine/ui/text/InputField.h"
+#include "engine/ui/text/RichTextInputField.h"
 #include "host/core/LuaManager.h"
 #include "host/net/WebClientSocket.h"
 #include "host/net/WebSocket.h"
@@ -105,7 +107,7 @@ constexpr CallbackRow Row() {
 constexpr CallbackRow kRows[] = {
     Row<Action<>>("Stdlib.Action"),
     Row<EngineAction<>>("Engine.Events.EngineAction"),
-    Row<"Engine.UI.InputField.OnValidateInput", char16_t(OptionalText, int, char16_t)>(),
+    Row<InputField::OnValidateInput>("Engine.UI.InputField.OnValidateInput"),
     Row<Predicate<int>>("Stdlib.Predicate_int"),
     Row<Action<int>>("Stdlib.Action_int"),
     Row<Action<OptionalText>>("Stdlib.Action_string"),
@@ -236,7 +238,7 @@ constexpr CallbackRow kRows[] = {
     Row<Action<bool, int>>("Stdlib.Action_bool_int"),
     Row<Action<OptionalText, float>>("Stdlib.Action_string_float"),
     Row<Action<Shared<RichTextTextInfo>>>("Stdlib.Action_RichTextKit_RichTextTextInfo"),
-    Row<"RichTextKit.RichTextInputField.OnValidateInput", char16_t(OptionalText, int, char16_t)>(),
+    Row<RichTextInputField::OnValidateInput>("RichTextKit.RichTextInputField.OnValidateInput"),
     Row<LuaManager::LuaLoadingCallback>("Client.LuaManager.LuaLoadingCallback"),
     Row<Action<int, std::vector<float>>>("Stdlib.Action_int_floats"),
     Row<Action<OptionalText, OptionalText>>("Stdlib.Action_string_string"),

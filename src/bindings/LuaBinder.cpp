@@ -32,6 +32,7 @@ void LuaBinder::Bind(lua::State& state) {
     BindEventSystem(globals);
     BindWidgets(globals);
     BindPhysics(globals);
+    BindText(globals);
 
     BindScriptHost(globals);
     BindScriptComponents(globals);

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "base/Utf.h"
 #include "bindings/Bindings.h"
+#include "bindings/runtime/StringBuilder.h"
 
 namespace gamehost {
 namespace {
@@ -61,6 +62,12 @@ void BindTexts(const Module& stdlib) {
         .Method<&ToLower>("ToLower")
         .Method<&ToUpper>("ToUpper")
         .Method<&Trim>("Trim");
+
+    stdlib.Class<StringBuilder>("Text.StringBuilder")
+        .Constructor<>()
+        .Method<[](StringBuilder& self, std::string_view more) { self.text += more; }>("Append")
+        .Method<[](StringBuilder& self) { self.text.clear(); }>("Clear")
+        .Method<[](const StringBuilder& self) { return self.text; }>("ToString");
 
     stdlib.Library("Convert")
         .Method<&ToBase64>("ToBase64String")

@@ -6,6 +6,17 @@
 #include "engine/ui/RectMask.h"
 
 namespace gamehost {
+namespace {
+
+void SnapToPixels(Matrix4& toRoot, const Canvas& root) {
+    if (root.Mode() == RenderMode::World) return;
+    const Vector2 corner = root.GetRect().Min();
+    const float scale = root.ScaleFactor();
+    const Vector2 snapped = glm::round((Vector2(toRoot[3]) - corner) * scale) / scale + corner;
+    toRoot[3] = Vector4(snapped, toRoot[3].z, 1);
+}
+
+}  // namespace
 
 void CanvasContent::UpdateList() {
     const SceneObject& object = m_canvas.Owner();
@@ -53,8 +64,9 @@ void CanvasContent::BuildBatches() {
     if (!std::exchange(m_batchesStale, false)) return;
 
     ++s_rebuildCount;
+    const Canvas& root = m_canvas.Root();
     // Reading the matrix of a graphic is also what makes it hear of its next move.
-    const Matrix4 worldToRoot = m_canvas.Root().GetTransform().WorldToLocal();
+    const Matrix4 worldToRoot = root.GetTransform().WorldToLocal();
     m_batches.Clear();
     for (const auto& [handle, mask, effect] : m_entries) {
         const Graphic* graphic = handle.Get();
@@ -64,11 +76,9 @@ void CanvasContent::BuildBatches() {
 
         std::optional<ClipArea> clip = graphic->m_ownClip;
         if (mask && graphic->IsMaskable()) clip = mask->Area().Within(clip);
-        const Matrix4 toRoot = worldToRoot * graphic->GetTransform().LocalToWorld();
-        const Handle<Material> material = graphic->DrawnMaterial();
-        m_batches.Add(graphic->m_mesh, toRoot, tint, {material, graphic->MainTexture(), clip});
-        for (const auto& [texture, mesh] : graphic->m_extraMeshes)
-            m_batches.Add(mesh, toRoot, tint, {material, texture, clip});
+        Matrix4 toRoot = worldToRoot * graphic->GetTransform().LocalToWorld();
+        if (graphic->SnapsToPixels()) SnapToPixels(toRoot, root);
+        m_batches.Add(graphic->m_mesh, toRoot, tint, {graphic->DrawnMaterial(), graphic->MainTexture(), clip});
     }
     m_batches.Finish();
 }

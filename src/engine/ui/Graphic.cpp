@@ -14,7 +14,11 @@ void Graphic::SetColor(Color color) {
 }
 
 Handle<Material> Graphic::GetMaterial() const {
-    return m_material ? m_material : Material::Default("UI/Default");
+    return m_material ? m_material : DefaultMaterial();
+}
+
+Handle<Material> Graphic::DefaultMaterial() const {
+    return Material::Default("UI/Default");
 }
 
 void Graphic::SetMaterial(const Handle<Material>& material) {
@@ -86,13 +90,6 @@ void Graphic::OnFieldsChanged() {
     SetMaterialDirty();
 }
 
-Geometry& Graphic::ExtraMesh(const Handle<Texture>& texture) {
-    for (auto& [used, mesh] : m_extraMeshes)
-        if (used == texture) return mesh;
-    m_extraMeshes.emplace_back().first = texture;
-    return m_extraMeshes.back().second;
-}
-
 void Graphic::OnEnable() {
     Canvas::MarkHierarchyChanged(Owner());
     Graphic::OnFieldsChanged();
@@ -126,7 +123,6 @@ void Graphic::Rebuild(float scaleFactor) {
 
     if (std::exchange(m_meshStale, false)) {
         m_mesh.Clear();
-        m_extraMeshes.clear();
         PopulateMesh(m_mesh);
         for (const auto& modifier : modifiers)
             if (applies(modifier)) modifier->ModifyMesh(m_mesh);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <list>
-
 #include "base/Callback.h"
 #include "engine/render/Geometry.h"
 #include "engine/ui/ClipArea.h"
@@ -56,8 +54,10 @@ protected:
 
     /// Fills the empty mesh, in local space. Also called when the canvas's scale factor has changed.
     virtual void PopulateMesh(Geometry& mesh) = 0;
-    /// For `PopulateMesh`: a further mesh, drawn over the main one with another texture. Modifiers do not see it.
-    Geometry& ExtraMesh(const Handle<Texture>& texture);
+    /// What it is drawn with while no material is set.
+    virtual Handle<Material> DefaultMaterial() const;
+    /// For a mesh that is made for the pixel grid: its origin is drawn on the nearest pixel.
+    virtual bool SnapsToPixels() const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -86,7 +86,6 @@ private:
     Handle<Canvas> m_listedBy;
 
     Geometry m_mesh;
-    std::list<std::pair<Handle<Texture>, Geometry>> m_extraMeshes;
     Handle<Material> m_modifiedMaterial;
     float m_builtScaleFactor = 0;
     bool m_meshStale = true;

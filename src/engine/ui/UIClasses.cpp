@@ -11,6 +11,10 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/SizeFitter.h"
+#include "engine/ui/text/InputField.h"
+#include "engine/ui/text/RichTextInputField.h"
+#include "engine/ui/text/RichTextText.h"
+#include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Scrollbar.h"
@@ -22,6 +26,7 @@ namespace gamehost {
 void RegisterUIClasses() {
     ClassRegistry::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, EventTrigger>();
     ClassRegistry::Add<Image, RawImage, RectMask>();
+    ClassRegistry::Add<Text, RichTextText, InputField, RichTextInputField>();
     ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();
     ClassRegistry::Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/ClassRegistry.h"
+#include "engine/text/TextAssets.h"
 #include "engine/ui/UIClasses.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/LoadRoot.h"
@@ -24,6 +25,7 @@ namespace gamehost {
 
 void RegisterClasses() {
     RegisterRenderAssets();
+    RegisterTextAssets();
     RegisterUIClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
     ClassRegistry::Add<Config, Game, ClientAPI>();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/text/Label.h"
+
+namespace gamehost {
+
+class RichTextFontAsset;
+
+/// The rich-text label, which also knows links and inline sprites.
+class RichTextText : public Label {
+public:
+    /// The built-in font stands in while it is empty.
+    const Handle<RichTextFontAsset>& GetFont() const { return m_font; }
+    void SetFont(const Handle<RichTextFontAsset>& font) { SetField(m_font, font); }
+    const Handle<RichTextSpriteAsset>& SpriteAsset() const { return m_sprites; }
+    void SetSpriteAsset(const Handle<RichTextSpriteAsset>& sprites) { SetField(m_sprites, sprites); }
+
+    /// Puts number n in place of "{n}", or with two decimals in place of "{n:2}" or "{n:0.00}". Whatever else is
+    /// in braces stays.
+    void SetFormattedText(std::string_view format, std::span<const float> numbers);
+
+    /// Without its tags.
+    std::string ParsedText();
+    int LinkCount();
+    // Both throw for a link that is not there.
+    std::string LinkId(int link);
+    std::string LinkText(int link);
+
+    // At a pixel of the screen; -1 when there is none. Characters are counted without tags.
+    int FindCharacter(Vector2 pixel);
+    int FindLink(Vector2 pixel);
+
+    void Describe(Fields& fields) override;
+
+private:
+    ShapedText::Settings Typeface() const final;
+    Handle<Material> DefaultMaterial() const final;
+    const MarkedText& Marked() { return CurrentLayout().Shaped().Marked(); }
+    const MarkedText::Link& LinkAt(int link);
+
+    Handle<RichTextFontAsset> m_font;
+    Handle<RichTextSpriteAsset> m_sprites;
+};
+
+}  // namespace gamehost
