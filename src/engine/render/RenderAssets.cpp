@@ -63,7 +63,7 @@ void RegisterRenderAssets() {
     AssetKind::AddRecord<Sprite>({".sprite"});
     AssetKind::AddRecord<Material>({".mat"});
     AssetKind::AddRecord<Mesh>({".mesh"});
-    ClassRegistry::Add<Camera, MeshFilter, MeshRenderer, SortingGroup, SpriteRenderer>();
+    ClassRegistry::Add<Camera, MeshFilter, MeshRenderer, SortingGroup, Sprite, SpriteRenderer>();
 }
 
 }  // namespace gamehost

@@ -23,11 +23,13 @@
 #include "host/core/LuaLoader.h"
 #include "host/core/LuaManager.h"
 #include "host/core/MainThreadDispatcher.h"
+#include "host/core/Util.h"
 #include "host/core/components/LuaComponent.h"
 #include "host/net/NetworkManager.h"
 #include "host/net/NewNetworkManager.h"
 #include "host/resources/LuaEncryption.h"
 #include "host/resources/PResourceManager.h"
+#include "host/resources/PathUtil.h"
 #include "host/resources/ResourceManager.h"
 #include "host/tools/TelnetManager.h"
 #include "host/update/UpdateManager.h"
@@ -55,6 +57,12 @@ std::optional<Bytes> ReadTextAsset(const std::string& path) {
     PResourceManager::UnloadAsset(*request);
     const auto text = request->asset.As<TextAsset>();
     return text ? std::optional(text->Content()) : std::nullopt;
+}
+
+std::vector<std::string> ListScripts(const std::string& folder) {
+    std::vector<std::string> names = PResourceManager::GetLuaFiles(folder);
+    for (std::string& name : names) name = PathUtil::GetFileName(name);
+    return names;
 }
 
 void LoadBootScene() {
@@ -103,6 +111,7 @@ void StartHost(std::function<void(lua::State&)> bind) {
     LuaManager::BindStep = std::move(bind);
     LuaLoader::ReadTextAsset = ReadTextAsset;
     LuaLoader::Unscramble = LuaEncryption::Decrypt;
+    Util::ListScriptsStep = ListScripts;
     Game::AddManagersStep = AddGameManagers;
     Game::RebootStep = [] { Launcher::Instance()->Reboot(); };
     MainLoop::On(MainLoop::Phase::Quit, LuaComponent::NoteApplicationQuit);

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/scene/DataNode.h"
+#include "host/core/LuaUtil.h"
 #include "host/resources/PathUtil.h"
 #include "host/resources/VersionManager.h"
 
@@ -51,10 +52,8 @@ AssetsManifest AssetsManifest::Parse(std::string_view text, std::string_view scr
 void AssetsManifest::IndexAsset(std::string_view path, std::string_view scriptRoot) {
     m_lowerToAsset.try_emplace(ToLower(path), path);
 
-    const std::size_t slash = path.rfind('/');
-    if (!path.starts_with(scriptRoot) || slash <= scriptRoot.size()) return;
-    const std::string folder(path.substr(scriptRoot.size(), slash - scriptRoot.size()));
-    m_luaFileSystem[folder].push_back(folder + "/" + PathUtil::GetFileName(Replace(path, ".lua.bytes", "")));
+    if (const OptionalText folder = LuaUtil::GetLuaDir(path, scriptRoot))
+        m_luaFileSystem[*folder].push_back(*folder + "/" + PathUtil::GetFileName(Replace(path, ".lua.bytes", "")));
 }
 
 std::string AssetsManifest::ResolvePath(std::string_view path) const {

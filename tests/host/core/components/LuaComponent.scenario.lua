@@ -139,6 +139,27 @@ test("Reload swaps the functions and keeps the values; a failed one leaves nothi
     test.Equal({heard(), old.speed}, {"", 2})
 end)
 
+test("a template from a bundle gives its values to its script, and so does a clone", function()
+    local door = PResourceManager.LoadObject("Assets/Door.prefab")
+    local component = door:GetComponent(LuaComponent)
+    local instance = component:GetTable()
+    local lamp = Client.Util.Child(door, "Lamp")
+    assert(instance.icon:IsA(Engine.Sprite) and component:GetI("keys") == 3)
+    test.Equal(instance.fields, {
+        speed = 45, locked = false, title = "Cellar", hinge = Vector3.New(0.5, 0, 0), keys = 3, tint = Color.Red,
+        area = Engine.Rect.New(0, 0, 4, 3), level = HovLib.LogLevel.Warn, lamp = lamp, handle = lamp.Transform,
+        icon = instance.icon, unset = "default",
+    })
+    assert(not lamp:GetComponent(Engine.Behaviour).Enabled)
+
+    instance.speed = 100
+    local clone = Object.Instantiate(door)
+    test.Frames(2)
+    test.Near(clone.Transform.EulerAngles.y, 4)
+    test.Equal(clone:GetComponent(LuaComponent):GetTable().lamp, Client.Util.Child(clone, "Lamp"))
+    test.Equal(Client.Util.GetLuaFiles("Components"):ToTable(), {"door"})
+end)
+
 test("every kind of field is saved, and nothing else", function()
     local plain, target = {}, Engine.SceneObject.New("target")
     local component, _, instance = withFields {
