@@ -9,6 +9,12 @@ namespace gamehost {
 
 void LuaBinder::Bind(lua::State& state) {
     const double start = Time::RealNow();
+    Declare(state);
+    EngineLog::Info("Register lua type cost time: {0}", static_cast<float>(Time::RealNow() - start));
+    DelegateFactory::Init();
+}
+
+void LuaBinder::Declare(lua::State& state) {
     Module globals(state);
 
     BindBaseClasses(globals);
@@ -46,8 +52,6 @@ void LuaBinder::Bind(lua::State& state) {
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);
-    EngineLog::Info("Register lua type cost time: {0}", static_cast<float>(Time::RealNow() - start));
-    DelegateFactory::Init();
 }
 
 }  // namespace gamehost

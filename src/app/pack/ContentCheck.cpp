@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "bindings/LuaBinder.h"
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/scene/SceneReader.h"
 #include "lua/Reference.h"
@@ -15,6 +16,8 @@ public:
 
     void CheckScripts() {
         const auto state = lua::State::Create({});
+        // The saved fields of script components name enumerations as scripts know them.
+        LuaBinder::Declare(*state);
         for (const std::string& path : m_content.List("Lua/")) {
             try {
                 if (path.ends_with(".lua")) state->LoadString(AsText(m_content.Read(path)), path);

@@ -65,6 +65,16 @@ TEST(Util, FindsTheArgumentAfterAName) {
     EXPECT_EQ(Util::GetCommandlineArg("-tag"), "red");
 }
 
+TEST(Util, AddReplacesTheComponentsOfAClass) {
+    const auto parent = SceneObject::New("parent");
+    const auto child = SceneObject::New("child", parent.Get());
+    child->AddComponent<ClientAPI>();
+    const auto added = Util::Add<ClientAPI>(child.Get());
+    StepFrames();
+    EXPECT_EQ(Util::Get<ClientAPI>(parent.Get(), "child"), added);
+    EXPECT_EQ(ClientAPI::Instance, added);
+}
+
 TEST(GitBashExecutor, FailsOnErrorOutputAndOnAStatus) {
     const TempFolder folder;
     fs::current_path(folder.Path());

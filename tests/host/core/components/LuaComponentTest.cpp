@@ -6,6 +6,7 @@
 #include "host/boot/Classes.h"
 #include "host/core/LuaManager.h"
 #include "host/core/components/LuaComponent.h"
+#include "host/core/components/LuaComponentTimer.h"
 #include "host/core/components/LuaControl.h"
 #include "support/Frames.h"
 #include "support/TestGame.h"
@@ -117,6 +118,23 @@ TEST(LuaComponent, ATemplateSaysWhichFieldIsWrong) {
         ASSERT_FALSE(door) << fields;
         EXPECT_THAT(door.Reason(), HasSubstr(reason));
     }
+}
+
+TEST(LuaComponent, ThePackerKnowsTheEnumerationsOfSavedFields) {
+    TestGame game;
+    game.UseScenario("host/core/components/LuaComponent.scenario");
+    const Outcome outcome = RunProgram({"pack", game.Content(), game.Data()});
+    EXPECT_TRUE(outcome) << outcome;
+}
+
+TEST(LuaComponentTimer, LogsOnlyWhenSwitchedOn) {
+    const LogCapture log;
+    LuaComponentDetail::TimerLogThreshold = -1;
+    for (const bool enabled : {false, true}) {
+        LuaComponentDetail::EnableTimerLog = enabled;
+        const LuaComponentTimer timer("Load");
+    }
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::StartsWith("[LuaComponent] Load took ")));
 }
 
 TEST(SavedFields, ADescriptorPacksItsPartsFromTheLowestBit) {
