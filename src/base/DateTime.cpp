@@ -34,6 +34,12 @@ std::tm DateTime::Parts() const {
     return parts;
 }
 
+std::int64_t DateTime::Ticks() const {
+    constexpr std::int64_t kTicksPerSecond = 10'000'000, kSecondsBefore1970 = 62'135'596'800;
+    const std::int64_t offset = Parts().tm_gmtoff + kSecondsBefore1970;
+    return offset * kTicksPerSecond + std::llround(seconds * kTicksPerSecond);
+}
+
 std::string DateTime::ToString(std::string_view pattern) const {
     const std::tm parts = Parts();
     const std::pair<std::string_view, int> fields[] = {

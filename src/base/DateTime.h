@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -17,6 +18,8 @@ struct DateTime {
 
     /// Throws for a moment outside the years 1 to 9999.
     std::tm Parts() const;
+    /// What its clock shows, in units of 100 ns since midnight of 1 January of year 1. Throws as `Parts` does.
+    std::int64_t Ticks() const;
     /// Replaces yyyy, MM, dd, HH, mm, ss and fff.
     std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
 };

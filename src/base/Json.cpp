@@ -93,6 +93,10 @@ std::string ToJson(const json::value& value, int indent) {
     return std::move(writer.text);
 }
 
+std::string PlainText(const json::value& value) {
+    return value.is_string() ? std::string(value.get_string()) : ToJson(value);
+}
+
 const json::value* FindMember(const json::value& object, std::string_view name) {
     return object.is_object() ? object.get_object().if_contains(name) : nullptr;
 }

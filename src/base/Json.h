@@ -25,6 +25,9 @@ Result<json::value> ReadJson(const std::filesystem::path& path, JsonDialect dial
 /// Members in their order, numbers in their shortest form. With an indent, one member a line.
 std::string ToJson(const json::value& value, int indent = 0);
 
+/// A string as it is; any other value as its JSON text.
+std::string PlainText(const json::value& value);
+
 // The member of an object: nothing when `object` is none, lacks it, or holds something else under that name.
 const json::value* FindMember(const json::value& object, std::string_view name);
 OptionalText FindText(const json::value& object, std::string_view name);

@@ -128,6 +128,7 @@ void BindClocks(const Module& stdlib) {
         .Method<[](DateTime a, DateTime b) { return a.seconds < b.seconds; }>("__lt")
         .Getter<&DateTime::Now>("Now")
         .Getter<&DateTime::seconds>("UnixSeconds")
+        .Getter<&DateTime::Ticks>("Ticks")
         .Getter<&PartOf<&std::tm::tm_year, 1900>>("Year")
         .Getter<&PartOf<&std::tm::tm_mon, 1>>("Month")
         .Getter<&PartOf<&std::tm::tm_mday>>("Day")

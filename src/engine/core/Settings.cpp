@@ -22,7 +22,7 @@ Status Settings::Load(std::string_view text) {
     for (const auto& [name, value] : document->get_object()) {
         if (value.is_structured() || value.is_null())
             return Fail("\"{0}\" must be a text, a number or a boolean", name);
-        values[name] = value.is_string() ? std::string(value.get_string()) : ToJson(value);
+        values[name] = PlainText(value);
     }
     return {};
 }
