@@ -19,7 +19,7 @@ using MethodArgument = std::variant<std::monostate, bool, double, std::string, H
 ///         methods("Open", [this](float seconds) { Open(seconds); });
 ///     }
 ///
-/// A method takes nothing, or one boolean, number, `std::string` or handle.
+/// A method takes nothing, or one boolean, number, `std::string`, `OptionalText` or handle.
 class Methods {
 public:
     /// Throws when it is given an argument of the wrong kind. Use it at once: it does not keep its object.
@@ -30,7 +30,7 @@ public:
 
     /// Calls the method on every component that has it, of the active scene object with that name. A message
     /// that finds no receiver is logged and dropped.
-    static void SendMessage(std::string_view objectName, std::string_view method, const std::string& text);
+    static void SendMessage(std::string_view objectName, std::string_view method, const OptionalText& text);
 
     template <class Callable>
     void operator()(std::string_view name, Callable callable) {
@@ -50,6 +50,8 @@ private:
             callable(T(dynamic_cast<decltype(T().Get())>(Expect<Handle<Object>>(argument).Get())));
         } else if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
             callable(static_cast<T>(Expect<double>(argument)));
+        } else if constexpr (std::same_as<T, OptionalText>) {
+            callable(std::holds_alternative<std::monostate>(argument) ? T() : Expect<std::string>(argument));
         } else {
             callable(Expect<T>(argument));
         }
