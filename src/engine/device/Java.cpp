@@ -5,9 +5,10 @@
 
 namespace gamehost {
 
-JavaObject JavaObject::Proxy(std::string interfaceName, const std::map<std::string, JavaMethod>& methods) {
+JavaObject JavaObject::Proxy(std::string interfaceName, const std::map<std::string, JavaProcedure>& methods) {
     const auto proxy = StandIn::New(std::move(interfaceName));
-    for (const auto& [name, method] : methods) proxy->Method(name, method);
+    proxy->Unnoted();
+    for (const auto& [name, method] : methods) proxy->Procedure(name, method);
     return JavaObject(proxy);
 }
 
@@ -16,7 +17,7 @@ JavaObject JavaObject::Activity() {
 }
 
 void JavaObject::RunOnUiThread(std::function<void()> step) {
-    const JavaMethod run = [step = std::move(step)](const JavaArguments&) { return step(), JavaValue(); };
+    const JavaProcedure run = [step = std::move(step)](const JavaArguments&) { step(); };
     Activity().Call("runOnUiThread", Proxy("java.lang.Runnable", {{"run", run}}));
 }
 

@@ -16,6 +16,7 @@ class JavaValue;
 class StandIn;
 using JavaArguments = std::vector<JavaValue>;
 using JavaMethod = std::function<JavaValue(const JavaArguments&)>;
+using JavaProcedure = std::function<void(const JavaArguments&)>;
 
 /// A missing class or member, a call on null, a value of another type, or an error thrown by Java code.
 class JavaError : public Error {
@@ -30,7 +31,7 @@ public:
     explicit JavaObject(std::shared_ptr<StandIn> peer) : m_peer(std::move(peer)) {}
 
     /// An object that implements a Java interface with host functions. Java calls them on a thread of its choice.
-    static JavaObject Proxy(std::string interfaceName, const std::map<std::string, JavaMethod>& methods);
+    static JavaObject Proxy(std::string interfaceName, const std::map<std::string, JavaProcedure>& methods);
     /// The activity that hosts the game.
     static JavaObject Activity();
     /// Runs the step on the Android UI thread, through the activity's "runOnUiThread".
@@ -41,6 +42,7 @@ public:
 
     template <class R = void, class... Args>
     R Call(std::string_view method, const Args&... arguments) const;
+    JavaValue Invoke(std::string_view method, const JavaArguments& arguments) const;
     template <class R>
     R Get(std::string_view field) const;
     void Set(std::string_view field, JavaValue value) const;
@@ -49,7 +51,6 @@ public:
 
 private:
     StandIn& Peer() const;
-    JavaValue Invoke(std::string_view method, const JavaArguments& arguments) const;
     JavaValue Field(std::string_view field) const;
 
     std::shared_ptr<StandIn> m_peer;

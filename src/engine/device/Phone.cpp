@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/ThreadPool.h"
+#include "base/Tokens.h"
 #include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@ namespace gamehost {
 namespace {
 
 constexpr std::size_t kMaxKeptCalls = 4096;
+constexpr std::size_t kMaxCallLength = 16384;
 
 json::value device;
 std::mutex mutex;
@@ -75,7 +77,7 @@ void Phone::PostToUiThread(std::function<void()> step) {
     uiThread.Post([step = std::move(step)] { Guard(step); });
 }
 
-void Phone::SendMessage(std::string objectName, std::string method, std::string text) {
+void Phone::SendMessage(std::string objectName, std::string method, OptionalText text) {
     MainThread::Post([=] { Methods::SendMessage(objectName, method, text); });
 }
 
@@ -84,10 +86,10 @@ std::vector<std::string> Phone::ReceivedCalls() {
     return {calls.begin(), calls.end()};
 }
 
-void Phone::NoteCall(std::string call) {
+void Phone::NoteCall(std::string_view call) {
     const std::scoped_lock lock(mutex);
     if (calls.size() == kMaxKeptCalls) calls.pop_front();
-    calls.push_back(std::move(call));
+    calls.push_back(MaskTokens(call.substr(0, kMaxCallLength)));
 }
 
 }  // namespace gamehost

@@ -31,11 +31,12 @@ public:
     /// next frame begins, which keeps such runs repeatable.
     static void PostToUiThread(std::function<void()> step);
     /// How Java code calls the host: the method gets the text at the next frame, on the main thread.
-    static void SendMessage(std::string objectName, std::string method, std::string text);
+    static void SendMessage(std::string objectName, std::string method, OptionalText text);
 
-    /// "class.method(argument, argument)" for the latest calls, oldest first.
+    /// "class.method(argument, argument)" for the latest calls, oldest first, with their tokens masked. A very
+    /// long one is cut.
     static std::vector<std::string> ReceivedCalls();
-    static void NoteCall(std::string call);
+    static void NoteCall(std::string_view call);
 };
 
 }  // namespace gamehost

@@ -11,6 +11,16 @@ StandIn& StandIn::Method(std::string_view name, JavaMethod method) {
     return *this;
 }
 
+StandIn& StandIn::Procedure(std::string_view name, JavaProcedure body) {
+    return Method(
+        name, [body = std::move(body)](const JavaArguments& arguments) { return body(arguments), JavaValue(); });
+}
+
+StandIn& StandIn::Accept(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) Answer(name);
+    return *this;
+}
+
 StandIn& StandIn::Answer(std::string_view name, JavaValue answer) {
     return Method(name, [answer = std::move(answer)](const JavaArguments&) { return answer; });
 }
@@ -28,7 +38,7 @@ JavaValue StandIn::Invoke(std::string_view method, const JavaArguments& argument
     const JavaMethod body = entry->second;
     lock.unlock();
 
-    Phone::NoteCall(Format("{0}.{1}({2})", m_className, method, Join(arguments, ", ")));
+    if (m_noted) Phone::NoteCall(Format("{0}.{1}({2})", m_className, method, Join(arguments, ", ")));
     return body(arguments);
 }
 

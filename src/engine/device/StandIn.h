@@ -18,9 +18,16 @@ public:
 
     /// A constructor is the method "<init>" of the class.
     StandIn& Method(std::string_view name, JavaMethod method);
+    /// A method without a result.
+    StandIn& Procedure(std::string_view name, JavaProcedure body);
+    /// Methods that do nothing but get their calls noted.
+    StandIn& Accept(std::initializer_list<std::string_view> names);
     /// A method that always gives the same answer.
     StandIn& Answer(std::string_view name, JavaValue answer = {});
     StandIn& Field(std::string_view name, JavaValue value);
+
+    /// Keeps its calls off the phone's list: for the host's own proxies, and for objects that only carry data.
+    StandIn& Unnoted() { return m_noted = false, *this; }
 
     /// Notes the call with the phone, then runs it.
     JavaValue Invoke(std::string_view method, const JavaArguments& arguments) const;
@@ -28,6 +35,7 @@ public:
 
 private:
     const std::string m_className;
+    bool m_noted = true;
     mutable std::mutex m_mutex;
     std::map<std::string, JavaMethod, std::less<>> m_methods;
     std::map<std::string, JavaValue, std::less<>> m_fields;

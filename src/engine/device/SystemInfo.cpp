@@ -1,5 +1,6 @@
 #include "engine/device/SystemInfo.h"
 
+#include "base/Json.h"
 #include "base/Md5.h"
 #include "engine/core/Folders.h"
 #include "engine/device/Phone.h"
@@ -22,6 +23,10 @@ std::string SystemInfo::SystemLanguage() {
 NetworkReachability SystemInfo::Reachability() {
     return ParseEnum<NetworkReachability>(Phone::DescribedText("network"))
         .value_or(NetworkReachability::LocalNetwork);
+}
+
+bool SystemInfo::IsCloudClient() {
+    return Phone::Described("cloud_client").is_object();
 }
 
 }  // namespace gamehost

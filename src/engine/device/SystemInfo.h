@@ -14,6 +14,8 @@ public:
     /// A language tag such as "en" or "zh-TW".
     static std::string SystemLanguage();
     static NetworkReachability Reachability();
+    /// Whether the game is streamed by the cloud client instead of being installed on the player's phone.
+    static bool IsCloudClient();
 };
 
 }  // namespace gamehost

@@ -1,10 +1,21 @@
 #include "engine/device/standins/StandIns.h"
 
+#include "engine/device/standins/DeviceEvents.h"
+
 namespace gamehost {
 
 void InstallStandIns() {
+    DeviceEvents::Install();
     InstallSystemStandIns();
     InstallCpuInfoStandIns();
+    InstallActivityStandIns();
+    InstallPublisherSdkStandIn();
+    InstallNotificationStandIns();
+    InstallBrowserStandIn();
+    InstallReportingStandIns();
+    InstallHardwareStandIns();
+    InstallCloudClientStandIns();
+    InstallCloudPlayStandIns();
 }
 
 }  // namespace gamehost

@@ -8,5 +8,13 @@ void InstallStandIns();
 
 void InstallSystemStandIns();
 void InstallCpuInfoStandIns();
+void InstallActivityStandIns();
+void InstallPublisherSdkStandIn();
+void InstallNotificationStandIns();
+void InstallBrowserStandIn();
+void InstallReportingStandIns();
+void InstallHardwareStandIns();
+void InstallCloudClientStandIns();
+void InstallCloudPlayStandIns();
 
 }  // namespace gamehost
