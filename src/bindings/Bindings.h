@@ -26,6 +26,7 @@ void BindInput(Module& globals);
 void BindTextures(Module& globals);
 void BindMaterials(Module& globals);
 void BindRenderers(Module& globals);
+void BindPhoneServices(Module& globals);
 void BindWebRequest(Module& globals);
 void BindCanvases(Module& globals);
 void BindLayouts(Module& globals);
@@ -44,6 +45,9 @@ void BindResources(Module& globals);
 void BindGame(Module& globals);
 void BindConnections(Module& globals);
 void BindRegistries(Module& globals);
+void BindPublisherSdk(Module& globals);
+void BindDeviceServices(Module& globals);
+void BindCloud(Module& globals);
 void BindUpdateManager(Module& globals);
 
 }  // namespace gamehost

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/EngineLog.h"
+#include "engine/device/SystemVolume.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/text/InputField.h"
@@ -17,7 +18,6 @@ namespace gamehost {
 
 // A callback only passes its parameters on, so their classes need no more than a declaration here.
 class ArmatureEvent;
-class AudioOutputDevice;
 class BarcodePoint;
 class BarcodeResult;
 class BaseEventData;
@@ -61,7 +61,6 @@ class TweenAnimation;
 class TweenPath;
 class Uri;
 class VideoPlayer;
-enum class AudioStreamType;
 enum class DialogResult;
 enum class EnLanguage;
 enum class ListDirection;
@@ -277,10 +276,10 @@ constexpr CallbackRow kRows[] = {
     Row<Func<bool(int, int)>>("Stdlib.Func_int_int_bool"),
     Row<Action<Shared<BarcodePoint>>>("Stdlib.Action_BarcodeKit_ResultPoint"),
     Row<Action<Shared<BarcodeResult>>>("Stdlib.Action_BarcodeKit_Result"),
-    Row<"VolumeKit.OnSystemVolumeChanged", void(float, AudioStreamType)>(),
-    Row<"VolumeKit.OnDeviceVolumeChanged", void(float, Shared<AudioOutputDevice>)>(),
-    Row<"VolumeKit.OnSystemVolumeMuteChanged", void(bool, AudioStreamType)>(),
-    Row<"VolumeKit.OnDeviceVolumeMuteChanged", void(bool, Shared<AudioOutputDevice>)>(),
+    Row<SystemVolume::Change<float, AudioStreamType>>("VolumeKit.OnSystemVolumeChanged"),
+    Row<SystemVolume::Change<float, SystemVolume::Device>>("VolumeKit.OnDeviceVolumeChanged"),
+    Row<SystemVolume::Change<bool, AudioStreamType>>("VolumeKit.OnSystemVolumeMuteChanged"),
+    Row<SystemVolume::Change<bool, SystemVolume::Device>>("VolumeKit.OnDeviceVolumeMuteChanged"),
 };
 
 }  // namespace

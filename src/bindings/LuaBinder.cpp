@@ -32,6 +32,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindTextures(globals);
     BindMaterials(globals);
     BindRenderers(globals);
+    BindPhoneServices(globals);
     BindWebRequest(globals);
     BindCanvases(globals);
     BindLayouts(globals);
@@ -49,6 +50,9 @@ void LuaBinder::Declare(lua::State& state) {
     BindGame(globals);
     BindConnections(globals);
     BindRegistries(globals);
+    BindPublisherSdk(globals);
+    BindDeviceServices(globals);
+    BindCloud(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

@@ -11,7 +11,7 @@
 -- exit status 1. Every "*.scenario.lua" below tests/ is run on its own; other scenarios are started by a C++ test.
 local Routine = Engine.Routine
 
-local cases, log = {}, {}
+local cases, log, seenCalls = {}, {}, 0
 local test = setmetatable({}, {__call = function(_, name, body) cases[#cases + 1] = {name = name, body = body} end})
 
 -- Set by a scenario that lets script errors go uncaught on purpose.
@@ -87,6 +87,19 @@ function test.Logged(part)
     return count
 end
 
+-- The phone's calls that begin with `prefix`, without it, since this was last asked or this case began.
+function test.NewCalls(prefix)
+    local calls, found = Engine.Phone.ReceivedCalls():ToTable(), {}
+    for index = seenCalls + 1, #calls do
+        local call = calls[index]
+        if call:sub(1, #prefix) == prefix and not call:find("runOnUiThread") then
+            found[#found + 1] = call:sub(#prefix + 1)
+        end
+    end
+    seenCalls = #calls
+    return found
+end
+
 function test.Frames(count)
     for _ = 1, count or 1 do Routine.WaitFrame() end
 end
@@ -100,13 +113,23 @@ function test.WaitUntil(condition, what)
     end
 end
 
+-- Sends the app to the background and brings it back.
+function test.LeaveAndReturn()
+    local returns = test.Logged("ApplicationPause False")
+    local ffi, SIGUSR1, SIGUSR2 = require "ffi", 10, 12
+    ffi.cdef "int raise(int signal);"
+    ffi.C.raise(SIGUSR1)
+    ffi.C.raise(SIGUSR2)
+    test.WaitUntil(function() return test.Logged("ApplicationPause False") > returns end, "the return")
+end
+
 function Main()
     Routine.Start(function()
         -- The beats begin once Main has returned.
         test.Frames(1)
         local failed = #cases == 0
         for _, case in ipairs(cases) do
-            log = {}
+            log, seenCalls = {}, Engine.Phone.ReceivedCalls().Length
             local ok, failure = xpcall(case.body, debug.traceback)
             print((ok and "ok: " or "FAILED: ") .. case.name .. (ok and "" or "\n" .. tostring(failure)))
             failed = failed or not ok

@@ -19,6 +19,15 @@
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
 #include "host/core/components/LuaWindow.h"
+#include "host/sdk/cloud/CirrixLauncher.h"
+#include "host/sdk/cloud/CloudGameSdk.h"
+#include "host/sdk/links/BrowserOpen.h"
+#include "host/sdk/links/DeepLinkManager.h"
+#include "host/sdk/market/ReviewManager.h"
+#include "host/sdk/publisher/YarvelSdkCallBack.h"
+#include "host/sdk/push/RemotePushClient.h"
+#include "host/sdk/reports/DebugReportManager.h"
+#include "host/sdk/state/PLOV_SystemVolume.h"
 #include "host/ui/SceneObjectContainer.h"
 
 namespace gamehost {
@@ -32,6 +41,8 @@ void RegisterClasses() {
     ClassRegistry::Add<LuaComponent, LuaControl, LuaWindow, EditorBindingBase, EditorBindingButton,
                        EditorBindingContainer, EditorBindingSceneObject, EditorBindingImage, EditorBindingText>();
     ClassRegistry::Add<SceneObjectContainer>();
+    ClassRegistry::Add<YarvelSdkCallBack, RemotePushClient, DeepLinkManager, BrowserOpen, DebugReportManager,
+                       ReviewManager, PLOV_SystemVolume, CirrixLauncher, CloudGameSdk>();
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
 }
 

@@ -31,6 +31,12 @@
 #include "host/resources/PResourceManager.h"
 #include "host/resources/PathUtil.h"
 #include "host/resources/ResourceManager.h"
+#include "host/sdk/cloud/CirrixLauncher.h"
+#include "host/sdk/links/DeepLinkManager.h"
+#include "host/sdk/push/PushManager.h"
+#include "host/sdk/reports/AnalyticsManager.h"
+#include "host/sdk/reports/DebugReportManager.h"
+#include "host/sdk/state/FoldableHelper.h"
 #include "host/tools/TelnetManager.h"
 #include "host/update/UpdateManager.h"
 
@@ -81,10 +87,14 @@ void AddHostManagers(const Handle<Launcher>& launcher) {
     root.AddComponent<LuaManager>();
     root.AddComponent<UpdateManager>()->GamePrefabPath = launcher->GamePrefabPath;
     root.AddComponent<CloudServicesInit>();
+    if (CirrixSDK::IsRunningOnNimbo()) root.GetOrAddComponent<CirrixLauncher>();
+    AnalyticsManager::LaunchTrack();
+    DebugReportManager::Init();
 }
 
 void AddGameManagers(const Handle<SceneObject>& game) {
     game->AddComponent<TelnetManager>();
+    DeepLinkManager::Init();
 }
 
 /// The websockets themselves stay; only their callbacks go.
@@ -113,6 +123,9 @@ void StartHost(std::function<void(lua::State&)> bind) {
     LuaLoader::Unscramble = LuaEncryption::Decrypt;
     Util::ListScriptsStep = ListScripts;
     Game::AddManagersStep = AddGameManagers;
+    Game::PauseStep = PushManager::OnApplicationPause;
+    Game::FocusGainedStep = FoldableHelper::CheckAutoRotationState;
+    Game::QuitStep = PushManager::OnApplicationQuit;
     Game::RebootStep = [] { Launcher::Instance()->Reboot(); };
     MainLoop::On(MainLoop::Phase::Quit, LuaComponent::NoteApplicationQuit);
 
