@@ -53,7 +53,14 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 }
 
 std::string ToLower(std::string_view text) {
-    return MapLetters(text, towlower_l);
+    // Paths and names, which are lowered by the ten thousand, are nearly always ASCII.
+    std::string lower(text);
+    unsigned char highBits = 0;
+    for (char& letter : lower) {
+        highBits |= static_cast<unsigned char>(letter);
+        letter = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    }
+    return highBits < 0x80 ? lower : MapLetters(text, towlower_l);
 }
 
 std::string ToUpper(std::string_view text) {

@@ -4,6 +4,7 @@
 #include "host/resources/MiniClientUtil.h"
 #include "host/resources/PResourceManager.h"
 #include "host/resources/ResourceManager.h"
+#include "host/resources/records/EditorHelper.h"
 
 namespace gamehost {
 namespace {
@@ -122,6 +123,11 @@ void BindResources(Module& globals) {
         .Method<&MiniClientUtil::GetHasDownloadExpansiveFiles>("GetHasDownloadExpansiveFiles")
         .Method<&MiniClientUtil::Dispose>("Dispose")
         .Getter<&MiniClientUtil::ClientMiniState>("ClientMiniState");
+
+    globals.Class<EditorHelper>("EditorHelper")
+        .Constructor<>()
+        .Method<&EditorHelper::SelectTarget>("SelectTarget")
+        .Method<&EditorHelper::IsAssetExist>("IsAssetExist");
 }
 
 }  // namespace gamehost

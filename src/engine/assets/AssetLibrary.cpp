@@ -48,7 +48,7 @@ Result<Handle<Object>> AssetLibrary::Load(const std::string& path, const ObjectC
         if (wanted.includes(*asset)) return asset;
         if (const auto* view = AssetKind::Of(path).FindView(wanted)) return MakeView(path, wanted, *view);
         return Fail("{0} is a {1}, not a {2}", path, asset->Class().name, wanted.name);
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         const std::string reason = error.what();
         return reason.starts_with(path) ? Failure{reason} : Fail("{0}: {1}", path, reason);
     }

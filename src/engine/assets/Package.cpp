@@ -68,4 +68,13 @@ OptionalText Package::NameIn(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<HttpResponse> Package::Answer(const HttpRequest& request) {
+    const OptionalText name = NameIn(request.url);
+    if (!name || request.method != "GET") return std::nullopt;
+    if (!Contains(*name)) return HttpResponse{.status = 404, .statusLine = "HTTP/1.1 404 Not Found"};
+    auto bytes = Read(*name);
+    if (!bytes) return HttpResponse{.networkError = bytes.Reason()};
+    return HttpResponse{.status = 200, .contentLength = std::ssize(*bytes), .body = std::move(*bytes)};
+}
+
 }  // namespace gamehost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/ZipIndex.h"
+#include "engine/net/HttpResponse.h"
 
 namespace gamehost {
 
@@ -30,6 +31,8 @@ public:
 
     /// The name in a path that begins with `Folders::Packaged`, or with `Folders::Data` and "/!assets".
     static OptionalText NameIn(std::string_view path);
+    /// Serves a web request for such a path; nothing for any other.
+    static std::optional<HttpResponse> Answer(const HttpRequest& request);
 };
 
 }  // namespace gamehost

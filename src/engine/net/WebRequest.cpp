@@ -21,6 +21,8 @@ struct WebRequest::Transfer {
     std::future<HttpResponse> response = promise.get_future();
 
     void Run(const HttpRequest& request) {
+        if (auto local = AnswerLocally ? AnswerLocally(request) : std::nullopt)
+            return promise.set_value(std::move(*local));
         const auto onProgress = [this](std::int64_t received, std::int64_t announced) {
             if (announced > 0) progress = static_cast<float>(received) / static_cast<float>(announced);
         };

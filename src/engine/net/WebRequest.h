@@ -18,6 +18,9 @@ namespace gamehost {
 /// such runs repeatable.
 class WebRequest : public AsyncOperation {
 public:
+    /// Answers, on the worker, for the URLs that name no server. Filled by the wiring.
+    static inline std::optional<HttpResponse> (*AnswerLocally)(const HttpRequest&) = nullptr;
+
     static std::shared_ptr<WebRequest> New(HttpRequest request);
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, Bytes body, std::string_view contentType);

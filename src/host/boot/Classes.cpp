@@ -12,6 +12,7 @@
 #include "host/boot/LoadRoot.h"
 #include "host/boot/LoadSceneCanvas.h"
 #include "host/boot/Markers.h"
+#include "host/core/AndroidFullScreenControl.h"
 #include "host/core/ClientAPI.h"
 #include "host/core/Config.h"
 #include "host/core/Game.h"
@@ -19,6 +20,7 @@
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
 #include "host/core/components/LuaWindow.h"
+#include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
 #include "host/sdk/cloud/CloudGameSdk.h"
 #include "host/sdk/links/BrowserOpen.h"
@@ -43,6 +45,8 @@ void RegisterClasses() {
     ClassRegistry::Add<SceneObjectContainer>();
     ClassRegistry::Add<YarvelSdkCallBack, RemotePushClient, DeepLinkManager, BrowserOpen, DebugReportManager,
                        ReviewManager, PLOV_SystemVolume, CirrixLauncher, CloudGameSdk>();
+    ClassRegistry::Add<AndroidFullScreenControl>();
+    RegisterRecordClasses();
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PlayerStandIn.h"
 #include "engine/net/NetworkThread.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Scenes.h"
 #include "host/boot/AnalyticsSetting.h"
@@ -117,6 +118,7 @@ void StartHost(std::function<void(lua::State&)> bind) {
     GameConst::Load();
 
     BuiltinAssets::ReadOverride = Package::ReadHostFile;
+    WebRequest::AnswerLocally = Package::Answer;
     Launcher::StartStep = AddHostManagers;
     LuaManager::BindStep = std::move(bind);
     LuaLoader::ReadTextAsset = ReadTextAsset;

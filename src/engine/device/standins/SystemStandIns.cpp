@@ -12,6 +12,12 @@ void InstallSystemStandIns() {
         Phone::PostToUiThread([runnable = arguments.at(0).As<JavaObject>()] { runnable.Call("run"); });
         return {};
     });
+
+    const auto decorView = StandIn::New("android.view.View");
+    decorView->Answer("setSystemUiVisibility");
+    const auto window = StandIn::New("android.view.Window");
+    window->Answer("getDecorView", JavaObject(decorView));
+    Phone::Activity()->Answer("getWindow", JavaObject(window));
 }
 
 }  // namespace gamehost
