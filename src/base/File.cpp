@@ -87,8 +87,28 @@ Status File::Write(ByteView bytes) {
     return {};
 }
 
+Status File::WriteFrom(const File& source, std::uint64_t offset, std::uint64_t size) {
+    Bytes buffer(std::min<std::uint64_t>(size, 1 << 20));
+    for (std::uint64_t done = 0; done < size; done += buffer.size()) {
+        buffer.resize(std::min<std::uint64_t>(buffer.size(), size - done));
+        if (Status read = source.ReadAt(offset + done, buffer); !read) return read;
+        if (Status written = Write(buffer); !written) return written;
+    }
+    return {};
+}
+
 Status File::Sync() {
     if (::fdatasync(m_descriptor) != 0) return SystemFailure(m_path);
+    return {};
+}
+
+Status File::Truncate(std::uint64_t size) {
+    if (::ftruncate(m_descriptor, static_cast<off_t>(size)) != 0) return SystemFailure(m_path);
+    return {};
+}
+
+Status File::Close() {
+    if (::close(std::exchange(m_descriptor, -1)) != 0) return SystemFailure(m_path);
     return {};
 }
 

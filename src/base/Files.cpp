@@ -54,6 +54,23 @@ Status ReplaceFile(const fs::path& path, std::string_view content) {
     return ReplaceFile(path, AsBytes(content));
 }
 
+Status CopyFile(const fs::path& source, const fs::path& target) {
+    const auto file = File::OpenForReading(source);
+    if (!file) return Failure{file.Reason()};
+    return ReplaceFile(target, [&](File& copy) { return copy.WriteFrom(*file); });
+}
+
+Result<std::vector<std::string>> ListFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+        if (FileExists(*entry)) names.push_back(entry->path().lexically_relative(folder));
+    if (error) return Fail("{0}: {1}", folder, error.message());
+    std::ranges::sort(names);
+    return names;
+}
+
 std::optional<fs::path> ContainedPath(const fs::path& root, std::string_view name) {
     const std::string relative = Replace(name, "\\", "/");
     if (relative.starts_with('/') || relative.find('\0') != std::string::npos) return std::nullopt;

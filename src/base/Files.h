@@ -21,6 +21,12 @@ Status ReplaceFile(const fs::path& path, const std::function<Status(File&)>& wri
 Status ReplaceFile(const fs::path& path, ByteView content);
 Status ReplaceFile(const fs::path& path, std::string_view content);
 
+/// As `ReplaceFile`.
+Status CopyFile(const fs::path& source, const fs::path& target);
+
+/// Every file below the folder, by its path from there, in order. Links to folders are not followed.
+Result<std::vector<std::string>> ListFiles(const fs::path& folder);
+
 /// The containment check for every name that comes from an archive or a server: `root / name`, with "\" read
 /// as "/". Nothing when the name is empty or rooted, holds a NUL or a ".." step, or leads out through a link.
 std::optional<fs::path> ContainedPath(const fs::path& root, std::string_view name);

@@ -3,7 +3,8 @@
 namespace gamehost {
 
 ThreadPool& ThreadPool::Shared() {
-    static ThreadPool pool(32);
+    // Each HTTP exchange holds a thread, and 64 at once must leave room for other work.
+    static ThreadPool pool(96);
     return pool;
 }
 

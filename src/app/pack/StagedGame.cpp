@@ -1,7 +1,5 @@
 #include "app/pack/StagedGame.h"
 
-#include <algorithm>
-
 #include <unistd.h>
 
 #include "app/pack/Staging.h"
@@ -37,12 +35,7 @@ StagedGame::Scratch::~Scratch() {
 
 std::vector<std::string> StagedGame::List(std::string_view folder) const {
     const fs::path top = Folder() / folder;
-    std::vector<std::string> names;
-    if (!FolderExists(top)) return names;
-    for (const auto& entry : fs::recursive_directory_iterator(top))
-        if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(top));
-    std::ranges::sort(names);
-    return names;
+    return FolderExists(top) ? *ListFiles(top) : std::vector<std::string>();
 }
 
 void StageFile(const fs::path& path, ByteView content) {

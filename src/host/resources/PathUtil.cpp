@@ -40,16 +40,6 @@ std::string SamePlaceUnder(const std::string& destDir, const std::string& source
     return PathUtil::Combine(destDir, file.substr(file.find_first_not_of('/', sourceDir.size())));
 }
 
-Status CopyContent(const File& source, File& target) {
-    constexpr std::uint64_t kPiece = 1 << 20;
-    for (std::uint64_t at = 0, size = source.Size(); at < size; at += kPiece) {
-        const auto piece = source.ReadAt(at, std::min(kPiece, size - at));
-        if (!piece) return Failure{piece.Reason()};
-        if (Status written = target.Write(*piece); !written) return written;
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string PathUtil::Combine(std::string_view path0, std::string_view path1) {
@@ -143,9 +133,8 @@ void PathUtil::AssureFileDirectory(const std::string& path) {
 }
 
 void PathUtil::CopyFile(const std::string& sourceFile, const std::string& destFile, bool overwrite) {
-    const File source = *File::OpenForReading(sourceFile);
     if (!overwrite && fs::exists(destFile)) throw Error("{0}: File exists", destFile);
-    ReplaceFile(destFile, [&](File& target) { return CopyContent(source, target); }).OrThrow();
+    gamehost::CopyFile(sourceFile, destFile).OrThrow();
 }
 
 void PathUtil::MoveFile(const std::string& sourceFile, const std::string& destFile, bool overwrite) {
