@@ -281,15 +281,19 @@ std::vector<Handle<Component>> SceneObject::GetComponents(const ObjectClass& typ
 // Copying and destroying
 
 Handle<SceneObject> SceneObject::Instantiate(SceneObject* parent, bool keepWorldPose) {
+    SceneObject& copy = CopyDormant();
+    if (keepWorldPose) copy.m_transform->SetWorldPose(m_transform->LocalToWorld(), m_transform->Rotation());
+    copy.m_name += "(Clone)";
+    copy.Place(parent, keepWorldPose);
+    return copy;
+}
+
+SceneObject& SceneObject::CopyDormant() {
     Copies copies;
     SceneObject& copy = CopyShape(copies);
     const Remap remap(copies.begin(), copies.end());
     for (const auto& [from, to] : copies) Fields::Of(*to).CopyFrom(Fields::Of(*from), remap);
     for (const auto& [from, to] : copies) to->OnFieldsChanged();
-
-    if (keepWorldPose) copy.m_transform->SetWorldPose(m_transform->LocalToWorld(), m_transform->Rotation());
-    copy.m_name += "(Clone)";
-    copy.Place(parent, keepWorldPose);
     return copy;
 }
 

@@ -123,6 +123,7 @@ private:
     /// Pairs of original and copy.
     using Copies = std::vector<std::pair<Object*, Object*>>;
     SceneObject& CopyShape(Copies& copies);
+    SceneObject& CopyDormant();
 
     /// Brings a dormant object to life, or destroys it when the parent is refused.
     void Place(SceneObject* parent, bool keepWorldPose);

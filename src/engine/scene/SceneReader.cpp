@@ -38,15 +38,28 @@ Status SceneReader::Read(const boost::json::value& document, bool isScene) {
     }
 }
 
+SceneObject& SceneReader::MakeObject(const DataNode& node, const SceneObject* parent) {
+    std::string name(node["name"].AsText());
+    const auto path = node.Find("template");
+    if (!path) return SceneObject::MakeDormant(std::move(name));
+
+    // At the top, a copy lies no deeper than its original.
+    if (parent || path->AsText().starts_with('#'))
+        path->Reject("only a top object can begin as a copy, and only of an asset");
+    SceneObject& copy = path->AsReference(ClassOf<SceneObject>()).As<SceneObject>()->CopyDormant();
+    copy.SetName(std::move(name));
+    return copy;
+}
+
 void SceneReader::ReadObject(const DataNode& node, SceneObject* parent) {
-    SceneObject& object = SceneObject::MakeDormant(std::string(node["name"].AsText()));
+    SceneObject& object = MakeObject(node, parent);
     object.Link(parent, SceneObject::kNoScene);
     if (!parent) m_tops.push_back(&object);
     m_byName.emplace(object.Name(), &object);
 
-    Vector3 position{};
-    Quaternion rotation = kNoRotation;
-    Vector3 scale{1};
+    Vector3 position = object.GetTransform().LocalPosition();
+    Quaternion rotation = object.GetTransform().LocalRotation();
+    Vector3 scale = object.GetTransform().LocalScale();
     std::vector<DataNode> components;
     std::vector<DataNode> children;
     for (const auto& [key, value] : node.Renamed(object.Path()).Members()) {
@@ -66,9 +79,10 @@ void SceneReader::ReadObject(const DataNode& node, SceneObject* parent) {
             components = value.Items();
         } else if (key == "children") {
             children = value.Items();
-        } else if (key != "name") {
+        } else if (key != "name" && key != "template") {
             value.Reject(
-                "an object has name, active, tag, layer, position, rotation, scale, components, children");
+                "an object has name, template, active, tag, layer, position, rotation, scale, components, "
+                "children");
         }
     }
     object.GetTransform().SetLocalPose(position, rotation, scale);

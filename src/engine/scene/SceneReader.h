@@ -24,6 +24,7 @@ private:
     SceneReader(std::string file, AssetResolver findAsset);
 
     Status Read(const boost::json::value& document, bool isScene);
+    SceneObject& MakeObject(const DataNode& node, const SceneObject* parent);
     void ReadObject(const DataNode& node, SceneObject* parent);
     void ReadComponent(const DataNode& node, SceneObject& object);
     Handle<Object> FindLocal(std::string_view name, const ObjectClass& wanted, std::string& reason) const;
