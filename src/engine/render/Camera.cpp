@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -19,7 +20,7 @@ std::vector<Camera*> enabledCameras;
 }  // namespace
 
 Handle<Camera> Camera::Main() {
-    for (Camera* camera : enabledCameras)
+    for (Camera* camera : std::views::reverse(enabledCameras))
         if (camera->Owner().Tag == "MainCamera") return camera;
     return nullptr;
 }

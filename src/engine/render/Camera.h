@@ -35,7 +35,7 @@ public:
     Action<> BeforeDraw;
     Action<Handle<RenderTexture>> AfterDraw;
 
-    /// The first enabled camera whose object has the tag "MainCamera".
+    /// Of the cameras whose object has the tag "MainCamera", the one that was enabled last.
     static Handle<Camera> Main();
     /// The enabled ones, in the order in which they draw.
     static std::vector<Handle<Camera>> All();
