@@ -32,6 +32,7 @@ void BindCanvases(Module& globals);
 void BindLayouts(Module& globals);
 void BindEventSystem(Module& globals);
 void BindWidgets(Module& globals);
+void BindDialogs(Module& globals);
 void BindPhysics(Module& globals);
 void BindText(Module& globals);
 
@@ -48,6 +49,7 @@ void BindRegistries(Module& globals);
 void BindPublisherSdk(Module& globals);
 void BindDeviceServices(Module& globals);
 void BindCloud(Module& globals);
+void BindScreens(Module& globals);
 void BindUpdateManager(Module& globals);
 
 }  // namespace gamehost

@@ -38,6 +38,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindLayouts(globals);
     BindEventSystem(globals);
     BindWidgets(globals);
+    BindDialogs(globals);
     BindPhysics(globals);
     BindText(globals);
 
@@ -53,6 +54,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindPublisherSdk(globals);
     BindDeviceServices(globals);
     BindCloud(globals);
+    BindScreens(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

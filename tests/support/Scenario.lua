@@ -7,11 +7,12 @@
 --         test.Equal(door.Angle, 90)
 --     end)
 --
--- Cases run in order, inside one routine, so they can wait. A failed case or an uncaught script error makes the
--- exit status 1. Every "*.scenario.lua" below tests/ is run on its own; other scenarios are started by a C++ test.
+-- Cases run in order, inside one routine, so they can wait; the loading screen is hidden. A failed case or an
+-- uncaught script error makes the exit status 1.
+-- Every "*.scenario.lua" below tests/ is run on its own; other scenarios are started by a C++ test.
 local Routine = Engine.Routine
 
-local cases, log, seenCalls = {}, {}, 0
+local cases, log, seenCalls, failed = {}, {}, 0, false
 local test = setmetatable({}, {__call = function(_, name, body) cases[#cases + 1] = {name = name, body = body} end})
 
 -- Set by a scenario that lets script errors go uncaught on purpose.
@@ -123,11 +124,24 @@ function test.LeaveAndReturn()
     test.WaitUntil(function() return test.Logged("ApplicationPause False") > returns end, "the return")
 end
 
+-- Taps the middle of a component's rectangle on an overlay canvas, and waits for what follows from it.
+function test.Click(component)
+    Engine.Canvas.ForceUpdate()
+    local corners = component:GetComponent(Engine.RectTransform):GetWorldCorners()
+    local middle = (corners[0] + corners[2]) / 2
+    Engine.Input.InjectTap(Engine.Vector2.New(middle.x, middle.y))
+    test.Frames(3)
+end
+
+-- For a case that reboots, after which the failures before it would be forgotten.
+function test.HasFailed() return failed end
+
 function Main()
+    Loading.SetActive(false)
     Routine.Start(function()
         -- The beats begin once Main has returned.
         test.Frames(1)
-        local failed = #cases == 0
+        failed = #cases == 0
         for _, case in ipairs(cases) do
             log, seenCalls = {}, Engine.Phone.ReceivedCalls().Length
             local ok, failure = xpcall(case.body, debug.traceback)

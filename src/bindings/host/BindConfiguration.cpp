@@ -1,4 +1,6 @@
 #include "bindings/Bindings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "host/core/Config.h"
 #include "host/core/GameConst.h"
 #include "host/core/Log.h"
@@ -22,6 +24,8 @@ void BindConfiguration(Module& globals) {
 
     globals.Class<Config, Behaviour>("Config")
         .Method<&Config::SetViewportRect>("SetViewportRect")
+        .Method<&Config::GetRenderMode>("GetRenderMode")
+        .Method<&Config::SetReferenceResolution>("SetReferenceResolution")
         .Method<&Config::GetDeviceUID>("GetDeviceUID")
         .Field<&Config::LuaUseAssetbundleInEditor>("LuaUseAssetbundleInEditor")
         .Field<&Config::ResUseAssetbundleInEditor>("ResUseAssetbundleInEditor")

@@ -1,4 +1,5 @@
 #include "bindings/Bindings.h"
+#include "engine/ui/dialogs/MessageBox.h"
 #include "host/core/ClientAPI.h"
 #include "host/core/LuaUtil.h"
 #include "host/core/URLHandler.h"
@@ -25,6 +26,8 @@ void BindClientAPI(const Module& globals) {
         .Method<&ClientAPI::SetResolution>("SetResolution")
         .Method<&ClientAPI::GetKeyboardHeight>("GetKeyboardHeight")
         .Method<&ClientAPI::IsKeyboardVisible>("IsKeyboardVisible")
+        .Method<&ClientAPI::ShowLogWindow>("ShowLogWindow")
+        .Method<&ClientAPI::ShowMessageBox>("ShowMessageBox", Defaults(nullptr, MessageBoxButtons::Ok))
         .Method<&ClientAPI::BytesToString>("BytesToString")
         .Method<&ClientAPI::StringToBytes>("StringToBytes")
         .Field<&ClientAPI::StopWatch>("StopWatch")

@@ -51,7 +51,7 @@ Result<ShaderSource> ParseShader(const Bytes& file) {
 }
 
 Handle<Shader> MakeShader(ShaderSource code, const AssetSource& source) {
-    if (code.name.empty()) code.name = source.Path();
+    if (code.name.empty()) code.name = Shader::NameForPath(source.Path());
     return Asset::New<Shader>(std::move(code));
 }
 

@@ -12,6 +12,8 @@
 namespace gamehost {
 namespace {
 
+constexpr std::string_view kGameFolder = "Assets/Shaders/";
+
 /// Not handles, which would keep them alive.
 std::vector<Shader*> loaded;
 
@@ -35,18 +37,20 @@ Shader::Shader(ShaderSource source) : m_source(std::move(source)) {
 
 Shader::~Shader() = default;
 
-Result<Handle<Shader>> Shader::Parse(std::string_view text, std::string name) {
-    auto source = ShaderSource::Parse(text);
-    if (!source) return Failure{source.Reason()};
-    if (source->name.empty()) source->name = std::move(name);
-    return New<Shader>(std::move(*source));
+std::string Shader::NameForPath(std::string_view path) {
+    if (path.starts_with(kGameFolder)) path.remove_prefix(kGameFolder.size());
+    return std::string(path.substr(0, path.rfind('.')));
 }
 
 Handle<Shader> Shader::Find(std::string_view name) {
     for (Shader* shader : std::views::reverse(loaded))
         if (shader->m_source.name == name) return shader;
     const auto text = BuiltinContent::Find(Format("Shaders/{0}.shader", name));
-    return text ? *Parse(*text, std::string(name)) : nullptr;
+    if (!text) return LoadStep(Format("{0}{1}.shader", kGameFolder, name));
+
+    ShaderSource source = *ShaderSource::Parse(*text);
+    source.name = name;
+    return New<Shader>(std::move(source));
 }
 
 PropertyBlock& Shader::Globals() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/Callback.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/scene/Asset.h"
 
@@ -16,9 +17,13 @@ public:
     explicit Shader(ShaderSource source);
     ~Shader() override;
 
-    /// The result bears the name that the text gives it, or else `name`.
-    static Result<Handle<Shader>> Parse(std::string_view text, std::string name);
-    /// Among the loaded shaders, the youngest first, then the built-in ones. Empty when there is none.
+    /// Gives the game's shader at an asset path, if it has one. Filled by the wiring.
+    static inline Func<Handle<Shader>(std::string)> LoadStep;
+
+    /// The name of a shader whose text gives it none: "Fx/Glow" for "Assets/Shaders/Fx/Glow.shader".
+    static std::string NameForPath(std::string_view path);
+    /// Among the loaded shaders, the youngest first; then the built-in ones; then the game's "Assets/Shaders/".
+    /// Empty when there is none.
     static Handle<Shader> Find(std::string_view name);
 
     /// What a shader sees of the properties that neither the material nor its own defaults set.

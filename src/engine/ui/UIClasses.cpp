@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/dialogs/LogViewer.h"
+#include "engine/ui/dialogs/MessageBox.h"
 #include "engine/ui/events/EventTrigger.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -27,6 +29,7 @@ void RegisterUIClasses() {
     ClassRegistry::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, EventTrigger>();
     ClassRegistry::Add<Image, RawImage, RectMask>();
     ClassRegistry::Add<Text, RichTextText, InputField, RichTextInputField>();
+    ClassRegistry::Add<MessageBox, LogViewer>();
     ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();
     ClassRegistry::Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
 }

@@ -11,11 +11,15 @@
 #include "host/boot/Launcher.h"
 #include "host/boot/LoadRoot.h"
 #include "host/boot/LoadSceneCanvas.h"
+#include "host/boot/Loading.h"
+#include "host/boot/LoadingSkinManager.h"
 #include "host/boot/Markers.h"
+#include "host/boot/SkinChooser.h"
 #include "host/core/AndroidFullScreenControl.h"
 #include "host/core/ClientAPI.h"
 #include "host/core/Config.h"
 #include "host/core/Game.h"
+#include "host/core/GlobalObjects.h"
 #include "host/core/components/EditorBinding.h"
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
@@ -31,6 +35,7 @@
 #include "host/sdk/reports/DebugReportManager.h"
 #include "host/sdk/state/PLOV_SystemVolume.h"
 #include "host/ui/SceneObjectContainer.h"
+#include "host/ui/SceneObjectFactory.h"
 
 namespace gamehost {
 
@@ -47,6 +52,8 @@ void RegisterClasses() {
                        ReviewManager, PLOV_SystemVolume, CirrixLauncher, CloudGameSdk>();
     ClassRegistry::Add<AndroidFullScreenControl>();
     RegisterRecordClasses();
+    ClassRegistry::Add<GlobalObjects, SceneObjectFactory>();
+    ClassRegistry::Add<Loading, LoadingSkinManager, LoadingBg, LoadingSilderHandle>();
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
 }
 

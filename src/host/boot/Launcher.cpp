@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/dialogs/LogViewer.h"
 #include "host/core/ClientAPI.h"
 
 namespace gamehost {
@@ -10,6 +11,7 @@ namespace gamehost {
 void Launcher::Describe(Fields& fields) {
     Behaviour::Describe(fields);
     fields("GamePrefabPath", GamePrefabPath);
+    fields("reporter", reporter);
 }
 
 void Launcher::OnCreate() {

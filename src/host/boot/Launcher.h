@@ -5,6 +5,8 @@
 
 namespace gamehost {
 
+class LogViewer;
+
 /// The component of the main scene's root object: it brings up the host's managers.
 class Launcher : public Behaviour {
 public:
@@ -18,6 +20,8 @@ public:
     void BootProfiler(int) {}
 
     std::string GamePrefabPath = "Assets/Prefabs/Game.prefab";
+    /// Kept for scripts.
+    Handle<LogViewer> reporter;
 
     void Describe(Fields& fields) override;
 

@@ -14,11 +14,14 @@
 #include "engine/input/PlayerStandIn.h"
 #include "engine/net/NetworkThread.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Scenes.h"
 #include "host/boot/AnalyticsSetting.h"
 #include "host/boot/Launcher.h"
+#include "host/boot/Loading.h"
 #include "host/boot/Markers.h"
+#include "host/core/BootDisplay.h"
 #include "host/core/Game.h"
 #include "host/core/GameConst.h"
 #include "host/core/LuaLoader.h"
@@ -39,6 +42,7 @@
 #include "host/sdk/reports/DebugReportManager.h"
 #include "host/sdk/state/FoldableHelper.h"
 #include "host/tools/TelnetManager.h"
+#include "host/ui/UIManager.h"
 #include "host/update/UpdateManager.h"
 
 namespace gamehost {
@@ -72,6 +76,21 @@ std::vector<std::string> ListScripts(const std::string& folder) {
     return names;
 }
 
+Handle<Shader> LoadShader(const std::string& path) {
+    if (!PResourceManager::Inited || !PResourceManager::IsAssetExist(path)) return nullptr;
+    return PResourceManager::LoadObject(path).As<Shader>();
+}
+
+void ConnectLoadingScreen() {
+    BootDisplay::SetActive = Loading::SetActive;
+    BootDisplay::SetLoadingText = Loading::SetLoadingText;
+    BootDisplay::SetProgress = Loading::SetProgress;
+    BootDisplay::ShowUpdateTip = [](const std::string& tip) {
+        // A game's own scenes may carry none, and the boot goes on all the same.
+        if (Loading::_instance) Loading::ShowUpdateTip(tip);
+    };
+}
+
 void LoadBootScene() {
     AnalyticsSetting::InitStepOne();
     Scenes::SetSource({.names = SceneNames(), .read = ReadScene, .findAsset = BuiltinAssets::Find});
@@ -86,6 +105,7 @@ void AddHostManagers(const Handle<Launcher>& launcher) {
     root.AddComponent<MainThreadDispatcher>();
     root.AddComponent<ResourceManager>();
     root.AddComponent<LuaManager>();
+    root.AddComponent<UIManager>();
     root.AddComponent<UpdateManager>()->GamePrefabPath = launcher->GamePrefabPath;
     root.AddComponent<CloudServicesInit>();
     if (CirrixSDK::IsRunningOnNimbo()) root.GetOrAddComponent<CirrixLauncher>();
@@ -119,6 +139,7 @@ void StartHost(std::function<void(lua::State&)> bind) {
 
     BuiltinAssets::ReadOverride = Package::ReadHostFile;
     WebRequest::AnswerLocally = Package::Answer;
+    Shader::LoadStep = LoadShader;
     Launcher::StartStep = AddHostManagers;
     LuaManager::BindStep = std::move(bind);
     LuaLoader::ReadTextAsset = ReadTextAsset;
@@ -135,6 +156,7 @@ void StartHost(std::function<void(lua::State&)> bind) {
     LuaManager::CloseStep = DropScriptReferences;
     MainLoop::On(MainLoop::Phase::Shutdown, StopNetwork);
 
+    ConnectLoadingScreen();
     LoadBootScene();
 }
 

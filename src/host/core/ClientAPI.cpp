@@ -10,6 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/dialogs/LogViewer.h"
+#include "engine/ui/dialogs/MessageBox.h"
 #include "host/core/LibConst.h"
 #include "lua/Reference.h"
 
@@ -101,6 +103,16 @@ bool ClientAPI::IsKeyboardVisible() {
 }
 
 // HTTP
+
+void ClientAPI::ShowLogWindow(bool show) {
+    const auto reporter = SceneObject::Find("Reporter");
+    if (const auto viewer = reporter ? reporter->GetComponent<LogViewer>() : nullptr) viewer->SetShown(show);
+}
+
+Handle<MessageBox> ClientAPI::ShowMessageBox(const OptionalText& message, const OptionalText& title,
+                                             Action<DialogResult> onFinished, MessageBoxButtons buttons) {
+    return MessageBox::Show(message.value_or(""), title.value_or(""), std::move(onFinished), buttons);
+}
 
 std::string ClientAPI::HTTPGetText(const std::string& url, float timeout) {
     const auto response = Fetch("HTTPGetText", "GET", url, timeout);

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "base/Callback.h"
 #include "base/Stopwatch.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "host/core/Log.h"
 
 namespace gamehost {
+
+class MessageBox;
+enum class DialogResult;
+enum class MessageBoxButtons;
 
 namespace lua {
 class Function;
@@ -42,6 +47,11 @@ public:
     /// The pixels that the on-screen keyboard covers.
     static int GetKeyboardHeight();
     static bool IsKeyboardVisible();
+
+    /// Acts on the log viewer of the active object "Reporter", if there is one.
+    static void ShowLogWindow(bool show);
+    static Handle<MessageBox> ShowMessageBox(const OptionalText& message, const OptionalText& title,
+                                             Action<DialogResult> onFinished, MessageBoxButtons buttons);
 
     // Both stop the frame for up to `timeout` seconds. A failure is logged and kept for `GetLastError`.
     /// Empty after a failure.

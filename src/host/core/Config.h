@@ -5,6 +5,9 @@
 
 namespace gamehost {
 
+class CanvasScaler;
+enum class RenderMode;
+
 /// Where this build takes its content from, and a few design-time switches.
 class Config : public Behaviour {
 public:
@@ -16,6 +19,9 @@ public:
     static bool EnableAutoUpdate() { return true; }
 
     static Rect SetViewportRect(float x, float y, float width, float height) { return {x, y, width, height}; }
+    /// 3 is the world, 2 a camera, and any other number the overlay.
+    static RenderMode GetRenderMode(int mode);
+    static void SetReferenceResolution(CanvasScaler& camerascaler, float width, float height);
     static std::string GetDeviceUID();
 
     // Kept for scripts and tools; the host does not read them.

@@ -10,9 +10,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "host/core/BootDisplay.h"
 #include "host/core/EventManager.h"
 #include "host/core/GameConst.h"
+#include "host/core/GlobalObjects.h"
 #include "host/core/LuaManager.h"
 
 namespace gamehost {
@@ -25,6 +27,7 @@ std::unordered_map<std::string, OptionalText> configuration;
 void Game::Describe(Fields& fields) {
     Behaviour::Describe(fields);
     fields("BootScript", BootScript);
+    fields("Canvas", Canvas);
     fields("OverseaNoNeedGoArr", OverseaNoNeedGoArr);
     fields("ConsolePrefab", ConsolePrefab);
     fields("Win32Console", Win32Console);
@@ -89,6 +92,14 @@ std::string Game::LocalIP() {
     if (gethostname(text, sizeof text - 1) != 0 || getaddrinfo(text, nullptr, &wanted, &found) != 0) return {};
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
     return inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr, text, sizeof text);
+}
+
+SceneObject& Game::MainCanvas() {
+    return Instance->Canvas->Owner();
+}
+
+Handle<Transform> Game::EntityRoot() {
+    return GlobalObjects::Instance->EntityRoot;
 }
 
 void Game::SetConfig(const std::string& key, OptionalText value) {

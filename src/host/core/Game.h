@@ -6,6 +6,8 @@
 
 namespace gamehost {
 
+class Canvas;
+
 /// The component of the game object: it boots the scripts and tells them what happens to the application.
 class Game : public Behaviour {
 public:
@@ -26,6 +28,10 @@ public:
     /// The first IPv4 address of this device's host name, or the empty text.
     static std::string LocalIP();
 
+    // Both throw while there is no game object.
+    static SceneObject& MainCanvas();
+    static Handle<Transform> EntityRoot();
+
     // Settings that scripts leave for the host and for the next boot. They last as long as the process.
     static void SetConfig(const std::string& key, OptionalText value);
     static void DelConfig(const std::string& key);
@@ -37,6 +43,8 @@ public:
     float FrameTime() const { return m_frameTime; }
 
     OptionalText BootScript = "Boot.lua";
+    /// The parent of the windows that are opened in the background.
+    Handle<gamehost::Canvas> Canvas;
     std::vector<Handle<SceneObject>> OverseaNoNeedGoArr;
     /// Raised every frame with the frame time.
     Action<float> UpdateEvent;

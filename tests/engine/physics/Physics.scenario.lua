@@ -100,6 +100,7 @@ test("the mouse picks through the main camera, triggers included", function()
     local _, object = place(Engine.MeshCollider, {Position = V(0, 0, 10), IsTrigger = true})
     object:AddComponent(Engine.MeshFilter).Mesh = twoLayers()
     test.Equal(Util.GetMouseHitPosition(-1), V())
+    Engine.Camera.Main.Enabled = false
     test.Raises("no main camera", Util.GetMouseHitObject, -1)
 
     local camera, eye = place(Engine.Camera, {})

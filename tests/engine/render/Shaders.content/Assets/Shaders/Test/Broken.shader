@@ -1,0 +1,4 @@
+#pragma fragment
+void main() {
+    fragColor = nonsense;
+}

@@ -1,0 +1,39 @@
+local test = require "Scenario"
+local E = Engine
+
+local function load(name, class) return PResourceManager.LoadObject("Assets/" .. name, nil, class, nil) end
+
+local function draws(material, pass, color)
+    local target = E.RenderTexture.New(2, 2)
+    E.Rendering.Blit(nil, target, material, pass)
+    test.Pixels({{0, 0, color}}, target)
+end
+
+test("a material's file gives the shader, keywords, properties and blending of its passes", function()
+    local material = load "Masked.mat"
+    E.Shader.SetGlobalFloat("_Glow", 0.5)
+    test.Equal(E.Shader.Find "Test/Two", material.Shader)
+    draws(material, 0, "#00FF00")
+    draws(material, material.Shader:FindPass "Glow", "#80000000")
+    material:DisableKeyword "MASKED"
+    draws(material, -1, "#8000FF")
+    material:SetColor("_Tint", E.Color.New(0.25, 0, 0, 1))
+    draws(material, -1, "#C00000")
+    material:SetFloat("_Keep", 0)
+    draws(material, -1, "#800000")
+end)
+
+test("a bad shader is logged once, with its line, and draws nothing", function()
+    local material = E.Material.New(E.Shader.Find "Test/Broken")
+    draws(material, -1, "#0000")
+    test.Equal(material.Shader.IsSupported, false)
+    test.Frames(1)
+    test.Equal(test.Logged "shader Test/Broken, pass 0: 0:3(", 1)
+    test.Equal(E.Shader.Find "Test/Absent", nil)
+end)
+
+test("a picture is a sprite too, and the game's camera shows a template's part of it", function()
+    test.Equal(load("Tile.png", E.Sprite).Border, E.Vector4.New(1, 0, 0, 1))
+    load "Scenery.prefab"
+    test.Pixels {{233, 513, "#0F0"}, {487, 767, "#0F0"}, {230, 640, "#000"}}
+end)

@@ -1,0 +1,95 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "base/ScopeExit.h"
+#include "base/Text.h"
+#include "engine/render/ImageCodec.h"
+#include "support/TestGame.h"
+
+namespace gamehost::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Color32 kRed{255, 0, 0, 255};
+
+Bitmap ReadPicture(const fs::path& file) {
+    return *ImageCodec::Decode(*ReadBytes(file));
+}
+
+TEST(Window, TakesRealClicksKeysAndSizes) {
+    Process server = *Process::Start({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"});
+    const ScopeExit stop([&] { server.Signal(SIGTERM), server.Wait(); });
+    ASSERT_TRUE(WaitForOutput(server, "\n")) << server.Errors();
+    const Process::Options display{.environment = {{"DISPLAY", Format(":{0}", Trim(server.Output()))}}};
+
+    TestGame game;
+    game.UseScenario("engine/render/Window");
+    const fs::path shot = game.Data() / "shot.png";
+    Process program = *Process::Start(
+        {ProgramPath(), "run", game.Content(), "--data", game.Data(), "--size", "360x640", "--screenshot", shot},
+        display);
+    const auto play = [&](std::string_view commands, std::string_view answer) {
+        std::vector<std::string> arguments = {"xdotool", "search", "--name", "Gamehost"};
+        for (const std::string_view word : Split(commands, ' ')) arguments.emplace_back(word);
+        EXPECT_EQ(Process::Start(arguments, display)->Wait(), 0) << commands;
+        EXPECT_TRUE(WaitForOutput(program, answer)) << answer << program.Output() << program.Errors();
+    };
+
+    ASSERT_TRUE(WaitForOutput(program, "size 360 640")) << program.Errors();
+    play("windowfocus --sync %1 mousemove --window %1 25 25 click 1", "clicked");
+    play("windowfocus %1 key --window 0 H i Return", "typed Hi");
+    play("windowsize %1 400 500", "size 400 500");
+    play("windowunmap %1", "paused True");
+    play("windowmap %1", "paused False");
+
+    program.Signal(SIGTERM);
+    const Outcome outcome = Outcome::Of(program);
+    ASSERT_TRUE(outcome) << outcome;
+    EXPECT_EQ(ReadPicture(shot).At(5, 495).g, 0);
+    EXPECT_GT(ReadPicture(shot).At(5, 495).r, 200);
+}
+
+TEST(Window, ADisplayThatCannotBeReachedIsOneClearLine) {
+    TestGame game;
+    game.Write("Lua/Boot.lua", "function Main() end");
+    const Outcome outcome =
+        RunProgram({"run", game.Content(), "--data", game.Data()},
+                   {.environment = {{"DISPLAY", "/nowhere"}, {"WAYLAND_DISPLAY", "/nowhere"}}});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.log, HasSubstr("cannot open a window"));
+}
+
+TEST(Screenshot, IsRepeatableAndShowsTheScriptsUIOverTheLoadingScreen) {
+    TestGame game;
+    game.Write("Lua/Boot.lua", R"(function Main()
+        local object = Engine.SceneObject.New("Square", Client.Game.MainCanvas.Transform)
+        object:AddComponent(Engine.UI.Image).Color = Engine.Color.Red
+        Engine.Application.Quit()
+    end)");
+    for (const char* name : {"a.png", "b.png"})
+        ASSERT_TRUE(game.Run({"--size", "300x500", "--screenshot", game.Data() / name}));
+    EXPECT_EQ(*ReadBytes(game.Data() / "a.png"), *ReadBytes(game.Data() / "b.png"));
+    EXPECT_EQ(ReadPicture(game.Data() / "a.png").At(150, 250), kRed);
+
+    const Outcome refused = game.Run({"--screenshot", game.Data() / "a.png/c.png"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.log, HasSubstr("cannot write the screenshot"));
+}
+
+TEST(Headless, NeedsNoGraphicsDriverUntilPixelsAreRead) {
+    TestGame game;
+    game.environment["__EGL_VENDOR_LIBRARY_FILENAMES"] = "/nowhere";
+    const Outcome outcome = game.Write("Lua/Boot.lua", R"(function Main()
+        print(pcall(Engine.Screen.Capture))
+        Engine.Application.Quit()
+    end)")
+                                .Run();
+    EXPECT_TRUE(outcome) << outcome;
+    EXPECT_THAT(outcome.output, HasSubstr("cannot open an OpenGL ES 3 context"));
+    EXPECT_THAT(outcome.log, Not(HasSubstr("OpenGL")));
+}
+
+}  // namespace
+}  // namespace gamehost::test

@@ -1,0 +1,42 @@
+local test = require "Scenario"
+local UI = Engine.UI
+
+local function part(component, path) return component.Transform:Find(path) end
+
+test("a message box takes every touch, the youngest first, and answers once", function()
+    local answers = {}
+    local function note(result) answers[#answers + 1] = tostring(result) end
+    local lower = ClientAPI.ShowMessageBox("Leave?", "Question", note, UI.MessageBoxButtons.YesNo)
+    local upper = ClientAPI.ShowMessageBox("Saved.", "", note, UI.MessageBoxButtons.Ok)
+    test.Equal(part(lower, "Dialog/Buttons/Ok").SceneObject.ActiveSelf, false)
+    test.Equal(UIManager.Instance:IsPointerOverUIObject(Engine.Vector2.New(5, 5)), true)
+
+    test.Click(part(upper, "Dialog/Buttons/Ok"))
+    test.Click(part(lower, "Dialog/Buttons/No"))
+    test.Equal(answers, {"Ok", "No"})
+    test.Equal(UIManager.Instance:IsPointerOverUIObject(Engine.Vector2.New(5, 5)), false)
+
+    local box = ClientAPI.ShowMessageBox("Twice", "", note, UI.MessageBoxButtons.OkCancel)
+    box:Close(UI.DialogResult.Cancel)
+    box:Close(UI.DialogResult.Ok)
+    test.Equal(answers, {"Ok", "No", "Cancel"})
+end)
+
+test("the log viewer keeps the latest entries and follows new ones", function()
+    local viewer = Client.Launcher.Instance.reporter
+    for i = 1, 300 do Engine.Debug.Log("line " .. i) end
+    ClientAPI.ShowLogWindow(true)
+    test.Frames(2)
+    Engine.Debug.LogWarning "latest"
+    test.Frames(2)
+
+    local panel = viewer.Transform:GetChild(0)
+    local rows = part(panel, "List/Rows"):GetComponentsInChildren(UI.Text)
+    test.Equal({rows.Length, rows[0].Text, rows[199].Text}, {200, "line 102", "latest"})
+    test.Near(rows[199].Transform.Position.y, 40, 10)
+
+    test.Click(part(panel, "Clear"))
+    test.Equal(part(panel, "List/Rows"):GetComponentsInChildren(UI.Text).Length, 0)
+    test.Click(part(panel, "Close"))
+    test.Equal(viewer.IsShown, false)
+end)
