@@ -4,6 +4,7 @@
 #include "host/resources/MiniClientUtil.h"
 #include "host/resources/PResourceManager.h"
 #include "host/resources/ResourceManager.h"
+#include "host/resources/download/ResDownloadTask.h"
 #include "host/resources/records/EditorHelper.h"
 
 namespace gamehost {
@@ -74,6 +75,14 @@ void BindLoads(Module& globals) {
         .Method<&Manager::GetAssetBundleName>("GetAssetBundleName")
         .Method<&Manager::IsAssetExist>("IsAssetExist", Defaults(false))
         .Method<&Manager::GetLuaFiles>("GetLuaFiles")
+        .Method<&Manager::StartDownloadHotfixAb>("StartDownloadHotfixAb")
+        .Method<&Manager::InitMini>("InitMini")
+        .Method<&Manager::IsBundleInBackup>("IsBundleInBackup")
+        .Method<&Manager::GetMiniBackupUrl>("GetMiniBackupUrl")
+        .Method<&Manager::GetAbBackupInfo>("GetAbBackupInfo")
+        .Method<&Manager::StartDownloadTask>("StartDownloadTask")
+        .Method<&Manager::GetDownloadTask>("GetDownloadTask")
+        .Field<&Manager::MiniRemoteLoader>("MiniRemoteLoader")
         .Field<&Manager::Inited>("Inited")
         .Field<&Manager::DebugLog>("DebugLog")
         .Field<&Manager::CheckRefInterval>("CheckRefInterval")

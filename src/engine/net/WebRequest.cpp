@@ -4,6 +4,7 @@
 #include <future>
 #include <set>
 
+#include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "base/ThreadPool.h"
 #include "engine/core/MainThread.h"
@@ -109,6 +110,11 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
         MainThread::Post(collect);
     });
     return Self();
+}
+
+Routine WebRequest::Fetch(std::shared_ptr<WebRequest> request) {
+    const ScopeExit abort([&] { request->Abort(); });
+    co_await request->Send();
 }
 
 void WebRequest::Abort() {

@@ -4,6 +4,7 @@
 
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Routine.h"
 
 namespace gamehost {
 
@@ -36,6 +37,9 @@ public:
     /// Replaces an earlier header of that name.
     void SetRequestHeader(std::string name, std::string value);
     std::shared_ptr<WebRequest> Send();
+
+    /// Sends it and waits. Ending the routine early aborts the request.
+    static Routine Fetch(std::shared_ptr<WebRequest> request);
 
     /// Ends it at once with a network error, unless it is done.
     void Abort();

@@ -14,6 +14,8 @@
 #include "host/resources/MiniClientUtil.h"
 #include "host/resources/ResourceManager.h"
 #include "host/resources/VersionManager.h"
+#include "host/resources/download/HotFix.h"
+#include "host/resources/download/MiniBackups.h"
 #include "host/resources/tags/AssetTagManager.h"
 
 namespace gamehost {
@@ -22,6 +24,7 @@ namespace {
 AssetsManifest manifest;
 BundleLocator locator;
 RequestTable requests;
+MiniBackups backups;
 
 void ReportUnknownAsset(const std::string& path) {
     const auto host = LuaManager::Instance();
@@ -242,6 +245,33 @@ std::vector<std::string> PResourceManager::GetLuaFiles(const std::string& dir) {
     std::vector<std::string> files = *known;
     EngineLog::Info("GetLuaFiles({0}), length:{1}", dir, files.size());
     return files;
+}
+
+// Hot fixes and backups
+
+Routine PResourceManager::StartDownloadHotfixAb(std::string url, std::string configUrl, std::string abFile,
+                                                int timeout, Action<bool, int> callback) {
+    return HotFix::Run(std::move(url), std::move(configUrl), std::move(abFile), timeout, std::move(callback));
+}
+
+Routine PResourceManager::InitMini() {
+    return backups.Read();
+}
+
+bool PResourceManager::IsBundleInBackup(const std::string& bundleName) {
+    return backups.Find(bundleName) != nullptr;
+}
+
+std::shared_ptr<CombineAbInfo> PResourceManager::GetAbBackupInfo(const std::string& bundleName) {
+    return backups.Find(bundleName);
+}
+
+std::shared_ptr<ResDownloadTask> PResourceManager::StartDownloadTask(const std::string& abName) {
+    return backups.StartTask(abName, GetMiniBackupUrl());
+}
+
+std::shared_ptr<ResDownloadTask> PResourceManager::GetDownloadTask(const std::string& abName) {
+    return backups.FindTask(abName);
 }
 
 }  // namespace gamehost

@@ -5,7 +5,9 @@
 
 namespace gamehost {
 
+class ResDownloadTask;
 class Transform;
+struct CombineAbInfo;
 
 /// Loads assets by path, through the manifest and the bundles. The letter case of a path does not count, except
 /// where noted. No load throws for a missing or broken asset: that is logged, and gives nothing. Whatever has no
@@ -17,6 +19,8 @@ public:
     /// Whether the last reading of the manifest succeeded.
     static inline bool Inited = false;
     static inline bool DebugLog = false;
+    /// For scripts; the host does not read it.
+    static inline bool MiniRemoteLoader = false;
     /// Seconds of game time between two sweeps.
     static inline float CheckRefInterval = 15;
 
@@ -70,6 +74,19 @@ public:
     static bool IsAssetExist(std::string_view asset, bool checkBundleFile = false);
     /// "dir/name" for each script of a folder below the script folder.
     static std::vector<std::string> GetLuaFiles(const std::string& dir);
+
+    /// See `HotFix::Run`.
+    static Routine StartDownloadHotfixAb(std::string url, std::string configUrl, std::string abFile, int timeout,
+                                         Action<bool, int> callback);
+
+    // A mini client's backup table; see `MiniBackups`. `Shutdown` leaves it alone.
+    static Routine InitMini();
+    static bool IsBundleInBackup(const std::string& bundleName);
+    static std::shared_ptr<CombineAbInfo> GetAbBackupInfo(const std::string& bundleName);
+    /// Empty: this build has no backup server.
+    static std::string GetMiniBackupUrl() { return {}; }
+    static std::shared_ptr<ResDownloadTask> StartDownloadTask(const std::string& abName);
+    static std::shared_ptr<ResDownloadTask> GetDownloadTask(const std::string& abName);
 };
 
 }  // namespace gamehost
