@@ -16,6 +16,7 @@ void InstallStandIns() {
     InstallHardwareStandIns();
     InstallCloudClientStandIns();
     InstallCloudPlayStandIns();
+    InstallUpdateStandIns();
 }
 
 }  // namespace gamehost

@@ -16,5 +16,6 @@ void InstallReportingStandIns();
 void InstallHardwareStandIns();
 void InstallCloudClientStandIns();
 void InstallCloudPlayStandIns();
+void InstallUpdateStandIns();
 
 }  // namespace gamehost

@@ -1,0 +1,29 @@
+#include "host/update/Journal.h"
+
+#include "base/Text.h"
+
+namespace gamehost {
+
+Result<Journal> Journal::Open(const fs::path& path) {
+    auto file = File::OpenForAppending(path);
+    if (!file) return Failure{file.Reason()};
+    const auto bytes = file->ReadAt(0, file->Size());
+    if (!bytes) return Failure{bytes.Reason()};
+
+    const std::string_view whole = AsText(*bytes).substr(0, AsText(*bytes).rfind('\n') + 1);
+    // The next line must not join on to a torn one.
+    if (const Status cut = file->Truncate(whole.size()); !cut) return Failure{cut.Reason()};
+
+    Journal journal(std::move(*file));
+    for (const std::string_view line : Split(whole, '\n'))
+        if (!line.empty()) journal.m_finished.emplace(line);
+    return journal;
+}
+
+Status Journal::Append(const std::string& item) {
+    // It would read back as other items. Left out, it is merely done again.
+    if (item.find('\n') != std::string::npos) return {};
+    return m_file.Write(AsBytes(item + '\n'));
+}
+
+}  // namespace gamehost
