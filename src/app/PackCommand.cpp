@@ -5,6 +5,7 @@
 #include "app/GameSource.h"
 #include "app/pack/AppWriter.h"
 #include "app/pack/ContentCheck.h"
+#include "app/pack/PatchWriter.h"
 #include "host/boot/Classes.h"
 
 namespace gamehost {
@@ -17,6 +18,7 @@ Result<int> PackCommand::Execute() const {
 
         const StagedGame game(folder, out);
         WriteApp(game, fs::path(out) / "app");
+        WritePatch(game, fs::path(out) / "patch");
         std::cout << "Packed version " << game.Version() << " into " << out << '\n';
         return 0;
     } catch (const std::exception& error) {

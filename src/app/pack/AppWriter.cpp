@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <zip.h>
-
 #include "app/pack/Staging.h"
+#include "app/pack/WriteZip.h"
 #include "base/Md5.h"
 #include "engine/assets/AssetPackRequest.h"
 #include "engine/assets/Package.h"
@@ -13,30 +12,8 @@
 namespace gamehost {
 namespace {
 
-/// From a name among the archive's packaged files to where the content lies.
-using Entries = std::map<std::string, fs::path>;
-
-/// Without compression, so that the entries can be read in place, and without the time of day.
-void WriteZip(const fs::path& path, const Entries& entries) {
-    constexpr zip_uint16_t kFirstDosDate = 0x21;
-    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
-                                                     zip_discard);
-    if (!archive) throw Error("{0}: cannot be written", path);
-    const auto check = [&](bool done) {
-        if (!done) throw Error("{0}: {1}", path, zip_strerror(archive.get()));
-    };
-
-    for (const auto& [name, file] : entries) {
-        zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
-        check(source != nullptr);
-        const std::string entryName = std::string(Package::kFilesFolder) + name;
-        const zip_int64_t index = zip_file_add(archive.get(), entryName.c_str(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) zip_source_free(source);
-        check(index >= 0 && zip_set_file_compression(archive.get(), index, ZIP_CM_STORE, 0) == 0 &&
-              zip_file_set_dostime(archive.get(), index, 0, kFirstDosDate, 0) == 0);
-    }
-    check(zip_close(archive.get()) == 0);
-    std::ignore = archive.release();
+std::string EntryName(std::string_view packagedFile) {
+    return Format("{0}{1}", Package::kFilesFolder, packagedFile);
 }
 
 fs::path PackPath(const fs::path& folder, const AssetPackLayout& layout) {
@@ -52,7 +29,7 @@ ZipFileLst WritePack(const StagedGame& game, const AssetPackLayout& layout, cons
         index.content.push_back({name, Md5::Of(bytes), offset, std::ssize(bytes)});
         offset += std::ssize(bytes);
     }
-    WriteZip(PackPath(folder, layout), {{std::string(layout.packedFile), packed.Path()}});
+    WriteZip(PackPath(folder, layout), {{EntryName(layout.packedFile), packed.Path()}}, Compression::None);
     fs::remove(packed.Path());
     return index;
 }
@@ -61,14 +38,14 @@ ZipFileLst WritePack(const StagedGame& game, const AssetPackLayout& layout, cons
 
 void WriteApp(const StagedGame& game, const fs::path& folder) {
     fs::create_directories(folder);
-    Entries packaged;
-    for (const std::string& name : game.List("Packaged")) packaged[name] = game.PackagedFolder() / name;
+    ZipEntries packaged;
+    for (const std::string& name : game.List("Packaged")) packaged[EntryName(name)] = game.PackagedFolder() / name;
     for (const AssetPackLayout& layout : kAssetPacks) {
         const fs::path indexFile = game.Folder() / layout.indexFile;
         StageFile(indexFile, AsBytes(WritePack(game, layout, folder).ToText()));
-        packaged[std::string(layout.indexFile)] = indexFile;
+        packaged[EntryName(layout.indexFile)] = indexFile;
     }
-    WriteZip(folder / Package::kFileName, packaged);
+    WriteZip(folder / Package::kFileName, packaged, Compression::None);
 }
 
 bool IsWholeApp(const fs::path& folder) {
