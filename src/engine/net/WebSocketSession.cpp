@@ -144,8 +144,11 @@ private:
 
     void OnControlFrame(websocket::frame_type type, std::string_view payload) {
         if (m_phase == Phase::Ended) return;
-        // The peer is to drop the line after the close frames, but may fail to.
-        if (type == websocket::frame_type::close) return GiveUpAfter(kCloseTimeout);
+        if (type == websocket::frame_type::close) {
+            m_peerHasClosed = true;
+            // The peer is to drop the line after the close frames, but may fail to.
+            return GiveUpAfter(kCloseTimeout);
+        }
         // These arrive within a read, so waiting with the next one does not hold them back.
         if (m_readAhead->IsFull()) return;
         Pass(type == websocket::frame_type::ping ? WebSocketOpcode::Ping : WebSocketOpcode::Pong, payload);
@@ -207,7 +210,7 @@ private:
 
     void End(error_code error) {
         if (m_phase == Phase::Ended) return;
-        if (error == websocket::error::closed || m_stream.reason()) return Finish(m_stream.reason());
+        if (m_peerHasClosed || m_stream.reason()) return Finish(m_stream.reason());
         // The close cuts other operations short, and has its own outcome.
         if (error == asio::error::operation_aborted && m_phase == Phase::CloseSent) return;
         Fail(error.message());
@@ -244,6 +247,7 @@ private:
     std::size_t m_queuedBytes = 0;
     websocket::close_reason m_closeFrame;
     NetworkThread::Unsent m_unsentClose;
+    bool m_peerHasClosed = false;
 };
 
 }  // namespace

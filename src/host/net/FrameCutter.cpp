@@ -5,7 +5,7 @@
 namespace gamehost {
 
 Result<FrameCutter::Stop> FrameCutter::Feed(ByteView bytes, const std::function<void(ByteView)>& onBody) {
-    if (const std::size_t size = m_unread.size() + bytes.size(); size > NetBuffer::MAX_LENGTH + kMaxReceive) {
+    if (const std::size_t size = m_unread.size() + bytes.size(); size > NetBuffer::MAX_LENGTH + MAX_READ) {
         Reset();
         return Fail("no frame was found in {0} received bytes", size);
     }

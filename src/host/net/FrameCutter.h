@@ -11,7 +11,7 @@ namespace gamehost {
 class FrameCutter {
 public:
     /// The most bytes of one receive.
-    static constexpr std::size_t kMaxReceive = 1 << 20;
+    static constexpr std::size_t MAX_READ = 1 << 20;
 
     /// Why the cutting stopped until the next receive. A bad head costs its first two bytes.
     enum class Stop { AwaitsHead, AwaitsBody, BadHead };

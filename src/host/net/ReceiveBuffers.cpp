@@ -11,7 +11,7 @@ namespace {
 struct Pool {
     Bytes Take() {
         const std::scoped_lock lock(mutex);
-        if (_Buffers.empty()) return Bytes(FrameCutter::kMaxReceive);
+        if (_Buffers.empty()) return Bytes(FrameCutter::MAX_READ);
         Bytes buffer = std::move(_Buffers.front());
         _Buffers.pop_front();
         return buffer;

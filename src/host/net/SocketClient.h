@@ -18,7 +18,6 @@ class SocketClient : public std::enable_shared_from_this<SocketClient> {
 public:
     enum class State { WAIT_HEAD, WAIT_BODY };
 
-    static constexpr std::size_t MAX_READ = FrameCutter::kMaxReceive;
     /// For scripts. Every close clears it.
     static inline std::atomic<bool> loggedIn = false;
 

@@ -26,8 +26,7 @@ public:
 
     Effect Feed(std::uint8_t byte);
 
-    /// The line typed so far.
-    const std::string& Line() const { return m_line; }
+    /// Forgets what was typed since the last line.
     void ClearLine() { m_line.clear(); }
 
 private:

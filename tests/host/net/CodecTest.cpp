@@ -70,7 +70,7 @@ TEST_F(FrameCutterTest, SkipsTwoBytesOfGarbageAReceiveButNotForEver) {
     EXPECT_THAT(bodies, ElementsAre("A"));
 
     cutter.Reset();
-    const Bytes garbage(FrameCutter::kMaxReceive);
+    const Bytes garbage(FrameCutter::MAX_READ);
     EXPECT_TRUE(Feed(garbage) && Feed(garbage));
     EXPECT_FALSE(Feed(garbage));
     EXPECT_EQ(*Feed(FromHex("5a4d00000000000ffff6")), FrameCutter::Stop::AwaitsBody);

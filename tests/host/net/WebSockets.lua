@@ -1,8 +1,8 @@
--- Runs against websocket_server.py.
+-- Runs against servers.py.
 local test = require "Scenario"
 local WsClient = NewNetworkManager.WsClient
 
-local port = tonumber(os.getenv("SERVER_PORT"))
+local port = tonumber(os.getenv("WEBSOCKET_PORT"))
 local url = "ws://127.0.0.1:" .. port
 local heard = {}
 

@@ -1,30 +1,33 @@
+#include <sstream>
+
 #include <gtest/gtest.h>
 
-#include "base/Text.h"
 #include "support/TestGame.h"
 
 namespace gamehost::test {
 namespace {
 
-struct WebSockets : testing::Test {
+struct Connections : testing::Test {
     void SetUp() override {
         ASSERT_TRUE(WaitForOutput(server, "\n")) << server.Errors();
-        game.environment["SERVER_PORT"] = Trim(server.Output());
+        std::istringstream(server.Output()) >> game.environment["WEBSOCKET_PORT"] >> game.environment["TCP_PORT"];
     }
 
-    Process server = *Process::Start({"/usr/bin/python3", SourcePath("tests/host/net/websocket_server.py")});
+    Process server = *Process::Start({"/usr/bin/python3", SourcePath("tests/host/net/servers.py")});
     TestGame game;
 };
 
-TEST_F(WebSockets, TalkToARealServer) {
+TEST_F(Connections, WebSocketsTalkToARealServer) {
     const Outcome outcome = game.UseScenario("host/net/WebSockets").Run();
     EXPECT_TRUE(outcome) << outcome;
 }
 
-TEST_F(WebSockets, SayGoodbyeAtARebootAndAtTheEndWithTrafficInFlight) {
+TEST_F(Connections, SayGoodbyeAtARebootAndAtTheEndWithTrafficInFlight) {
     game.Write("Lua/Boot.lua", R"(
         function Main()
-            local port, count = tonumber(os.getenv("SERVER_PORT")), 0
+            local port, count = tonumber(os.getenv("WEBSOCKET_PORT")), 0
+            GNetworkManager.SetNetworkCallback(nil, function(tcp) if tcp.IsOpen then tcp:Ping() end end)
+            GNetworkManager.Connect("127.0.0.1", tonumber(os.getenv("TCP_PORT")), "game")
             local client = NewNetworkManager.Connect("127.0.0.1", port)
             NetworkManager.SetNetworkCallback(function(name, ws) ws:Send("flood") end, function() end)
             NetworkManager.Connect("127.0.0.1", port)

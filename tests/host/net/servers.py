@@ -1,6 +1,9 @@
-"""A websocket server that does what each message tells it, and counts the closes on standard output."""
+"""A websocket server that does what each message tells it, and a TCP server that sends frames without end.
+
+Standard output gets the two ports, and then a count of the websockets' closes."""
 import asyncio
 import collections
+import contextlib
 import http
 
 import websockets
@@ -50,9 +53,18 @@ def refuse(path, headers):
     return (http.HTTPStatus.FORBIDDEN, [], b"") if path == "/refuse" else None
 
 
+async def send_frames(reader, writer):
+    with contextlib.suppress(ConnectionError):
+        while True:
+            writer.write(b"ZM\0\0\0\0\0\0\0\5hello" * 10)
+            await writer.drain()
+            await asyncio.sleep(0)
+
+
 async def main():
+    tcp = await asyncio.start_server(send_frames, "127.0.0.1", 0)
     async with websockets.serve(serve, "127.0.0.1", 0, process_request=refuse, max_size=None) as server:
-        print(server.sockets[0].getsockname()[1], flush=True)
+        print(*(each.sockets[0].getsockname()[1] for each in (server, tcp)), flush=True)
         await asyncio.Future()
 
 
