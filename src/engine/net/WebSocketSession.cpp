@@ -25,6 +25,7 @@ using boost::system::error_code;
 
 constexpr std::chrono::seconds kOpenTimeout{30};
 constexpr std::chrono::seconds kCloseTimeout{5};
+constexpr std::size_t kReadSize = 64 << 10;
 constexpr std::size_t kMaxMessageSize = 16 << 20;
 constexpr std::size_t kMaxQueued = 64 << 20;
 
@@ -131,11 +132,21 @@ private:
 
     // Receiving
 
+    /// Part by part, because a close takes the reading over: Beast's read of a whole message would go on beside
+    /// it, and trip over the frames that the close has consumed.
     void Read() {
-        if (m_phase != Phase::Ended) m_stream.async_read(m_incoming, Then(&Session::OnMessage));
+        if (m_phase != Phase::Open && m_phase != Phase::Closing) return;
+        m_stream.async_read_some(m_incoming.prepare(kReadSize),
+                                 [self = shared_from_this()](error_code error, std::size_t size) {
+                                     self->m_incoming.commit(size);
+                                     self->Then (&Session::OnPartRead)(error);
+                                 });
     }
 
-    void OnMessage() {
+    void OnPartRead() {
+        // Once the close reads, the stream may be speaking of a later message.
+        if (m_phase == Phase::CloseSent) return;
+        if (!m_stream.is_message_done()) return Read();
         Pass(m_stream.got_text() ? WebSocketOpcode::Text : WebSocketOpcode::Binary,
              {static_cast<const char*>(m_incoming.data().data()), m_incoming.size()});
         m_incoming.clear();

@@ -11,19 +11,19 @@ namespace {
 struct Pool {
     Bytes Take() {
         const std::scoped_lock lock(mutex);
-        if (_Buffers.empty()) return Bytes(FrameCutter::MAX_READ);
-        Bytes buffer = std::move(_Buffers.front());
-        _Buffers.pop_front();
+        if (buffers.empty()) return Bytes(FrameCutter::MAX_READ);
+        Bytes buffer = std::move(buffers.front());
+        buffers.pop_front();
         return buffer;
     }
 
     void FreeBuffer(Bytes buffer) {
         const std::scoped_lock lock(mutex);
-        _Buffers.push_back(std::move(buffer));
+        buffers.push_back(std::move(buffer));
     }
 
     std::mutex mutex;
-    std::deque<Bytes> _Buffers;
+    std::deque<Bytes> buffers;
 };
 
 }  // namespace

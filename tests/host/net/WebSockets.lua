@@ -72,6 +72,19 @@ test("a close carries what the protocol allows", function()
     test.Equal({test.Logged("is not open"), test.Logged("too late")}, {3, 0})
 end)
 
+test("closing in the middle of incoming messages is clean", function()
+    for _ = 1, 20 do
+        local client = open()
+        for _ = 1, 200 do client:Send("fragments") end
+        client:Send("flood")
+        test.WaitUntil(function() return #heard > 0 end)
+        client:Close(1000, "enough")
+        test.WaitUntil(function() return not client.IsOpen end)
+        test.Equal(heard[#heard], "close|1000|enough")
+        heard = {}
+    end
+end)
+
 test("a replaced connection closes without a callback", function()
     local first = open()
     local second = NewNetworkManager.Connect("127.0.0.1", port)

@@ -56,7 +56,7 @@ def refuse(path, headers):
 async def send_frames(reader, writer):
     with contextlib.suppress(ConnectionError):
         while True:
-            writer.write(b"ZM\0\0\0\0\0\0\0\5hello" * 10)
+            writer.write(b"ZM\0\0\0\0\0\0\x20\0" + bytes(0x2000))
             await writer.drain()
             await asyncio.sleep(0)
 
