@@ -1,6 +1,7 @@
 #include "host/core/DebugLoggerEx.h"
 
-#include <boost/lockfree/queue.hpp>
+#include <algorithm>
+#include <atomic>
 
 #include "base/Error.h"
 #include "engine/core/MainThread.h"
@@ -14,15 +15,35 @@ struct LogEntry {
     LogType type;
 };
 
-/// Owns its entries. What is logged after the last frame is still written.
-struct LogQueue : boost::lockfree::queue<LogEntry*> {
-    LogQueue() : queue(64) {}
+/// A list that any thread adds to and that is only ever taken whole, so it needs neither a lock nor reused nodes.
+class LogQueue {
+public:
+    /// What is logged after the last frame is still written.
     ~LogQueue() {
-        consume_all([](const LogEntry* entry) {
-            std::fprintf(stderr, "%s\n", entry->msg.c_str());
-            delete entry;
-        });
+        for (const LogEntry& entry : Take()) std::fprintf(stderr, "%s\n", entry.msg.c_str());
     }
+
+    void Push(LogEntry entry) {
+        auto* const node = new Node{std::move(entry), m_newest};
+        while (!m_newest.compare_exchange_weak(node->older, node)) continue;
+    }
+
+    /// Oldest first.
+    std::vector<LogEntry> Take() {
+        std::vector<LogEntry> entries;
+        for (std::unique_ptr<Node> node(m_newest.exchange(nullptr)); node; node.reset(node->older))
+            entries.push_back(std::move(node->entry));
+        std::ranges::reverse(entries);
+        return entries;
+    }
+
+private:
+    struct Node {
+        LogEntry entry;
+        Node* older;
+    };
+
+    std::atomic<Node*> m_newest = nullptr;
 } logQueue;
 
 std::atomic<bool> isInit;
@@ -34,7 +55,7 @@ void MakeDrain() {
 }
 
 void Enqueue(LogEntry entry) {
-    logQueue.push(new LogEntry(std::move(entry)));
+    logQueue.Push(std::move(entry));
     if (!isInit.exchange(true)) MainThread::IsCurrent() ? MakeDrain() : MainThread::Post(MakeDrain);
 }
 
@@ -58,9 +79,8 @@ void DebugLoggerEx::LogError(std::string str) {
 
 void DebugLoggerEx::ProcessLogs() {
     // Taken out first: a log hook may queue an entry for each one that it hears.
-    std::vector<std::unique_ptr<LogEntry>> entries;
-    logQueue.consume_all([&](LogEntry* entry) { entries.emplace_back(entry); });
-    for (const auto& entry : entries) EngineLog::Write(entry->type, Format("{0}\n{1}", entry->msg, entry->stack));
+    for (const LogEntry& entry : logQueue.Take())
+        EngineLog::Write(entry.type, Format("{0}\n{1}", entry.msg, entry.stack));
 }
 
 }  // namespace gamehost
