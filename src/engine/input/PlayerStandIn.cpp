@@ -15,9 +15,8 @@ JavaValue NewRect(const JavaArguments&) {
     return JavaObject(rect);
 }
 
-JavaValue MeasureVisibleFrame(const JavaArguments& arguments) {
+void MeasureVisibleFrame(const JavaArguments& arguments) {
     arguments.at(0).As<JavaObject>().Set("bottom", std::max(0, Screen::Height() - OnScreenKeyboard::Height()));
-    return {};
 }
 
 }  // namespace
@@ -26,7 +25,7 @@ void InstallPlayerStandIn() {
     Phone::Class("android.graphics.Rect").Method("<init>", NewRect);
 
     const auto view = StandIn::New("android.view.View");
-    view->Method("getWindowVisibleDisplayFrame", MeasureVisibleFrame);
+    view->Procedure("getWindowVisibleDisplayFrame", MeasureVisibleFrame);
     const auto player = StandIn::New("gamehost.Player");
     player->Answer("getView", JavaObject(view));
     Phone::Activity()->Field("player", JavaObject(player));

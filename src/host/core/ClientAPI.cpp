@@ -1,6 +1,7 @@
 #include "host/core/ClientAPI.h"
 
 #include "base/Text.h"
+#include "base/Tokens.h"
 #include "base/Utf.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Screen.h"
@@ -34,7 +35,7 @@ std::optional<HttpResponse> Fetch(std::string_view caller, std::string method, c
     if (response) return response;
 
     lastError = Format("{0} Exception: [{1}][{2}]", caller, url, response.ErrorText());
-    EngineLog::Error(*lastError);
+    EngineLog::Error(MaskTokens(*lastError));
     return std::nullopt;
 }
 

@@ -45,10 +45,9 @@ void FolderTree::Copy(const fs::path& source, const fs::path& destination, bool 
     const auto target = [&](const fs::path& entry) { return destination / entry.lexically_relative(source); };
     const auto copyFile = [&](const fs::path& file) {
         if (HasExtension(file.filename().native(), except)) return;
-        std::error_code error;
-        fs::copy_file(file, target(file),
-                      overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, error);
-        if (error) EngineLog::Error("Cannot copy {0} to {1}: {2}", file, target(file), error.message());
+        const fs::path copy = target(file);
+        const Status copied = overwrite || !FileExists(copy) ? CopyFile(file, copy) : Fail("{0} exists", copy);
+        if (!copied) EngineLog::Error("Cannot copy {0}: {1}", file, copied.Reason());
     };
     Walk(source, {.onFile = copyFile,
                   .onFolder = [&](const fs::path& folder) { fs::create_directories(target(folder)); },

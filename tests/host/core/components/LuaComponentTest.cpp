@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "bindings/LuaBinder.h"
 #include "engine/scene/SceneReader.h"
+#include "engine/scene/Scenes.h"
 #include "host/boot/Classes.h"
 #include "host/core/LuaManager.h"
 #include "host/core/components/LuaComponent.h"
@@ -43,7 +44,11 @@ std::string TakeCalls() {
                                                          "test");
 }
 
-TEST(LuaComponent, WaitsForTheHostAndThenCatchesUp) {
+struct LuaComponentAndHost : testing::Test {
+    void TearDown() override { Scenes::DestroyAll(); }
+};
+
+TEST_F(LuaComponentAndHost, WaitsForTheHostAndThenCatchesUp) {
     const auto waiting = AddRecorder();
     const auto destroyed = AddRecorder();
     StepFrames(2);
@@ -56,7 +61,7 @@ TEST(LuaComponent, WaitsForTheHostAndThenCatchesUp) {
     EXPECT_EQ(TakeCalls(), "Awake OnEnable Start Update ");
 }
 
-TEST(LuaComponent, ACatchUpEndsWhenItsObjectIsDeactivated) {
+TEST_F(LuaComponentAndHost, ACatchUpEndsWhenItsObjectIsDeactivated) {
     const auto component = AddRecorder();
     AddHost();
     LuaManager::Instance()->DoString("deactivating = true", "test");
@@ -66,7 +71,7 @@ TEST(LuaComponent, ACatchUpEndsWhenItsObjectIsDeactivated) {
     EXPECT_EQ(TakeCalls(), "OnEnable ");
 }
 
-TEST(LuaComponent, IsSilentAfterItsStateHasClosedUntilItIsLoadedAgain) {
+TEST_F(LuaComponentAndHost, IsSilentAfterItsStateHasClosedUntilItIsLoadedAgain) {
     AddHost();
     const auto component = AddRecorder();
     EXPECT_EQ(TakeCalls(), "Awake OnEnable ");
