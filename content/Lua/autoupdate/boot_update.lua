@@ -127,6 +127,7 @@ local function update()
     local remote = assert(versionIn(fetchText(folder .. "/android/version.txt")), "the server's version is malformed")
     local installed = versionIn(read(DATA .. "/version.txt") or StreamingAssetsHelper.Version()) or "0"
     if isNewer(remote, installed) then install(("%s/android/%s.zip"):format(folder, remote), remote) end
+    removeFolder(WORK)
     StoredSettings.SetString("download_patch_dir", folder)
 end
 

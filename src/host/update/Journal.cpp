@@ -12,7 +12,8 @@ Result<Journal> Journal::Open(const fs::path& path) {
 
     const std::string_view whole = AsText(*bytes).substr(0, AsText(*bytes).rfind('\n') + 1);
     // The next line must not join on to a torn one.
-    if (const Status cut = file->Truncate(whole.size()); !cut) return Failure{cut.Reason()};
+    const Status cut = whole.size() < bytes->size() ? file->Truncate(whole.size()) : Status();
+    if (!cut) return Failure{cut.Reason()};
 
     Journal journal(std::move(*file));
     for (const std::string_view line : Split(whole, '\n'))
