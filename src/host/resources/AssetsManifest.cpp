@@ -1,5 +1,7 @@
 #include "host/resources/AssetsManifest.h"
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/scene/DataNode.h"
@@ -22,8 +24,11 @@ AssetsManifest::BundleInfo ReadBundle(const DataNode& node) {
 
 }  // namespace
 
-struct AssetsManifest::Document {
+struct AssetsManifest::Paths {
+    /// From a path to its bundle's index, just as it was parsed.
     json::object assets;
+    /// Points into `assets`.
+    boost::unordered_flat_map<std::string, std::string_view> lowerToAsset;
 };
 
 AssetsManifest AssetsManifest::Parse(std::string_view text, std::string_view scriptRoot) {
@@ -38,9 +43,9 @@ AssetsManifest AssetsManifest::Parse(std::string_view text, std::string_view scr
         manifest.m_bundleName2Idx[manifest.m_bundles.emplace_back(ReadBundle(node)).name] = index;
     }
 
-    manifest.m_document = std::make_shared<Document>(Document{std::move(parsed.at("Assets").get_object())});
-    manifest.m_lowerToAsset.reserve(manifest.m_document->assets.size());
-    for (const auto& asset : manifest.m_document->assets) {
+    manifest.m_paths = std::make_shared<Paths>(Paths{std::move(parsed.at("Assets").get_object())});
+    manifest.m_paths->lowerToAsset.reserve(manifest.m_paths->assets.size());
+    for (const auto& asset : manifest.m_paths->assets) {
         const std::int64_t* index = asset.value().if_int64();
         if (!index || !std::in_range<int>(*index))
             root.Reject("{0} has no bundle index", std::string(asset.key()));
@@ -50,20 +55,20 @@ AssetsManifest AssetsManifest::Parse(std::string_view text, std::string_view scr
 }
 
 void AssetsManifest::IndexAsset(std::string_view path, std::string_view scriptRoot) {
-    m_lowerToAsset.try_emplace(ToLower(path), path);
+    m_paths->lowerToAsset.try_emplace(ToLower(path), path);
 
     if (const OptionalText folder = LuaUtil::GetLuaDir(path, scriptRoot))
         m_luaFileSystem[*folder].push_back(*folder + "/" + PathUtil::GetFileName(Replace(path, ".lua.bytes", "")));
 }
 
 std::string AssetsManifest::ResolvePath(std::string_view path) const {
-    if (BundleIndexOf(path)) return std::string(path);
-    const auto written = m_lowerToAsset.find(ToLower(path));
-    return std::string(written == m_lowerToAsset.end() ? path : written->second);
+    if (!m_paths || BundleIndexOf(path)) return std::string(path);
+    const auto written = m_paths->lowerToAsset.find(ToLower(path));
+    return std::string(written == m_paths->lowerToAsset.end() ? path : written->second);
 }
 
 std::optional<int> AssetsManifest::BundleIndexOf(std::string_view path) const {
-    const json::value* index = m_document ? m_document->assets.if_contains(path) : nullptr;
+    const json::value* index = m_paths ? m_paths->assets.if_contains(path) : nullptr;
     return index ? std::optional(static_cast<int>(index->get_int64())) : std::nullopt;
 }
 

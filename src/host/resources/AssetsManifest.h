@@ -32,15 +32,13 @@ public:
     const std::vector<std::string>* LuaFiles(const std::string& folder) const;
 
 private:
-    struct Document;
+    struct Paths;
 
     void IndexAsset(std::string_view path, std::string_view scriptRoot);
 
-    /// Its map of assets is used as it was parsed, and the views below point into it.
-    std::shared_ptr<const Document> m_document;
+    std::shared_ptr<Paths> m_paths;
     std::vector<BundleInfo> m_bundles;
     std::unordered_map<std::string, int> m_bundleName2Idx;
-    std::unordered_map<std::string, std::string_view> m_lowerToAsset;
     std::unordered_map<std::string, std::vector<std::string>> m_luaFileSystem;
 };
 
