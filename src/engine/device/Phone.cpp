@@ -23,6 +23,13 @@ std::mutex mutex;
 std::map<std::string, std::shared_ptr<StandIn>, std::less<>> classes;
 std::deque<std::string> calls;
 ThreadPool uiThread(1);
+/// What the main thread has posted during a frame of fixed time.
+std::vector<std::function<void()>> heldSteps;
+
+void CatchUpUiThread() {
+    for (auto& step : std::exchange(heldSteps, {})) uiThread.Post(std::move(step));
+    uiThread.Join();
+}
 
 }  // namespace
 
@@ -34,9 +41,9 @@ Status Phone::Start(std::string_view description) {
 
     InstallStandIns();
     MainLoop::On(MainLoop::Phase::Events, [] {
-        if (Time::FixedStep()) uiThread.Join();
+        if (Time::FixedStep()) CatchUpUiThread();
     });
-    MainLoop::On(MainLoop::Phase::Shutdown, [] { uiThread.Join(); });
+    MainLoop::On(MainLoop::Phase::Shutdown, CatchUpUiThread);
     return {};
 }
 
@@ -74,7 +81,9 @@ const std::shared_ptr<StandIn>& Phone::Activity() {
 }
 
 void Phone::PostToUiThread(std::function<void()> step) {
-    uiThread.Post([step = std::move(step)] { Guard(step); });
+    auto guarded = [step = std::move(step)] { Guard(step); };
+    if (MainThread::IsCurrent() && Time::FixedStep()) return heldSteps.push_back(std::move(guarded));
+    uiThread.Post(std::move(guarded));
 }
 
 void Phone::SendMessage(std::string objectName, std::string method, OptionalText text) {

@@ -27,8 +27,8 @@ public:
     static std::shared_ptr<StandIn> FindClass(std::string_view name);
     static const std::shared_ptr<StandIn>& Activity();
 
-    /// Steps run one after another, each in its own guard. With a fixed frame time they have all run before the
-    /// next frame begins, which keeps such runs repeatable.
+    /// Steps run one after another, each in its own guard. With a fixed frame time they run between this frame
+    /// and the next, which keeps such runs repeatable.
     static void PostToUiThread(std::function<void()> step);
     /// How Java code calls the host: the method gets the text at the next frame, on the main thread.
     static void SendMessage(std::string objectName, std::string method, OptionalText text);

@@ -8,7 +8,6 @@ test("no log-in and no payment succeeds", function()
     sdk:Login(hearStatus)
     sdk:Pay("{}", hearStatus)
     test.Frames(2)
-    test.Contains(table.concat(test.NewCalls("")), "requestPermissions([android.permission.POST_NOTIFICATIONS]")
 
     for _, name in ipairs {"LoginSuccess", "LoginFail", "PaySuccess", "PayFail"} do
         CirrixSDK[name .. "Callback"] = function() heard[#heard + 1] = name end

@@ -21,12 +21,9 @@ end)
 
 test("Init registers its listeners before it starts the SDK", function()
     sdk.UnReadMsgEvent = hear
-    local posted = {}
-    -- The permission is asked for on the main thread, at any point among the posted calls.
-    for _, call in ipairs(sent("Init", "en")) do
-        if not call:find("Permission") then posted[#posted + 1] = call end
-    end
-    test.Equal(posted, {
+    test.Equal(sent("Init", "en"), {
+        "checkSelfPermission(android.permission.POST_NOTIFICATIONS)",
+        "requestPermissions([android.permission.POST_NOTIFICATIONS], 0)",
         "ExecuteSDKFuncAsync(BindStatueCallBack, setBindAccountListener, [])",
         "ExecuteSDKFuncAsync(UnReadMsgCallBack, CSPlugin, [setNoReadListener])",
         "ExecuteSDKFuncAsync(ReceiptCallBack, setReceiptListener, [])",
@@ -35,7 +32,8 @@ test("Init registers its listeners before it starts the SDK", function()
     })
     test.Equal(heard, {"3"})
     test.Equal({test.Logged("【sdk push Token: [***]"), test.Logged("SECRET")}, {1, 0})
-    test.Equal({test.Logged("#YarvelSdkCallBack-LoginCallBack#:NULL"), test.Logged("LoginEvent object is null")}, {1, 1})
+    test.Equal(test.Logged("#YarvelSdkCallBack-LoginCallBack#:NULL"), 1)
+    test.Equal(test.Logged("LoginEvent object is null"), 1)
 end)
 
 test("answers reach their callbacks unchanged, and tokens no log", function()
@@ -74,7 +72,8 @@ test("requests that the host builds itself", function()
         '            "place": "a\\",\\"b"', '            "userId": "{0}"'}, ",\r\n") .. '\r\n        }'
     for _, case in ipairs {
         {'Start(Community, {"userId": "7"}, C)', "Start", "MicroCommunity", '{"userId": "7"}', "C"},
-        {'Start(OfficialSeaAd, {"userId":"7","a":1,"sid":"7"}, C)', "Start", "OfficialAd", '{"userId":"7", "a":1}', "C"},
+        {'Start(OfficialSeaAd, {"userId":"7","a":1,"sid":"7"}, C)',
+            "Start", "OfficialAd", '{"userId":"7", "a":1}', "C"},
         {"Start(FlyingAdLog, {}, C)", "Start", "FlyingAdLog", "{ }", "C"},
         {'GetProuctsByIds(, ["gem",60,true], GetProductsCallBack)', "GetProuctsByIds", {"gem", 60, true}},
         {"FetchProductsByIds([], FetchProductsCallBack)", "FetchProductsByIds", {}},
