@@ -27,8 +27,8 @@ test("a log-in and a payment run once at a time, and a failing log-out callback 
         CirrixSDK.Pay(600, "order")
     end
     test.Equal(answers(), {{'{"status":"1","userId":"u7","token":"SECRET","level":[3]}'}, {"paid"}})
-    test.Equal({CirrixSDK.IsLogined, CirrixSDK.UserID, CirrixSDK.GetLoginResultData("level"), CirrixSDK.LoginResult.token},
-        {true, "u7", "[3]", "SECRET"})
+    test.Equal({CirrixSDK.IsLogined, CirrixSDK.UserID}, {true, "u7"})
+    test.Equal({CirrixSDK.GetLoginResultData("level"), CirrixSDK.LoginResult.token}, {"[3]", "SECRET"})
 
     CirrixSDK.LogoutCallback = function() error("bad callback") end
     CirrixSDK.Logout()
@@ -48,7 +48,9 @@ test("account files", function()
     test.Equal({CirrixSDK.GetAccountData("a1", "r2"), CirrixSDK.GetAccountData("a1", "r3")}, {"stored", nil})
     CirrixSDK.SaveAccountData("a1", "r3", "new")
     test.Equal(CirrixSDK.GetAccountData("a1", "r3"), "new")
-    for _, id in ipairs {"../a", "a\\b", "a\0"} do test.Raises("cannot hold", CirrixSDK.SaveAccountData, "a1", id, "") end
+    for _, id in ipairs {"../a", "a\\b", "a\0"} do
+        test.Raises("cannot hold", CirrixSDK.SaveAccountData, "a1", id, "")
+    end
 end)
 
 test("preferences are saved once, 5 s after the last change", function()
@@ -59,7 +61,8 @@ test("preferences are saved once, 5 s after the last change", function()
     wait(4.9)
     test.Equal(test.Logged("保存文件成功"), 0)
     wait(6)
-    test.Equal({test.Logged("保存文件成功"), test.Logged('保存文件成功，path:StoredPrefs.json, fileText:{\n  "level": "3",\n  "sound": "on"\n}')}, {1, 1})
+    test.Equal(test.Logged("保存文件成功"), 1)
+    test.Equal(test.Logged('保存文件成功，path:StoredPrefs.json, fileText:{\n  "level": "3",\n  "sound": "on"\n}'), 1)
 end)
 
 test("the cloud client logs the user out on its own", function()
@@ -71,7 +74,9 @@ end)
 
 test("the cloud-play SDK reports to its callbacks", function()
     local cloud = CloudGameSdk.Instance
-    for _, name in ipairs {"InitCallbackLua", "TokenCallback", "SendPayCallback", "PayResultCallback"} do cloud[name] = hear end
+    for _, name in ipairs {"InitCallbackLua", "TokenCallback", "SendPayCallback", "PayResultCallback"} do
+        cloud[name] = hear
+    end
     cloud:Init()
     test.Equal(answers(), {{true}})
     cloud:requestAuthToken()

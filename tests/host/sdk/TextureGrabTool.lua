@@ -68,7 +68,8 @@ test("the path chooses the format, and a failed write is a failure", function()
     local texture = tool.GetCurSprite().Texture
     assert(tool.SaveTexToLocal(folder .. "/new", "shot"))
     for name, magic in pairs {["a.png"] = "\137PNG", ["a.PNG"] = head(folder .. "/new/shot.jpg")} do
-        test.Equal({await(tool.SaveTexture, texture, folder .. "/" .. name), head(folder .. "/" .. name)}, {"success", magic})
+        local path = folder .. "/" .. name
+        test.Equal({await(tool.SaveTexture, texture, path), head(path)}, {"success", magic})
     end
     assert(not tool.SaveTexToLocal(folder .. "/a.png", "shot"))
     test.Equal(await(tool.SaveTexture, texture, folder .. "/a.png/b.png"), "fail")

@@ -42,7 +42,7 @@ CirrixChannel::Handler LogPath(const char* format) {
 }
 
 OptionalText FromCache(const std::string& path, std::string_view format) {
-    const OptionalText text = files.at(path);
+    OptionalText text = files.at(path);
     CirrixLog(format, path, text);
     return text;
 }
