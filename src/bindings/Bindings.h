@@ -44,6 +44,8 @@ void BindConfiguration(Module& globals);
 void BindFiles(Module& globals);
 void BindResources(Module& globals);
 void BindGame(Module& globals);
+void BindLanguages(Module& globals);
+void BindLocalisers(Module& globals);
 void BindConnections(Module& globals);
 void BindRegistries(Module& globals);
 void BindPublisherSdk(Module& globals);

@@ -9,6 +9,7 @@
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
 #include "host/core/LuaManager.h"
+#include "host/i18n/I18N_Mgr.h"
 #include "host/net/WebClientSocket.h"
 #include "host/net/WebSocket.h"
 #include "host/resources/PResourceManager.h"
@@ -62,7 +63,6 @@ class TweenPath;
 class Uri;
 class VideoPlayer;
 enum class DialogResult;
-enum class EnLanguage;
 enum class ListDirection;
 enum class MovieStatus;
 
@@ -70,7 +70,6 @@ namespace {
 
 template <class T>
 using Shared = std::shared_ptr<T>;
-using TextList = Shared<std::vector<std::string>>;
 
 template <class T>
 using Predicate = Callback<struct PredicateKind, bool(T)>;
@@ -242,15 +241,13 @@ constexpr CallbackRow kRows[] = {
     Row<Action<int, std::vector<float>>>("Stdlib.Action_int_floats"),
     Row<Action<OptionalText, OptionalText>>("Stdlib.Action_string_string"),
     Row<Action<Handle<SceneObject>, Handle<SceneObject>>>("Stdlib.Action_Engine_SceneObject_Engine_SceneObject"),
-    Row<Func<OptionalText(Handle<Text>, Handle<RichTextText>, OptionalText, OptionalText)>>(
-        "Stdlib.Func_Engine_UI_Text_RichTextKit_RichTextText_string_string_string"),
+    Row<I18N_Mgr::PostprocessFunc>("Stdlib.Func_Engine_UI_Text_RichTextKit_RichTextText_string_string_string"),
     Row<Action<Handle<Component>, OptionalText>>("Stdlib.Action_Engine_Component_string"),
     Row<Action<bool, Handle<Sprite>>>("Stdlib.Action_bool_Engine_Sprite"),
     Row<Action<bool, Handle<Texture>, OptionalText>>("Stdlib.Action_bool_Engine_Texture_string"),
     Row<Action<bool, Handle<SceneObject>>>("Stdlib.Action_bool_Engine_SceneObject"),
-    Row<Action<bool, OptionalText, Handle<Renderer>, int, Handle<Material>>>(
-        "Stdlib.Action_bool_string_Engine_Renderer_int_Engine_Material"),
-    Row<Action<bool, OptionalText, EnLanguage, Handle<Texture>, Handle<Material>, TextList, TextList, int>>(
+    Row<MaterialCallback>("Stdlib.Action_bool_string_Engine_Renderer_int_Engine_Material"),
+    Row<MatTextureCallback>(
         "Stdlib.Action_bool_string_Client_I18N_EnLanguage_Engine_Texture_Engine_Material_Stdlib_Collections_"
         "Generic_List_string_Stdlib_Collections_Generic_List_string_int"),
     Row<Func<OptionalText(OptionalText, EnLanguage, int)>>("Stdlib.Func_string_Client_I18N_EnLanguage_int_string"),

@@ -49,6 +49,8 @@ void LuaBinder::Declare(lua::State& state) {
     BindFiles(globals);
     BindResources(globals);
     BindGame(globals);
+    BindLanguages(globals);
+    BindLocalisers(globals);
     BindConnections(globals);
     BindRegistries(globals);
     BindPublisherSdk(globals);

@@ -2,6 +2,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "host/i18n/I18N_Mgr.h"
 
 namespace gamehost {
 namespace {
@@ -19,7 +20,7 @@ SceneObject* SceneObjectOf(Object& object) {
 }
 
 /// The copy of a component is the same component on a copy of its scene object.
-Handle<Object> Instantiate(Object& source, Transform* parent, bool keepWorldPose) {
+Handle<Object> Copy(Object& source, Transform* parent, bool keepWorldPose) {
     SceneObject* original = SceneObjectOf(source);
     if (!original) return dynamic_cast<Asset&>(source).Duplicate();
 
@@ -28,13 +29,24 @@ Handle<Object> Instantiate(Object& source, Transform* parent, bool keepWorldPose
     return copy->GetComponent(source.Class());
 }
 
+/// Lets scripts localise the scene objects that they instantiate.
+Handle<Object> Announced(Handle<Object> copy, Object& source) {
+    const auto made = copy.As<SceneObject>(), original = Handle<Object>(source).As<SceneObject>();
+    if (made && original) I18N_Mgr::Instance().OnSceneObjectInstantiate(made, original);
+    return copy;
+}
+
+Handle<Object> Instantiate(Object& source, Transform* parent, bool keepWorldPose) {
+    return Announced(Copy(source, parent, keepWorldPose), source);
+}
+
 Handle<Object> InstantiateAt(Object& source, Vector3 position, Quaternion rotation, Transform* parent) {
-    Handle<Object> copy = Instantiate(source, parent, false);
+    Handle<Object> copy = Copy(source, parent, false);
     if (const SceneObject* placed = copy ? SceneObjectOf(*copy) : nullptr) {
         placed->GetTransform().SetPosition(position);
         placed->GetTransform().SetRotation(rotation);
     }
-    return copy;
+    return Announced(copy, source);
 }
 
 void KeepAcrossScenes(Object& object) {

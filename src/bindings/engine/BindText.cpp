@@ -9,19 +9,25 @@
 #include "engine/ui/text/RichTextInputField.h"
 #include "engine/ui/text/RichTextText.h"
 #include "engine/ui/text/Text.h"
+#include "host/i18n/I18N_Mgr.h"
 
 namespace gamehost {
 namespace {
 
 using Units = std::vector<char16_t>;
 
+// What scripts set passes the language manager's hook, which may destroy the label. The rich-text label's variable
+// is the one way around it.
+
 void SetPlainText(Text& label, OptionalText text) {
-    label.SetText(text.value_or(""));
+    text = I18N_Mgr::Instance().Postprocess(label, nullptr, std::move(text));
+    if (label.IsAlive()) label.SetText(text.value_or(""));
 }
 
 void SetRichText(RichTextText& label, OptionalText text, const lua::Rest<float>& numbers) {
     if (numbers.size() > 8) throw Error("a text takes at most 8 numbers");
-    label.SetFormattedText(text.value_or(""), numbers);
+    text = I18N_Mgr::Instance().Postprocess(nullptr, label, std::move(text));
+    if (label.IsAlive()) label.SetFormattedText(text.value_or(""), numbers);
 }
 
 void SetRichUnits(RichTextText& label, const Units& units, int start, int length) {

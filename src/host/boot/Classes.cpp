@@ -24,6 +24,7 @@
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
 #include "host/core/components/LuaWindow.h"
+#include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
 #include "host/sdk/cloud/CloudGameSdk.h"
@@ -43,6 +44,7 @@ void RegisterClasses() {
     RegisterRenderAssets();
     RegisterTextAssets();
     RegisterUIClasses();
+    RegisterLanguageClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
     ClassRegistry::Add<Config, Game, ClientAPI>();
     ClassRegistry::Add<LuaComponent, LuaControl, LuaWindow, EditorBindingBase, EditorBindingButton,

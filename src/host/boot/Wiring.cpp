@@ -29,6 +29,7 @@
 #include "host/core/MainThreadDispatcher.h"
 #include "host/core/Util.h"
 #include "host/core/components/LuaComponent.h"
+#include "host/i18n/I18N_Mgr.h"
 #include "host/net/NetworkManager.h"
 #include "host/net/NewNetworkManager.h"
 #include "host/resources/LuaEncryption.h"
@@ -120,6 +121,7 @@ void AddGameManagers(const Handle<SceneObject>& game) {
 
 /// The websockets themselves stay; only their callbacks go.
 void DropScriptReferences() {
+    I18N_Mgr::Instance().Reset();
     NetworkManager::Dispose();
     NewNetworkManager::Dispose();
 }

@@ -10,6 +10,7 @@
 #include "host/core/Game.h"
 #include "host/core/LuaConst.h"
 #include "host/core/LuaManager.h"
+#include "host/i18n/I18N_TextFontSetting.h"
 #include "host/resources/PResourceManager.h"
 #include "host/resources/ResourceManager.h"
 #include "host/sdk/cloud/CirrixSDK.h"
@@ -66,6 +67,7 @@ Routine UpdateManager::BootGameInCo(bool reboot) {
     ClientAPI::LogClientTime("BootGameInCo");
     if (reboot) ResourceManager::Instance()->UnloadAllAssetbundles(true);
     co_await ResourceManager::Instance()->Initialize();
+    I18N_TextFontSetting::LoadTextFontSetting();
     if (reboot) co_await ReplaceScriptHost();
     if (!GamePrefabPath.empty()) co_await LoadGameObject();
 }

@@ -1,0 +1,98 @@
+#include "host/i18n/components/I18N_Material.h"
+
+#include <set>
+
+#include "engine/core/EngineLog.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "host/i18n/I18N_Mgr.h"
+
+namespace gamehost {
+
+/// A copy of the component gets entries of its own.
+template <>
+struct FieldTraits<std::shared_ptr<I18N_MaterialInfo>> {
+    using Entry = std::shared_ptr<I18N_MaterialInfo>;
+
+    static void Load(Entry& entry, const DataNode& node) {
+        entry = std::make_shared<I18N_MaterialInfo>();
+        Fields::Of(*entry).Load(node);
+    }
+    static void Copy(Entry& to, const Entry& from, const Remap&) {
+        to = from ? std::make_shared<I18N_MaterialInfo>(*from) : nullptr;
+    }
+};
+
+namespace {
+
+bool IsComplete(const std::shared_ptr<I18N_MaterialInfo>& info) {
+    return info && info->mat && !info->prop.value_or("").empty() && !info->texturePath.value_or("").empty();
+}
+
+}  // namespace
+
+void I18N_MaterialInfo::Describe(Fields& fields) {
+    fields("mat", mat);
+    fields("prop", prop);
+    fields("texturePath", texturePath);
+}
+
+void I18N_Material::Describe(Fields& fields) {
+    I18N_ComponentBase::Describe(fields);
+    fields("img", img);
+    fields("render", render);
+    fields("matInfos", matInfos);
+}
+
+void I18N_Material::OnInit() {
+    if (Holder()) return;
+    Fetch(img);
+    Fetch(render);
+}
+
+Object* I18N_Material::Holder() const {
+    return img ? img.GetObject() : render.GetObject();
+}
+
+void I18N_Material::OnLanguageChange(EnLanguage lang) {
+    std::set<std::string> sources;
+    for (const auto& info : matInfos)
+        if (IsComplete(info)) sources.insert(*info->texturePath);
+    for (const std::string& source : sources)
+        if (Holder()) Load(source, lang);
+}
+
+void I18N_Material::Load(const std::string& source, EnLanguage lang) {
+    const auto arrive = [self = Handle<I18N_Material>(this), change = ChangeCount(), source](
+                            bool loaded, const Handle<Texture>& texture, const OptionalText& path) {
+        if (!self) return;
+        if (change != self->ChangeCount()) return self->ReleaseUnlessShown(path);
+        if (!texture) {
+            return EngineLog::Error("加载国际化材质Texture图片失败！[{0}] [{1}] path:{2}, curLang:{3}", loaded,
+                                    texture, path, I18N_Mgr::Instance().CurLanguage());
+        }
+        self->Apply(source, texture);
+        self->ReleaseUnlessShown(std::exchange(self->m_shown[source], path));
+    };
+    I18N_Mgr::Instance().LoadTexture(source, lang, arrive, Holder());
+}
+
+void I18N_Material::Apply(const std::string& source, const Handle<Texture>& texture) const {
+    for (const auto& info : matInfos) {
+        if (!IsComplete(info) || info->texturePath != source) continue;
+        const Handle<Material> shared = img ? img->GetMaterial() : nullptr;
+        if (shared && shared->Name() == info->mat) shared->SetTexture(*info->prop, texture);
+        if (!render) continue;
+        for (const Handle<Material>& own : render->OwnMaterials())
+            if (own && (own->Name() == info->mat || own->Name() == *info->mat + " (Instance)"))
+                own->SetTexture(*info->prop, texture);
+    }
+}
+
+void I18N_Material::ReleaseUnlessShown(const OptionalText& path) const {
+    if (std::ranges::none_of(m_shown, [&](const auto& shown) { return shown.second == path; }))
+        I18N_Mgr::Instance().UnloadTexture(path, Holder());
+}
+
+}  // namespace gamehost

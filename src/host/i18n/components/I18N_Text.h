@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/text/Text.h"
+#include "host/i18n/components/I18N_TextBase.h"
+
+namespace gamehost {
+
+class I18N_Text final : public I18N_TextBase {
+public:
+    Handle<Text> text;
+
+    void Describe(Fields& fields) override {
+        I18N_TextBase::Describe(fields);
+        fields("text", text);
+    }
+
+private:
+    void FetchLabel() override { Fetch(text); }
+    OptionalText Shown() const override { return text ? text->GetText() : OptionalText(); }
+    void Show(const std::string& translation) override { text->SetText(translation); }
+};
+
+}  // namespace gamehost
