@@ -4,8 +4,10 @@
 
 #include "app/pack/Staging.h"
 #include "app/pack/WriteZip.h"
+#include "base/Json.h"
 #include "base/Md5.h"
 #include "base/Text.h"
+#include "host/i18n/I18N_Config.h"
 #include "host/resources/VersionManager.h"
 #include "host/resources/ZipFileLst.h"
 #include "host/update/InstalledContent.h"
@@ -25,6 +27,16 @@ bool IsPatchable(std::string_view name) {
     return std::ranges::count(kFiles, name) > 0 || name.starts_with("Tags/");
 }
 
+/// A patch holds every language, so all of them have its version.
+fs::path StageLanguageVersions(const StagedGame& game) {
+    json::object versions;
+    for (const EnumEntry& language : EnumEntries<EnLanguage>())
+        versions[*I18N_Config::CodeOf(static_cast<EnLanguage>(language.value))] = game.Version();
+    fs::path file = game.Folder() / I18N_Config::I18N_VERSION_FILE;
+    StageFile(file, AsBytes(ToJson(versions)));
+    return file;
+}
+
 ZipEntries ListEntries(const StagedGame& game) {
     ZipEntries entries;
     for (const AssetPackLayout& pack : kAssetPacks) {
@@ -32,6 +44,7 @@ ZipEntries ListEntries(const StagedGame& game) {
         for (const std::string& name : game.List(pack.folder))
             entries[Format("{0}{1}/{2}", place, pack.folder, name)] = game.Folder() / pack.folder / name;
     }
+    entries[Format("{0}{1}", kInstallFolder, I18N_Config::I18N_VERSION_FILE)] = StageLanguageVersions(game);
     for (const std::string& name : game.List("Packaged"))
         if (IsPatchable(name)) entries[Format("{0}{1}", kInstallFolder, name)] = game.PackagedFolder() / name;
 

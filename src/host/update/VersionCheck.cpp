@@ -5,6 +5,7 @@
 #include "engine/core/StoredSettings.h"
 #include "engine/net/WebRequest.h"
 #include "host/core/GameConst.h"
+#include "host/i18n/I18N_Mgr.h"
 #include "host/resources/MiniClientUtil.h"
 #include "host/resources/ResourceManager.h"
 
@@ -53,6 +54,12 @@ OptionalText RemoteVersion(const WebRequest& request) {
     return version;
 }
 
+/// The authored language needs no patch of its own.
+bool HasLanguagePatch(const std::string& version) {
+    const I18N_Mgr& languages = I18N_Mgr::Instance();
+    return languages.CurLanguage() == EnLanguage::ZH_CN || languages.GetCurI18NVersion() == version;
+}
+
 }  // namespace
 
 Routine VersionCheck::Run(std::string versionFile, bool* isCurrent) {
@@ -71,7 +78,8 @@ Routine VersionCheck::Run(std::string versionFile, bool* isCurrent) {
     if (!local) co_return;
 
     EngineLog::Warning("Web version = {0}, Local version = {1}", remote, local);
-    *isCurrent = !remote->empty() && remote == local && MiniClientUtil::ClientMiniState() > 0;
+    *isCurrent =
+        !remote->empty() && remote == local && MiniClientUtil::ClientMiniState() > 0 && HasLanguagePatch(*remote);
     if (*isCurrent) EngineLog::Warning("skip lua update");
 }
 
