@@ -41,7 +41,7 @@ Color32 Average(const Bitmap& source, Size from, Size to) {
     return Color32::From(Color::From({sum / opacity, opacity / static_cast<float>(count.x * count.y)}));
 }
 
-/// The border repeats the colours of the edge.
+/// The border repeats the edge.
 Bitmap ShrunkWithBorder(const Bitmap& source, Size size) {
     const Size whole(source.Width(), source.Height());
     Bitmap picture(size.x + 2, size.y + 2);
@@ -49,7 +49,6 @@ Bitmap ShrunkWithBorder(const Bitmap& source, Size size) {
         for (int x = 0; x < picture.Width(); ++x) {
             const Size pixel = glm::clamp(Size(x, y) - 1, Size(0), size - 1);
             picture.At(x, y) = Average(source, pixel * whole / size, (pixel + 1) * whole / size);
-            if (pixel != Size(x, y) - 1) picture.At(x, y).a = 0;
         }
     }
     return picture;

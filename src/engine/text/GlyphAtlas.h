@@ -17,7 +17,7 @@ public:
     static constexpr int kFirstSide = 1024;
     static constexpr int kMaxSide = 4096;
 
-    /// With a transparent border of one pixel.
+    /// With a border of one pixel, which is transparent around a glyph.
     struct Cell {
         /// In pixels, from the pen.
         Rect bounds;

@@ -23,9 +23,10 @@ std::optional<Quad> PlaceSprite(GlyphAtlas& atlas, const Sprite& sprite, Vector2
     size = glm::round(size);
     const GlyphAtlas::Cell* cell = atlas.Find(sprite, size);
     if (!cell) return std::nullopt;
-    const Vector2 stretch = size / (cell->bounds.Size() - 2.0f);
+    const float border = 1.0f / static_cast<float>(atlas.Side());
     corner = glm::round(corner);
-    return Quad{Rect::Between(corner - stretch, corner + size + stretch), cell->uv};
+    return Quad{Rect::Between(corner, corner + size),
+                Rect::Between(cell->uv.Min() + border, cell->uv.Max() - border)};
 }
 
 std::optional<Quad> PlaceGlyph(GlyphAtlas& atlas, const ShapedText::Glyph& glyph, Vector2 pen, float pixelsPerEm,

@@ -185,7 +185,7 @@ case("a long text scrolls to the caret and is cut off; a drag selects", function
     input.Text, input.SelectionColor = "<color=red>██████████", Color "#00F"
     test.Near(row()["FF0000"], 200, 8)
     input:Activate()
-    test.Frames(1)
+    test.Frames(2)
     test.Near(row()["FFFFFF"], 200, 8, "tags are plain text while they are edited")
 
     E.Input.InjectPress(V2(198, 30))

@@ -17,17 +17,19 @@ local function change(language)
     window:SetActive(true)
 end
 
+local function sweep() test.Frames(PResourceManager.CheckRefInterval / 0.02 + 10) end
+
 -- Until the loads have ended and a sweep has passed.
 local function settle()
-    local pictures = {"Assets/UI/%s/title.png", "Assets/UI/%s/glow.png", "Assets/Effects/I18N_prefabs/%s/Sparks.prefab"}
     for _, language in pairs(kLanguages) do
-        for _, path in ipairs(pictures) do
-            local request = PResourceManager.LoadAssetAsync(path:format(language.code), nil)
+        for path, class in pairs {["Assets/UI/%s/title.png"] = E.Sprite, ["Assets/UI/%s/glow.png"] = E.Texture,
+                                  ["Assets/Effects/I18N_prefabs/%s/Sparks.prefab"] = E.SceneObject} do
+            local request = PResourceManager.LoadAssetAsync(path:format(language.code), nil, class)
             test.WaitUntil(function() return request.IsDone end)
             request:Release()
         end
     end
-    test.Frames(20)
+    sweep()
 end
 
 local function check(language)
@@ -47,15 +49,14 @@ local function check(language)
 
     local effect = part("Effect", E.Transform)
     test.Equal({effect.ChildCount, effect:GetChild(0).SceneObject.ActiveSelf}, {2, false})
-    test.Equal({effect:GetChild(1).Name, effect:GetChild(1).LocalPosition.z}, {"Sparks " .. expected.code, 3})
+    test.Equal({effect:GetChild(1).Name, effect:GetChild(1).LocalPosition.z}, {"Sparks " .. expected.code .. "(Clone)", 3})
 end
 
 local function case(name, body)
     test(name, function()
-        PResourceManager.CheckRefInterval = 0.1
         mgr.TextTranslator:SetLuaTranslateFunc(function(_, lang) return kLanguages[lang].text end)
         E.Object.DestroyNow(window)
-        test.Frames(20)
+        sweep()
         mgr:SetCurLanguage(L.EN, false)
         window = PResourceManager.LoadObject "Assets/UI/Window.prefab"
         body()
@@ -81,7 +82,7 @@ case("the last of several quick changes wins, also where an earlier load ends la
     change(L.ZH_CN)
     settle()
     check(L.ZH_CN)
-    assert(not E.SceneObject.Find "Sparks en" and not E.SceneObject.Find "Sparks th")
+    assert(not E.SceneObject.Find "Sparks en(Clone)" and not E.SceneObject.Find "Sparks th(Clone)")
 end)
 
 case("the copy of a localised window follows too", function()
@@ -120,7 +121,7 @@ end)
 case("a template that arrives after its window has gone is destroyed", function()
     E.Object.DestroyNow(window)
     settle()
-    assert(not E.SceneObject.Find "Sparks en")
+    assert(not E.SceneObject.Find "Sparks en(Clone)")
 end)
 
 case("a class can be switched off", function()
