@@ -7,13 +7,14 @@
 #include "engine/ui/widgets/Slider.h"
 #include "host/core/Game.h"
 #include "host/core/GameConst.h"
+#include "host/i18n/I18N_Mgr.h"
 #include "host/resources/VersionManager.h"
 
 namespace gamehost {
 namespace {
 
 std::string Translate(const std::string& text) {
-    return text;
+    return *I18N_Mgr::Instance().DoTextTranslate(text);
 }
 
 void Repair() {
@@ -97,7 +98,7 @@ void Loading::OnCreate() {
     _instance = this;
     Game::ApplyOverseaVersion(osHideObjs);
     ShowTip(randomTipTitle, randomTips);
-    repairBtn->OnClick.AddListener([] { ShowUpdateTip("是否确定删除所有补丁包，\n进行修复？"); });
+    repairBtn->OnClick.AddListener([] { ShowUpdateTip(Translate("是否确定删除所有补丁包，\n进行修复？")); });
     text->SetText(Translate(std::string(text->GetText())));
     if (GameConst::OverseaVersion) {
         tips->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
@@ -128,7 +129,7 @@ std::string Loading::RemoteName() const {
     const json::value login = ParseJson(Game::GetConfig("remote_login_info").value_or("")).ValueOr(nullptr);
     const json::value* server = FindMember(login, "server_info");
     const json::value* name = server ? FindMember(*server, "name") : nullptr;
-    if (!name || name->is_null()) return defaultRemoteName;
+    if (!name || name->is_null()) return Translate(defaultRemoteName);
     return name->is_string() ? std::string(name->get_string()) : ToJson(*name);
 }
 

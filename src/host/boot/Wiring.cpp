@@ -88,7 +88,7 @@ void ConnectLoadingScreen() {
     BootDisplay::SetProgress = Loading::SetProgress;
     BootDisplay::ShowUpdateTip = [](const std::string& tip) {
         // A game's own scenes may carry none, and the boot goes on all the same.
-        if (Loading::_instance) Loading::ShowUpdateTip(tip);
+        if (Loading::_instance) Loading::ShowUpdateTip(*I18N_Mgr::Instance().DoTextTranslate(tip));
     };
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Utf.h"
 #include "engine/render/ImageCodec.h"
 #include "support/TestGame.h"
 
@@ -54,6 +55,22 @@ TEST(Languages, APatchedTableGoesFirstAndARebootDropsOnlyTheHooks) {
     ReplaceFile(game.Data() / "i18n_fixed.json", R"({"dataList": [{"zh_cn": "开始", "en": "Go", "th": "ไป"}]})")
         .OrThrow();
     EXPECT_EQ(game.Run().output, "Go\t结束\tnil\nไป\t结束\tnil\n");
+}
+
+TEST(Languages, TheBuiltinLoadingScreenHasNoChineseOnAnEnglishPhone) {
+    TestGame game;
+    game.Write("Lua/Boot.lua", R"(
+        function Main()
+            local screen = Loading._instance
+            screen.repairBtn:Click()
+            for _, label in ipairs(screen:GetComponentsInChildren(Engine.UI.Text):ToTable()) do print(label.Text) end
+            for _, tip in ipairs(screen.randomTips:ToTable()) do print(I18N_Mgr.Instance:DoTextTranslate(tip)) end
+            Engine.Application.Quit()
+        end)");
+    const std::string shown = game.Run().output;
+    EXPECT_THAT(shown,
+                AllOf(HasSubstr("Entering the world"), HasSubstr("Delete all patches"), HasSubstr("Cancel")));
+    EXPECT_TRUE(std::ranges::all_of(ToUtf16(shown), [](char16_t unit) { return unit < 0x3000; })) << shown;
 }
 
 TEST(Languages, AWindowShowsTheCurrentLanguage) {
