@@ -83,6 +83,7 @@ TEST(Languages, AWindowShowsTheCurrentLanguage) {
          {std::pair{"zh_cn", Color32{255, 0, 0}}, {"en", {0, 255, 0}}, {"th", {0, 0, 255}}})
         for (const char* name : {"title", "glow"}) picture(Format("{0}/{1}", code, name), color);
     picture("btn_bg", {});
+    // Any font will do, and the build installs this one.
     const Bytes font = *ReadBytes("/usr/share/fonts/opentype/tlwg/Loma.otf");
     for (const char* name : {"main", "en", "th"}) game.Write(Format("Assets/Fonts/{0}.ttf", name), AsText(font));
 

@@ -177,6 +177,11 @@ TEST_F(Updater, IsSkippedOnlyWhenEverythingIsCurrent) {
         const std::string log = ExpectToRun("1.9", {{"GAMEHOST_PATCH_HOST", ""}});
         return log.find("Do Update") == std::string::npos;
     };
+    // English, the phone's language, wants a patch of the same version.
+    EXPECT_FALSE(skips("1.9"));
+    ReplaceFile(data / "i18n_version.json", R"({"en": "1.8", "th": "1.9"})").OrThrow();
+    EXPECT_FALSE(skips("1.9"));
+    ReplaceFile(data / "i18n_version.json", R"({"en": "1.9"})").OrThrow();
     EXPECT_TRUE(skips("a note\n 1.9\r\n\n"));
     for (const char* remote : {"", "\n\n", "1.9\n  ", "1.9.0"}) EXPECT_FALSE(skips(remote)) << remote;
 
