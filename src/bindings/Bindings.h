@@ -52,6 +52,8 @@ void BindPublisherSdk(Module& globals);
 void BindDeviceServices(Module& globals);
 void BindCloud(Module& globals);
 void BindScreens(Module& globals);
+void BindWindows(Module& globals);
+void BindSmallWidgets(Module& globals);
 void BindUpdateManager(Module& globals);
 
 }  // namespace gamehost

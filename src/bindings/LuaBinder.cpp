@@ -57,6 +57,8 @@ void LuaBinder::Declare(lua::State& state) {
     BindDeviceServices(globals);
     BindCloud(globals);
     BindScreens(globals);
+    BindWindows(globals);
+    BindSmallWidgets(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

@@ -1,6 +1,8 @@
 #include "bindings/engine/BindEngineEvent.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/Label.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Scrollbar.h"
@@ -108,6 +110,26 @@ void BindScrollRect(const Module& ui) {
         .Field<&ScrollRect::Velocity>("Velocity");
 }
 
+void BindDropdown(const Module& ui) {
+    ui.Class<Dropdown, Selectable>("Dropdown")
+        .Method<&Dropdown::AddOption>("AddOption", Defaults(nullptr))
+        .Method<[](Dropdown& self) { self.SetOptions({}); }>("ClearOptions")
+        .Method<&Dropdown::SetValueWithoutNotify>("SetValueWithoutNotify")
+        .Method<&Dropdown::Open>("Open")
+        .Method<&Dropdown::Close>("Close")
+        .Getter<&Dropdown::IsOpen>("IsOpen")
+        .Getter<&Dropdown::OnValueChanged>("OnValueChanged")
+        .Property<&Dropdown::Options, &Dropdown::SetOptions>("Options")
+        .Property<&Dropdown::Value, &Dropdown::SetValue>("Value")
+        .Property<&Dropdown::CaptionText, &Dropdown::SetCaptionText>("CaptionText")
+        .Property<&Dropdown::CaptionImage, &Dropdown::SetCaptionImage>("CaptionImage")
+        .Field<&Dropdown::Template>("Template");
+    ui.Struct<Dropdown::Option>("Dropdown.Option")
+        .Constructor<std::string, Handle<Sprite>>(Defaults(nullptr))
+        .Field<&Dropdown::Option::Text>("Text")
+        .Field<&Dropdown::Option::Image>("Image");
+}
+
 }  // namespace
 
 void BindWidgets(Module& globals) {
@@ -115,6 +137,7 @@ void BindWidgets(Module& globals) {
     BindButtons(ui);
     BindTracks(ui);
     BindScrollRect(ui);
+    BindDropdown(ui);
 }
 
 }  // namespace gamehost

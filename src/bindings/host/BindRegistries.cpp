@@ -1,11 +1,12 @@
 #include "bindings/Bindings.h"
 #include "host/ui/SceneObjectContainer.h"
+#include "host/ui/SceneObjectContainerByPath.h"
 
 namespace gamehost {
 
 void BindRegistries(Module& globals) {
     globals.Class<ObjectRegistry, Behaviour>("Client.ObjectRegistry")
-        .Method<&ObjectRegistry::OnCreate>("OnCreate")
+        .Method<&ObjectRegistry::OnCreate>("Awake")
         .Method<[](ObjectRegistry& self, std::string_view name) { return self.FindObject(name); }>("FindObject")
         .Method<&ObjectRegistry::FindSceneObject>("FindSceneObject")
         .Method<&ObjectRegistry::GetNames>("GetNames");
@@ -17,6 +18,15 @@ void BindRegistries(Module& globals) {
         .Constructor<>()
         .Field<&Entry::name>("name")
         .Field<&Entry::entryObject>("entryObject");
+
+    using PathEntry = SceneObjectContainerByPath::SceneObjectInfo;
+    globals.Class<SceneObjectContainerByPath, ObjectRegistry>("SceneObjectContainerByPath")
+        .Field<&SceneObjectContainerByPath::allObjects>("allObjects");
+    globals.Struct<PathEntry>("SceneObjectContainerByPath.SceneObjectInfo")
+        .Constructor<>()
+        .Field<&PathEntry::name>("name")
+        .Field<&PathEntry::path>("path")
+        .Field<&PathEntry::m_object>("m_object");
 }
 
 }  // namespace gamehost

@@ -18,6 +18,7 @@
 #include "engine/ui/text/RichTextText.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Scrollbar.h"
 #include "engine/ui/widgets/Slider.h"
@@ -31,7 +32,7 @@ void RegisterUIClasses() {
     ClassRegistry::Add<Text, RichTextText, InputField, RichTextInputField>();
     ClassRegistry::Add<MessageBox, LogViewer>();
     ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();
-    ClassRegistry::Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
+    ClassRegistry::Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, Dropdown>();
 }
 
 }  // namespace gamehost

@@ -37,6 +37,7 @@
 #include "host/sdk/state/PLOV_SystemVolume.h"
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
+#include "host/ui/WindowClasses.h"
 
 namespace gamehost {
 
@@ -45,6 +46,7 @@ void RegisterClasses() {
     RegisterTextAssets();
     RegisterUIClasses();
     RegisterLanguageClasses();
+    RegisterWindowClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
     ClassRegistry::Add<Config, Game, ClientAPI>();
     ClassRegistry::Add<LuaComponent, LuaControl, LuaWindow, EditorBindingBase, EditorBindingButton,

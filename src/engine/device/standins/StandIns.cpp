@@ -7,6 +7,7 @@ namespace gamehost {
 void InstallStandIns() {
     DeviceEvents::Install();
     InstallSystemStandIns();
+    InstallNotchStandIns();
     InstallCpuInfoStandIns();
     InstallActivityStandIns();
     InstallPublisherSdkStandIn();

@@ -7,6 +7,7 @@ namespace gamehost {
 void InstallStandIns();
 
 void InstallSystemStandIns();
+void InstallNotchStandIns();
 void InstallCpuInfoStandIns();
 void InstallActivityStandIns();
 void InstallPublisherSdkStandIn();

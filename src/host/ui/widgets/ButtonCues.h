@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
+
+namespace gamehost {
+
+enum class CueType { DOWN, UP, Click };
+
+/// A sound for one moment of a button's press. Shared, so that scripts can change it in place.
+struct CueEffect : std::enable_shared_from_this<CueEffect> {
+    CueType type = CueType::DOWN;
+    OptionalText cueName = "";
+    /// First stops `stopCueName`, or without one `cueName`.
+    bool stopFirst = false;
+    OptionalText stopCueName;
+    /// Not read.
+    bool option = false;
+    float soundVolume = 1;
+    /// In seconds.
+    float delayTime = 0;
+    bool lowLatency = false;
+
+    void Describe(Fields& fields);
+};
+
+template <>
+struct FieldTraits<std::shared_ptr<CueEffect>> {
+    static void Load(std::shared_ptr<CueEffect>& cue, const DataNode& node);
+    static void Copy(std::shared_ptr<CueEffect>& to, const std::shared_ptr<CueEffect>& from, const Remap&);
+};
+
+/// The sounds of a button, as a further base of a component. Nothing plays by itself: scripts or wired calls say
+/// when the button goes down or up.
+class ButtonCues {
+public:
+    /// Not read.
+    bool showCueEffect = true;
+    std::vector<std::shared_ptr<CueEffect>> cueEffects;
+
+    void OnButtonDown() { PlayAll(CueType::DOWN); }
+    void OnButtonUp() { PlayAll(CueType::UP); }
+    /// With `isDelay`, a cue that has a delay waits for it.
+    void Play(CueEffect& cueEffect, bool isDelay);
+    /// The cue is lost when the object is deactivated first.
+    void PlayDelay(CueEffect& cueEffect);
+
+    std::shared_ptr<CueEffect> AddCueEffect();
+    // These throw when a record that they need is not there.
+    void RemoveCueEffect(int idx);
+    void MoveForwardCueEffect(int idx) { SwapCues(idx, std::int64_t{idx} - 1); }
+    void MoveBackwardCueEffect(int idx) { SwapCues(idx, std::int64_t{idx} + 1); }
+
+protected:
+    explicit ButtonCues(Component& self) : m_self(self) {}
+
+    void PlayAll(CueType type);
+    void DescribeCues(Fields& fields);
+    void ListCueMethods(Methods& methods);
+
+private:
+    void CheckIndex(std::int64_t index) const;
+    void SwapCues(std::int64_t a, std::int64_t b);
+
+    Component& m_self;
+};
+
+}  // namespace gamehost

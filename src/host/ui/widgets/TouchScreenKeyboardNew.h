@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/input/OnScreenKeyboard.h"
+
+namespace gamehost {
+
+class TouchScreenKeyboardNew {
+public:
+    /// The first call opens an empty keyboard, which all later ones read. Start -1 when none could be opened.
+    static TextRange GetSelection() {
+        if (!s_keyboard) s_keyboard = OnScreenKeyboard::Open();
+        return s_keyboard ? s_keyboard->Selection : TextRange{-1, 0};
+    }
+
+private:
+    static inline std::shared_ptr<OnScreenKeyboard> s_keyboard;
+};
+
+}  // namespace gamehost
