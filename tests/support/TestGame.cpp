@@ -37,7 +37,8 @@ bool WaitForOutput(Process& process, std::string_view text) {
 }
 
 TestGame::TestGame() {
-    Write("Lua/Scenario.lua", *ReadText(SourcePath("tests/support/Scenario.lua")));
+    for (const char* helper : {"Scenario.lua", "Stage.lua"})
+        Write(fs::path("Lua") / helper, *ReadText(SourcePath("tests/support") / helper));
 }
 
 TestGame& TestGame::UseScenario(std::string_view name) {

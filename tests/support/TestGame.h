@@ -26,7 +26,8 @@ Outcome RunProgram(std::vector<std::string> arguments, const Process::Options& o
 /// Polls until the child has written `text` to its standard output. False when it ends, or takes too long, first.
 bool WaitForOutput(Process& process, std::string_view text);
 
-/// A content folder and a data folder for the real program, both temporary. Its scripts can require "Scenario".
+/// A content folder and a data folder for the real program, both temporary. Its scripts can require "Scenario"
+/// and "Stage".
 class TestGame {
 public:
     TestGame();
