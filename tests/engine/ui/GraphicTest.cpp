@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Clipper.h"
+#include "engine/ui/GraphicModifier.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/layout/LineLayout.h"
+#include "support/Frames.h"
+
+namespace gamehost::test {
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0};
+constexpr Color32 kWhite;
+constexpr Color32 kRed{255, 0, 0};
+
+/// Doubles the mesh's size and draws it red.
+class Swell : public GraphicModifier {
+public:
+    void ModifyMesh(Geometry& mesh) override {
+        for (Vertex& vertex : mesh.EditVertices()) vertex.position *= 2;
+    }
+    Handle<Material> ModifyMaterial(const Handle<Material>& material) override {
+        const auto red = material->Duplicate().As<Material>();
+        red->SetMainColor(kRed.ToColor());
+        return red;
+    }
+};
+
+class SelfClipper : public Clipper {
+    void PerformClipping() override { GetComponent<Graphic>()->SetOwnClip(CombinedArea(ClassOf<Clipper>())); }
+};
+
+/// A white square of 100 pixels in the middle of a screen of 300.
+class GraphicTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(300, 300);
+        canvas = SceneObject::New("Canvas");
+        canvas->AddComponent<Canvas>();
+        square = SceneObject::New("Square", canvas.Get());
+        square->AddComponent<Image>();
+    }
+    void TearDown() override { MainLoop::Shutdown(); }
+
+    static Color32 PixelAt(int x) { return Rendering::ReadScreen().At(x, 150); }
+
+    Handle<SceneObject> canvas;
+    Handle<SceneObject> square;
+};
+
+TEST_F(GraphicTest, ModifiersAndClippersJoinIn) {
+    EXPECT_EQ(PixelAt(60), kBlack);
+    const auto swell = square->AddComponent<Swell>();
+    EXPECT_EQ(PixelAt(60), kRed);
+    square->AddComponent<SelfClipper>()->Padding = {20, 0, 0, 0};
+    EXPECT_EQ(PixelAt(119), kBlack);
+    EXPECT_EQ(PixelAt(120), kRed);
+    swell->SetEnabled(false);
+    EXPECT_EQ(PixelAt(120), kWhite);
+}
+
+TEST_F(GraphicTest, AnUnchangedCanvasRebuildsNothing) {
+    canvas->AddComponent<CanvasScaler>()->SetReferenceResolution({700, 700});
+    canvas->AddComponent<ColumnLayout>();
+    square->AddComponent<SelfClipper>();
+    const auto rebuildsOfAFrame = [] {
+        const int before = CanvasContent::RebuildCount();
+        StepFrames();
+        Rendering::DrawFrame();
+        return CanvasContent::RebuildCount() - before;
+    };
+    EXPECT_GT(rebuildsOfAFrame(), 0);
+    EXPECT_EQ(rebuildsOfAFrame(), 0);
+
+    // A move makes the batches again, but neither the list nor a mesh.
+    square->GetTransform().SetLocalScale(Vector3(2));
+    EXPECT_EQ(rebuildsOfAFrame(), 1);
+}
+
+}  // namespace
+}  // namespace gamehost::test
