@@ -58,7 +58,8 @@ void BindButtons(const Module& globals) {
 void BindSmallWidgets(Module& globals) {
     BindButtons(globals);
 
-    globals.Class<DropdownEx, Behaviour>("DropdownEx").Method<&DropdownEx::AddOption>("AddOption", Defaults(nullptr));
+    globals.Class<DropdownEx, Behaviour>("DropdownEx")
+        .Method<&DropdownEx::AddOption>("AddOption", Defaults(nullptr));
 
     globals.Class<SliderEx, Behaviour>("SliderEx")
         .Method<&SliderEx::OnStart>("Start")

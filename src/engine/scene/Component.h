@@ -37,6 +37,8 @@ public:
 protected:
     Component() = default;
 
+    /// As soon as it has its object, also in a template: the place to give that object another kind of transform.
+    virtual void OnAttached() {}
     /// Inside the add call, or at the first activation of an inactive object. The components of a template all
     /// have their fields by then, and are all created before any is enabled.
     virtual void OnCreate() {}

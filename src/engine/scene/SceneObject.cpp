@@ -247,6 +247,7 @@ Component& SceneObject::Attach(const ObjectClass& type) {
         m_components.push_back(&component);
         if (transform) m_transform = transform;
     }
+    component.OnAttached();
     return component;
 }
 

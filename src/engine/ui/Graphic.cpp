@@ -29,7 +29,8 @@ void Graphic::SetMaterial(const Handle<Material>& material) {
 void Graphic::FadeTint(Color tint, float seconds) {
     m_fade.Stop();
     m_tintGoal = tint;
-    if (!(seconds > 0) || tint == m_tint || !IsActiveAndEnabled()) return SetTint(tint);
+    if (!(seconds > 0) || tint == m_tint || !IsActiveAndEnabled() || !Owner().IsActiveInHierarchy())
+        return SetTint(tint);
     m_fade = StartRoutine(Fade(seconds));
 }
 

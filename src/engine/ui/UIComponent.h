@@ -7,11 +7,11 @@ namespace gamehost {
 
 class Canvas;
 
-/// A behaviour on an object with a rectangle; it gives its object one at creation. A derived class that overrides
+/// A behaviour on an object with a rectangle; it gives its object one. A derived class that overrides
 /// a life-cycle step or a note calls the inherited one.
 class UIComponent : public Behaviour {
 public:
-    RectTransform& GetRectTransform() const { return RectTransform::Require(Owner()); }
+    RectTransform& GetRectTransform() const { return static_cast<RectTransform&>(GetTransform()); }
     const Rect& GetRect() const { return GetRectTransform().GetRect(); }
 
     /// The nearest canvas on this object or above it; null without one.
@@ -20,7 +20,6 @@ public:
 protected:
     UIComponent() = default;
 
-    void OnCreate() override { GetRectTransform(); }
     /// The rectangle's size or pivot changed. A note like `OnMoved`: it must only mark things stale.
     virtual void OnResized() {}
 
@@ -39,6 +38,8 @@ protected:
 
 private:
     friend RectTransform;
+
+    void OnAttached() final { RectTransform::Require(Owner()); }
 };
 
 /// The component as a `T`, when it is one and is active and enabled. `T` is a behaviour or an interface.

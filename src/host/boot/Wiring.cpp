@@ -17,6 +17,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/events/EventSystem.h"
 #include "host/boot/AnalyticsSetting.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/Loading.h"
@@ -156,6 +157,8 @@ void StartHost(std::function<void(lua::State&)> bind) {
 
     Game::DestroyStep = NewNetworkManager::CloseAll;
     LuaManager::CloseStep = DropScriptReferences;
+    // Scripts that lock the UI and then reboot must not leave the next ones without it.
+    LuaManager::CloseStep += [] { EventSystem::Enabled = true; };
     MainLoop::On(MainLoop::Phase::Shutdown, StopNetwork);
 
     ConnectLoadingScreen();

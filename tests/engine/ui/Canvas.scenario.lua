@@ -43,6 +43,7 @@ test("the scaler's modes", function()
         scaler.Mode = UI.ScaleMode[mode]
         test.Equal({canvas.ScaleFactor, canvas.RectTransform.Width}, {factor, 720 / factor}, mode)
     end
+    scaler.Mode = UI.ScaleMode.Constant
     Box(canvas, "red", 10, 10, 10, 10)
     Expect {{79, 80, "black"}, {80, 80, "red"}, {159, 159, "red"}, {160, 159, "black"}}
 end)

@@ -35,7 +35,8 @@ TEST(ScreenFit, FittersNarrowTheGameOnATablet) {
     StepFrames(2);
     EXPECT_EQ(camera->Viewport, (Rect{0.125f, 0, 0.75f, 1}));
     EXPECT_NEAR(scaler->ReferenceResolution().x, 1066.67, 0.01);
-    EXPECT_THAT(log.lines, testing::ElementsAre("CameraAdapt widthRate 1 -> 0.75 ", "CanvasAdapt widthRate 1 -> 0.75 "));
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre("CameraAdapt widthRate 1 -> 0.75 ", "CanvasAdapt widthRate 1 -> 0.75 "));
     EXPECT_TRUE(SceneObject::New("Side bar")->AddComponent<ObAdapt>()->Owner().IsActiveSelf());
 }
 
@@ -79,7 +80,7 @@ TEST(PivotOrderUILayer, OrdersParticleRenderersByTheEndsOfTheirNames) {
     const auto withoutParticles = root->AddComponent<SpriteRenderer>();
     root->AddComponent<PivotOrderUILayer>()->baseOrderObj = root;
 
-    const std::pair<std::string, int> cases[] = {{"a+", 0},  {"a+x", 0}, {"a", 0},
+    const std::pair<std::string, int> cases[] = {{"a+", 0},   {"a+x", 0}, {"a", 0},
                                                  {"a+3", 13}, {"a-2", 8}, {"a-1+2", 12}};
     Handle<SceneObject> parent = root;
     for (const auto& [name, order] : cases) {

@@ -5,12 +5,13 @@
 namespace gamehost {
 
 void InstallNotchStandIns() {
+    constexpr int kDefaultLevel = 33;
+    const int level = Phone::DescribedCount("sdk_level");
     const auto tools = StandIn::New(std::string(Notch::kLibraryClass));
     tools->Answer("getNotchHeight", Notch::Height())
         .Answer("isNotchScreen", Notch::Height() > 0)
-        .Answer("getSDKVersion", Phone::DescribedCount("sdk_level"));
+        .Answer("getSDKVersion", level > 0 ? level : kDefaultLevel);
     Phone::Class(Notch::kLibraryClass).Answer("getFullScreenTools", JavaObject(tools));
-    Phone::Activity()->Answer("getWindow", JavaObject(StandIn::New("android.view.Window")));
 }
 
 }  // namespace gamehost

@@ -24,6 +24,7 @@ void Dropdown::SetValue(int index) {
 }
 
 void Dropdown::Open() {
+    if (Template) Template->Owner().SetActive(false);
     if (!m_list && IsInteractable() && GetCanvas()) m_list = DropdownList::Open(*this);
 }
 

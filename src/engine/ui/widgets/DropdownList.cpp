@@ -72,7 +72,6 @@ RectTransform& MakeList(const Dropdown& dropdown) {
     SceneObject& source = dropdown.Template->Owner();
     const auto item = source.GetComponent<Toggle>(Search::AllChildren);
     if (!item || &item->Owner() == &source) throw Error("the template of {0} needs a toggle below it", dropdown);
-    source.SetActive(false);
     return RectTransform::Require(*source.Instantiate(source.Parent()));
 }
 
@@ -123,8 +122,9 @@ SceneObject& MakeSheet(Dropdown& dropdown) {
     canvas->SortingOrder = kSortingOrder;
     sheet.AddComponent<GraphicRaycaster>();
     sheet.AddComponent<Image>()->FadeTint({1, 1, 1, 0}, 0);
-    sheet.AddComponent<EventTrigger>()->On(EventType::PointerClick).AddListener(
-        [owner = Handle<Dropdown>(dropdown)](const auto&) {
+    sheet.AddComponent<EventTrigger>()
+        ->On(EventType::PointerClick)
+        .AddListener([owner = Handle<Dropdown>(dropdown)](const auto&) {
             if (owner) owner->Close();
         });
     return sheet;
@@ -151,7 +151,8 @@ Handle<SceneObject> DropdownList::Open(Dropdown& dropdown) {
     return sheet;
 }
 
-void DropdownList::ShowOption(const Dropdown::Option& option, const Handle<Label>& label, const Handle<Image>& image) {
+void DropdownList::ShowOption(const Dropdown::Option& option, const Handle<Label>& label,
+                              const Handle<Image>& image) {
     if (label) label->SetText(option.Text);
     if (!image) return;
     image->SetSprite(option.Image);

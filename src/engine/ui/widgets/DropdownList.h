@@ -9,8 +9,8 @@ namespace gamehost {
 /// grows to hold the copies, and the list shrinks when they do not fill it.
 class DropdownList {
 public:
-    /// A sheet over the whole root canvas with the list on it; a click beside the list closes the drop-down. Throws
-    /// for a template without a toggle.
+    /// A sheet over the whole root canvas with the list on it; a click beside the list closes the drop-down.
+    /// Throws for a template without a toggle.
     static Handle<SceneObject> Open(Dropdown& dropdown);
 
     /// Either place may be missing.

@@ -81,7 +81,6 @@ void Selectable::ListMethods(Methods& methods) {
 }
 
 void Selectable::OnCreate() {
-    UIComponent::OnCreate();
     if (!m_target) m_target = GetComponent<Graphic>();
 }
 

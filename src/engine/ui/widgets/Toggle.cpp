@@ -4,17 +4,6 @@
 
 namespace gamehost {
 
-Handle<Toggle> ToggleGroup::ActiveToggle() const {
-    for (const Handle<Toggle>& toggle : m_members)
-        if (toggle && toggle->IsOn()) return toggle;
-    return {};
-}
-
-void ToggleGroup::Describe(Fields& fields) {
-    Behaviour::Describe(fields);
-    fields("AllowSwitchOff", AllowSwitchOff);
-}
-
 void Toggle::SetCheckmark(const Handle<Graphic>& graphic) {
     m_checkmark = graphic;
     ShowCheckmark(0);

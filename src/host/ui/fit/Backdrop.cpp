@@ -41,7 +41,8 @@ void Backdrop::Hide() {
 void Backdrop::Submit(DrawQueue& queue) {
     if (!m_picture || !m_camera || queue.GetCamera() != m_camera.Get()) return;
     queue.Begin(*m_camera, {});
-    queue.Add({.geometry = &m_quad, .material = Material::Default("UI/Default").Get(), .texture = m_picture.Get()});
+    queue.Add(
+        {.geometry = &m_quad, .material = Material::Default("UI/Default").Get(), .texture = m_picture.Get()});
 }
 
 }  // namespace gamehost

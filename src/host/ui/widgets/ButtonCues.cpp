@@ -38,7 +38,7 @@ void FieldTraits<std::shared_ptr<CueEffect>>::Copy(std::shared_ptr<CueEffect>& t
 }
 
 void ButtonCues::Play(CueEffect& cueEffect, bool isDelay) {
-    isDelay && cueEffect.delayTime > 0 ? PlayDelay(cueEffect) : PlayNow(cueEffect);
+    isDelay&& cueEffect.delayTime > 0 ? PlayDelay(cueEffect) : PlayNow(cueEffect);
 }
 
 void ButtonCues::PlayDelay(CueEffect& cueEffect) {

@@ -8,8 +8,8 @@ class Canvas;
 class SortingGroup;
 class UILayer;
 
-/// Gives a window, whose root object it sits on, its place in the drawing order. Without layers the window sorts as
-/// one group; with them, by its canvases alone.
+/// Gives a window, whose root object it sits on, its place in the drawing order. Without layers the window sorts
+/// as one group; with them, by its canvases alone.
 class UIWindow final : public Behaviour {
 public:
     int sortingOrder = 0;
