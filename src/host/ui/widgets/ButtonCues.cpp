@@ -6,7 +6,9 @@ namespace gamehost {
 namespace {
 
 void PlayNow(const CueEffect& cue) {
-    (void)cue;  // AUDIO
+    const std::string name = cue.cueName.value_or("");
+    if (cue.stopFirst) ButtonCues::StopStep(cue.stopCueName.value_or("").empty() ? name : *cue.stopCueName);
+    ButtonCues::PlayStep(name, cue.soundVolume, cue.lowLatency);
 }
 
 Routine PlayLater(std::shared_ptr<const CueEffect> cue) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 
@@ -36,6 +37,10 @@ struct FieldTraits<std::shared_ptr<CueEffect>> {
 /// when the button goes down or up.
 class ButtonCues {
 public:
+    // Filled by the wiring. Playing takes the cue's name, the volume and whether latency must be low.
+    static inline Action<std::string, float, bool> PlayStep;
+    static inline Action<std::string> StopStep;
+
     /// Not read.
     bool showCueEffect = true;
     std::vector<std::shared_ptr<CueEffect>> cueEffects;
