@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -18,7 +19,7 @@ struct Color32 {
 
 private:
     static std::uint8_t Byte(float channel) {
-        return channel > 0 ? static_cast<std::uint8_t>(glm::min(channel, 1.0f) * 255 + 0.5f) : 0;
+        return channel > 0 ? static_cast<std::uint8_t>(std::lround(glm::min(channel, 1.0f) * 255)) : 0;
     }
 };
 

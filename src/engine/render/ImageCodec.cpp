@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -20,7 +21,7 @@ int TopDownStride(const Bitmap& bitmap) {
 
 Result<Bitmap> DecodePng(ByteView file) {
     png_image image{.version = PNG_IMAGE_VERSION};
-    const ScopeExit free([&] { png_image_free(&image); });
+    const ScopeExit release([&] { png_image_free(&image); });
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
         return Fail("bad PNG: {0}", image.message);
     if (const Status size = Bitmap::CheckSize(image.width, image.height); !size) return Failure{size.Reason()};
@@ -65,10 +66,18 @@ JSAMPROW RowFromTop(const Bitmap& bitmap, JDIMENSION row) {
     return const_cast<JSAMPROW>(&bitmap.At(0, bitmap.Height() - 1 - static_cast<int>(row)).r);
 }
 
+/// Each scan of a progressive file walks the whole picture, and a small file can hold thousands of them.
+void LimitScans(j_common_ptr codec) {
+    constexpr int kMaxScans = 100;
+    if (reinterpret_cast<j_decompress_ptr>(codec)->input_scan_number > kMaxScans)
+        ERREXIT(codec, JERR_BAD_PROGRESSION);
+}
+
 Result<Bitmap> DecodeJpg(ByteView file) {
     JpgErrors errors;
+    jpeg_progress_mgr progress{.progress_monitor = LimitScans};
     jpeg_decompress_struct codec{.err = &errors};
-    const ScopeExit free([&] { jpeg_destroy_decompress(&codec); });
+    const ScopeExit release([&] { jpeg_destroy_decompress(&codec); });
     Status read = errors.Run([&] {
         jpeg_create_decompress(&codec);
         jpeg_mem_src(&codec, file.data(), file.size());
@@ -79,6 +88,7 @@ Result<Bitmap> DecodeJpg(ByteView file) {
 
     Bitmap bitmap(static_cast<int>(codec.image_width), static_cast<int>(codec.image_height));
     read = errors.Run([&] {
+        codec.progress = &progress;
         codec.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&codec);
         while (codec.output_scanline < codec.output_height) {
@@ -118,7 +128,7 @@ Bytes ImageCodec::EncodeJpg(const Bitmap& bitmap, int quality) {
     jpeg_compress_struct codec{.err = &errors};
     unsigned char* file = nullptr;
     unsigned long size = 0;
-    const ScopeExit free([&] { jpeg_destroy_compress(&codec), std::free(file); });
+    const ScopeExit release([&] { jpeg_destroy_compress(&codec), std::free(file); });
 
     const Status written = errors.Run([&] {
         jpeg_create_compress(&codec);

@@ -1,5 +1,7 @@
 #include "engine/render/Rendering.h"
 
+#include <algorithm>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "base/ScopeExit.h"
@@ -122,8 +124,13 @@ void Rendering::DrawCamera(Camera& camera, Shader* replacement) {
 
 void Rendering::DrawCamerasOf(const RenderTexture& target) {
     if (nesting > 0) return;
-    for (const auto& camera : Camera::All())
-        if (camera && camera->TargetTexture.Get() == &target) DrawCamera(*camera);
+    const auto cameras = Camera::All();
+    if (std::ranges::none_of(cameras, [&](const auto& camera) { return camera->TargetTexture.Get() == &target; }))
+        return;
+
+    const auto drawing = EnterDrawing();
+    for (const auto& camera : cameras)
+        if (camera && camera->TargetTexture) PaintCamera(*camera);
 }
 
 int Rendering::DrawCallCount() {

@@ -31,7 +31,8 @@ public:
     static Handle<RenderTexture> DrawFrame();
     /// Throws when called from inside too many other drawings.
     static void DrawCamera(Camera& camera, Shader* replacement = nullptr);
-    /// Those of the enabled cameras that have this target, unless a drawing is under way.
+    /// When an enabled camera has this target: all that have one, since each may see another's. Does nothing while
+    /// a drawing is under way.
     static void DrawCamerasOf(const RenderTexture& target);
 
     /// Of the latest `DrawFrame`.

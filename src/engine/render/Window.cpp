@@ -40,7 +40,12 @@ glm::ivec2 SizeThatFits() {
 
 /// The screen keeps its number of pixels to each of the window's.
 void Resize(Vector2 size) {
-    const glm::ivec2 screen = Rounded(ScreenSize() * size / std::exchange(windowSize, size));
+    // Kept unrounded, or the many small steps of a drag would add up to a distortion. Scripts may change the
+    // screen.
+    static Vector2 exact{};
+    if (Rounded(exact) != Rounded(ScreenSize())) exact = ScreenSize();
+    exact *= size / std::exchange(windowSize, size);
+    const glm::ivec2 screen = Rounded(exact);
     Screen::SetSize(screen.x, screen.y);
 }
 
@@ -129,7 +134,7 @@ Status Window::Open(const std::string& title) {
 std::string Window::Clipboard() {
     if (!window) return ownClipboard;
     char* text = SDL_GetClipboardText();
-    const ScopeExit free([text] { SDL_free(text); });
+    const ScopeExit release([text] { SDL_free(text); });
     return text ? text : "";
 }
 

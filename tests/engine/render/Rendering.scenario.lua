@@ -139,6 +139,14 @@ case("a camera's points and rays agree with its picture", function()
     test.Near(ray:GetPoint(ray.Origin.Magnitude), V3(0, 0, 0))
 end)
 
+case("a camera sees what an earlier one drew into a texture", function()
+    local first = addCamera()
+    first.Depth, first.TargetTexture = -1, E.RenderTexture.New(8, 8)
+    first.BackgroundColor, first.CullingMask = Color "#0F0", E.LayerMask.New(0)
+    add(E.SpriteRenderer).Sprite = E.Sprite.New(first.TargetTexture, nil, V2(0.5, 0.5), 1)
+    centre "#0F0"
+end)
+
 case("a disabled camera draws only when asked", function()
     camera.Enabled = false
     square "#F00"

@@ -7,7 +7,7 @@ test("a message box takes every touch, the youngest first, and answers once", fu
     local answers = {}
     local function note(result) answers[#answers + 1] = tostring(result) end
     local lower = ClientAPI.ShowMessageBox("Leave?", "Question", note, UI.MessageBoxButtons.YesNo)
-    local upper = ClientAPI.ShowMessageBox("Saved.", "", note, UI.MessageBoxButtons.Ok)
+    local upper = ClientAPI.ShowMessageBox(("Very long.\n"):rep(200), "", note, UI.MessageBoxButtons.Ok)
     test.Equal(part(lower, "Dialog/Buttons/Ok").SceneObject.ActiveSelf, false)
     test.Equal(UIManager.Instance:IsPointerOverUIObject(Engine.Vector2.New(5, 5)), true)
 

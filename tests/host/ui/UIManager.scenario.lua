@@ -25,3 +25,11 @@ test("in the background, the function is called once with the window or nil", fu
     test.Equal(UIManager.Instance:CreateUI("Missing", Client.Game.MainCanvas), nil)
     test.Equal(test.Logged "Assets/UI/Windows/MissingWnd.prefab load faild", 2)
 end)
+
+test("the latest factory hands out its templates by name", function()
+    PResourceManager.LoadObject "Assets/Factory.prefab"
+    local factory = Client.SceneObjectFactory.Instance
+    local copy = Engine.Object.Instantiate(factory:FindPrefab "bag", Client.Game.EntityRoot)
+    test.Equal(copy.Transform.Parent.Name, "EntityRoot")
+    test.Equal(factory:FindPrefab "purse", nil)
+end)

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/BuiltinAssets.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/Button.h"
 
@@ -20,6 +22,16 @@ std::vector<DialogResult> ResultsOf(MessageBoxButtons buttons) {
     }
 }
 
+/// A message that would push the buttons off the screen shrinks, and is then cut off.
+void LimitHeight(Label& message) {
+    constexpr float kMaxHeight = 600;
+    Canvases::Update();
+    if (message.GetRect().height <= kMaxHeight) return;
+    const auto limit = message.Owner().GetOrAddComponent<LayoutElement>();
+    limit->SetPreferredSize({limit->PreferredSize().x, kMaxHeight});
+    message.SetBestFit(true);
+}
+
 }  // namespace
 
 Handle<MessageBox> MessageBox::Show(const std::string& message, const std::string& title,
@@ -31,6 +43,7 @@ Handle<MessageBox> MessageBox::Show(const std::string& message, const std::strin
     box->m_message->SetText(message);
     box->m_onFinished = std::move(onFinished);
     box->Offer(buttons);
+    LimitHeight(*box->m_message);
     return box;
 }
 
