@@ -18,11 +18,17 @@ Bitmap ReadPicture(const fs::path& file) {
     return *ImageCodec::Decode(*ReadBytes(file));
 }
 
+/// Apart from the desktop of whoever runs the tests. Starting a message bus of its own would also leak memory.
+Process::Options OnDisplay(const std::string& display) {
+    return {.environment = {
+                {"DISPLAY", display}, {"WAYLAND_DISPLAY", "/nowhere"}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}}};
+}
+
 TEST(Window, TakesRealClicksKeysAndSizes) {
     Process server = *Process::Start({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"});
     const ScopeExit stop([&] { server.Signal(SIGTERM), server.Wait(); });
     ASSERT_TRUE(WaitForOutput(server, "\n")) << server.Errors();
-    const Process::Options display{.environment = {{"DISPLAY", Format(":{0}", Trim(server.Output()))}}};
+    const Process::Options display = OnDisplay(Format(":{0}", Trim(server.Output())));
 
     TestGame game;
     game.UseScenario("engine/render/Window");
@@ -54,9 +60,7 @@ TEST(Window, TakesRealClicksKeysAndSizes) {
 TEST(Window, ADisplayThatCannotBeReachedIsOneClearLine) {
     TestGame game;
     game.Write("Lua/Boot.lua", "function Main() end");
-    const Outcome outcome =
-        RunProgram({"run", game.Content(), "--data", game.Data()},
-                   {.environment = {{"DISPLAY", "/nowhere"}, {"WAYLAND_DISPLAY", "/nowhere"}}});
+    const Outcome outcome = RunProgram({"run", game.Content(), "--data", game.Data()}, OnDisplay("/nowhere"));
     EXPECT_EQ(outcome.status, 2);
     EXPECT_THAT(outcome.log, HasSubstr("cannot open a window"));
 }
