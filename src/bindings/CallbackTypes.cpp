@@ -8,6 +8,7 @@
 #include "engine/ui/Canvases.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
+#include "host/audio/AudioManager.h"
 #include "host/core/LuaManager.h"
 #include "host/i18n/I18N_Mgr.h"
 #include "host/net/WebClientSocket.h"
@@ -51,7 +52,6 @@ class SkeletonEvent;
 class SkeletonGraphic;
 class SkeletonInstruction;
 class SkeletonRenderer;
-class SoundSource;
 class Sprite;
 class SpriteRenderer;
 class Stream;
@@ -206,7 +206,7 @@ constexpr CallbackRow kRows[] = {
     Row<"SkeletonKit.AnimationState.TrackEntryEventDelegate", void(Shared<TrackEntry>, Shared<SkeletonEvent>)>(),
     Row<Action<float>>("Stdlib.Action_float"),
     Row<EventHandler<EventArgs>>("Stdlib.EventHandler"),
-    Row<"Client.AudioManager.SourceCallback", void(Handle<SoundSource>, bool)>(),
+    Row<AudioManager::SourceCallback>("Client.AudioManager.SourceCallback"),
     Row<Action<Handle<Sprite>>>("Stdlib.Action_Engine_Sprite"),
     Row<EventHandler<CloseEventArgs>>("Stdlib.EventHandler_WebSocketKit_CloseEventArgs"),
     Row<EventHandler<ErrorEventArgs>>("Stdlib.EventHandler_WebSocketKit_ErrorEventArgs"),

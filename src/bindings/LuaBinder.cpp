@@ -28,6 +28,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindScenes(globals);
     BindAssets(globals);
     BindDevice(globals);
+    BindAudio(globals);
     BindInput(globals);
     BindTextures(globals);
     BindMaterials(globals);
@@ -49,6 +50,8 @@ void LuaBinder::Declare(lua::State& state) {
     BindFiles(globals);
     BindResources(globals);
     BindGame(globals);
+    BindAudioManager(globals);
+    BindEffects(globals);
     BindLanguages(globals);
     BindLocalisers(globals);
     BindConnections(globals);

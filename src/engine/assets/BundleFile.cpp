@@ -75,6 +75,12 @@ std::vector<std::string> BundleFile::Paths() const {
     return paths;
 }
 
+std::optional<FileRange> BundleFile::Locate(std::string_view path) const {
+    const auto found = m_entries.find(path);
+    if (found == m_entries.end()) return std::nullopt;
+    return *m_data.Slice(found->second.offset, found->second.contentSize);
+}
+
 Result<AssetFile> BundleFile::Read(std::string_view path) const {
     const auto found = m_entries.find(path);
     if (found == m_entries.end()) return Fail("not in the bundle");

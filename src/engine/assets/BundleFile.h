@@ -23,6 +23,8 @@ public:
     /// Sorted.
     std::vector<std::string> Paths() const;
     Result<AssetFile> Read(std::string_view path) const;
+    /// Where a file's content lies, for streaming it. Nothing checks what is read from there.
+    std::optional<FileRange> Locate(std::string_view path) const;
 
 private:
     struct Entry {

@@ -1,5 +1,6 @@
 #include "host/boot/Classes.h"
 
+#include "engine/audio/SoundSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -24,6 +25,7 @@
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
 #include "host/core/components/LuaWindow.h"
+#include "host/effects/PoolManager.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
@@ -58,6 +60,7 @@ void RegisterClasses() {
     RegisterRecordClasses();
     ClassRegistry::Add<GlobalObjects, SceneObjectFactory>();
     ClassRegistry::Add<Loading, LoadingSkinManager, LoadingBg, LoadingSilderHandle>();
+    ClassRegistry::Add<SoundSource, PoolManager>();
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/events/EventSystem.h"
+#include "host/audio/AudioManager.h"
 #include "host/boot/AnalyticsSetting.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/Loading.h"
@@ -30,6 +31,7 @@
 #include "host/core/MainThreadDispatcher.h"
 #include "host/core/Util.h"
 #include "host/core/components/LuaComponent.h"
+#include "host/effects/MoveManager.h"
 #include "host/i18n/I18N_Mgr.h"
 #include "host/net/NetworkManager.h"
 #include "host/net/NewNetworkManager.h"
@@ -117,6 +119,8 @@ void AddHostManagers(const Handle<Launcher>& launcher) {
 
 void AddGameManagers(const Handle<SceneObject>& game) {
     game->AddComponent<TelnetManager>();
+    game->AddComponent<MoveManager>();
+    game->AddComponent<AudioManager>();
     DeepLinkManager::Init();
 }
 

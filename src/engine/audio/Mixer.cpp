@@ -1,0 +1,109 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include "engine/audio/Playback.h"
+#include "engine/core/Application.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/Time.h"
+#include "engine/scene/MainLoop.h"
+
+namespace gamehost {
+namespace {
+
+/// A long frame is mixed in pieces that are shorter than what a playback has queued.
+constexpr int kMaxPiece = Mixer::kSampleRate / 10;
+
+ALCdevice* device = nullptr;
+ALCcontext* context = nullptr;
+bool inMemory = false;
+std::vector<std::shared_ptr<Playback>> playbacks;
+std::vector<float> samples;
+/// The part of a sample frame that the last mix left over.
+double owed = 0;
+
+bool OpenDevice(ALCdevice* opened, const ALCint* attributes) {
+    context = opened ? alcCreateContext(opened, attributes) : nullptr;
+    if (context) {
+        device = opened;
+        alcMakeContextCurrent(context);
+    } else if (opened) {
+        alcCloseDevice(opened);
+    }
+    return context != nullptr;
+}
+
+bool OpenMemory() {
+    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                  ALC_FLOAT_SOFT,           ALC_FREQUENCY,   Mixer::kSampleRate,
+                                  ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+    return inMemory = OpenDevice(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+}
+
+void Feed() {
+    // By index: an error is logged, and a log hook may play a sound.
+    for (std::size_t i = 0; i < playbacks.size(); ++i) playbacks[i]->Feed();
+    std::erase_if(playbacks, [](const auto& playback) { return playback->Status() != SoundStatus::Playing; });
+}
+
+void MixFrame() {
+    Feed();
+    if (!inMemory) return;
+    owed += static_cast<double>(Time::FixedStep().value_or(std::min(Time::UnscaledDelta(), 1.0f))) *
+            Mixer::kSampleRate;
+    const int frames = static_cast<int>(owed + 0.5);
+    owed -= frames;
+    samples.resize(static_cast<std::size_t>(frames) * WaveReader::kChannels);
+    for (int done = 0; done < frames; done += kMaxPiece) {
+        alcRenderSamplesSOFT(device, &samples[static_cast<std::size_t>(done) * WaveReader::kChannels],
+                             std::min(kMaxPiece, frames - done));
+        Feed();
+    }
+}
+
+/// An application in the background is silent.
+void FollowPause() {
+    static bool paused = false;
+    if (inMemory || std::exchange(paused, MainLoop::IsPaused()) == MainLoop::IsPaused()) return;
+    paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
+}
+
+void Close() {
+    for (const auto& playback : std::exchange(playbacks, {})) playback->Stop();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(std::exchange(context, nullptr));
+    alcCloseDevice(std::exchange(device, nullptr));
+}
+
+}  // namespace
+
+Status Mixer::Open() {
+    if (device) return {};
+    if (!Application::Headless && !OpenDevice(alcOpenDevice(nullptr), nullptr))
+        EngineLog::Warning("There is no sound card: the game runs silently");
+    if (!device && !OpenMemory()) return Fail("the mixer cannot be opened");
+
+    MainLoop::On(MainLoop::Phase::Events, FollowPause);
+    MainLoop::On(MainLoop::Phase::End, MixFrame);
+    MainLoop::On(MainLoop::Phase::Shutdown, Close);
+    return {};
+}
+
+void Mixer::Add(std::shared_ptr<Playback> playback) {
+    playbacks.push_back(std::move(playback));
+}
+
+const std::vector<float>& Mixer::Samples() {
+    return samples;
+}
+
+float Mixer::Peak() {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+}  // namespace gamehost

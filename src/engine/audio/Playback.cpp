@@ -1,0 +1,128 @@
+#include "engine/audio/Playback.h"
+
+#include <AL/alext.h>
+
+#include "engine/audio/AudioErrorHandler.h"
+#include "engine/audio/AudioRoot.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundCategories.h"
+#include "engine/audio/SoundSource.h"
+
+namespace gamehost {
+namespace {
+
+// A second of sound is queued, which is how long a frame may take before the sound breaks up.
+constexpr int kBufferCount = 4;
+constexpr int kBuffersASecond = 4;
+
+int Query(ALuint voice, ALenum what) {
+    ALint value = 0;
+    alGetSourcei(voice, what, &value);
+    return value;
+}
+
+void TakeBackPlayed(ALuint voice, std::vector<ALuint>& buffers) {
+    for (int played = Query(voice, AL_BUFFERS_PROCESSED); played > 0; --played)
+        alSourceUnqueueBuffers(voice, 1, &buffers.emplace_back());
+}
+
+}  // namespace
+
+std::shared_ptr<Playback> Playback::Start(SoundSource& source, const std::string& sheetName,
+                                          const std::string& cueName) {
+    auto playback = std::make_shared<Playback>();
+    playback->m_source = source;
+    if (const auto begun = playback->Begin(sheetName, cueName); begun) {
+        Mixer::Add(playback);
+        playback->Feed();
+    } else {
+        AudioErrorHandler::Report("Cannot play the cue {0}: {1}", cueName, begun.Reason());
+    }
+    return playback;
+}
+
+Status Playback::Begin(const std::string& sheetName, const std::string& cueName) {
+    const auto sheet = AudioRoot::GetCueSheet(sheetName);
+    const Cue* cue = sheet ? sheet->Find(cueName) : nullptr;
+    if (!cue) return Fail(sheet ? "it is not in the sheet {0}" : "the sheet {0} is not loaded", sheetName);
+    auto wave = sheet->OpenWave(*cue);
+    if (!wave) return Failure{wave.Reason()};
+    if (auto opened = Mixer::Open(); !opened) return opened;
+
+    alGetError();
+    alGenSources(1, &m_voice);
+    if (alGetError() != AL_NO_ERROR) return Fail("too many sounds are playing");
+    alSourcei(m_voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    m_freeBuffers.resize(kBufferCount);
+    alGenBuffers(kBufferCount, m_freeBuffers.data());
+
+    m_cue = *cue;
+    m_wave = std::move(*wave);
+    m_loops = m_source->Loop || cue->loop;
+    m_status = SoundStatus::Playing;
+    return {};
+}
+
+void Playback::Pause(bool paused) {
+    if (m_status != SoundStatus::Playing || std::exchange(m_paused, paused) == paused) return;
+    paused ? alSourcePause(m_voice) : Feed();
+}
+
+void Playback::Feed() {
+    if (!m_source) Stop();
+    if (m_status != SoundStatus::Playing || m_paused) return;
+
+    const float gain = m_source->Volume * m_cue.volume * ControlFactor(m_cue.controls, m_source->Controls()) *
+                       SoundCategories::Gain(m_cue.category);
+    alSourcef(m_voice, AL_GAIN, Saturate(gain));
+
+    // Asked first: a voice that stops after the played buffers were taken back would play its last ones again.
+    const bool sounding = Query(m_voice, AL_SOURCE_STATE) == AL_PLAYING;
+    if (const auto filled = Refill(); !filled) {
+        Stop();
+        AudioErrorHandler::Report("Cannot play {0}: {1}", m_cue.wave, filled.Reason());
+    } else if (!sounding) {
+        m_freeBuffers.size() == kBufferCount ? End(SoundStatus::PlayEnd) : alSourcePlay(m_voice);
+    }
+}
+
+Status Playback::Refill() {
+    TakeBackPlayed(m_voice, m_freeBuffers);
+    for (; m_wave && !m_freeBuffers.empty(); m_freeBuffers.pop_back()) {
+        const auto samples = Decode();
+        if (!samples) return Failure{samples.Reason()};
+        if (samples->empty()) return m_wave.reset(), gamehost::Status();
+        alBufferData(m_freeBuffers.back(), AL_FORMAT_STEREO_FLOAT32, samples->data(),
+                     static_cast<ALsizei>(samples->size() * sizeof(float)), m_wave->SampleRate());
+        alSourceQueueBuffers(m_voice, 1, &m_freeBuffers.back());
+    }
+    return {};
+}
+
+Result<std::vector<float>> Playback::Decode() {
+    std::vector<float> samples;
+    bool rewound = false;
+    for (int wanted = m_wave->SampleRate() / kBuffersASecond; wanted > 0;) {
+        const auto count = m_wave->Read(samples, wanted);
+        if (!count) return Failure{count.Reason()};
+        wanted -= *count;
+        // A sound without samples cannot loop.
+        if (*count == 0 && (!m_loops || rewound)) break;
+        rewound = *count == 0;
+        if (rewound) m_wave->Rewind();
+    }
+    return samples;
+}
+
+void Playback::End(SoundStatus status) {
+    if (m_status != SoundStatus::Playing) return;
+    m_status = status;
+    m_paused = false;
+    m_wave.reset();
+    alSourceStop(m_voice);
+    TakeBackPlayed(m_voice, m_freeBuffers);
+    alDeleteSources(1, &m_voice);
+    alDeleteBuffers(static_cast<ALsizei>(m_freeBuffers.size()), m_freeBuffers.data());
+}
+
+}  // namespace gamehost

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/audio/CueSheet.h"
+
+namespace gamehost {
+
+class SoundSource;
+
+/// A paused sound is still playing.
+enum class SoundStatus { Stopped, Playing, PlayEnd };
+
+/// One playing of a cue, streamed through a short queue of buffers. Main thread only.
+class Playback {
+public:
+    /// Never null: what cannot be played is logged, and is stopped from the start.
+    static std::shared_ptr<Playback> Start(SoundSource& source, const std::string& sheetName,
+                                           const std::string& cueName);
+
+    Playback() = default;
+    Playback(const Playback&) = delete;
+
+    SoundStatus Status() const { return m_status; }
+    bool IsPaused() const { return m_paused; }
+    void Pause(bool paused);
+    void Stop() { End(SoundStatus::Stopped); }
+
+    /// For the mixer: follows the volumes, refills the queue and notices the end.
+    void Feed();
+
+private:
+    gamehost::Status Begin(const std::string& sheetName, const std::string& cueName);
+    gamehost::Status Refill();
+    Result<std::vector<float>> Decode();
+    void End(SoundStatus status);
+
+    Handle<SoundSource> m_source;
+    Cue m_cue;
+    std::unique_ptr<WaveReader> m_wave;
+    unsigned m_voice = 0;
+    /// Those of the voice that are not queued.
+    std::vector<unsigned> m_freeBuffers;
+    SoundStatus m_status = SoundStatus::Stopped;
+    bool m_paused = false;
+    bool m_loops = false;
+};
+
+}  // namespace gamehost

@@ -1,0 +1,88 @@
+-- "beep" is 0.2 s of WAV and "theme" 20 s of Ogg, both sines of amplitude 0.5.
+local test = require "Scenario"
+local Status, Mixer, File = AudioKit.SoundStatus, AudioKit.Mixer, Stdlib.IO.File
+local audio = AudioManager.Instance
+local folder = Engine.Application.PersistentDataPath .. "/Audio/"
+
+-- A change of volume fades in over a moment.
+local function hears(level, what)
+    test.Frames(3)
+    test.Near(Mixer.Peak, level, 0.03, what)
+end
+
+test("a cue is loaded on demand, sounds at once and ends", function()
+    AudioManager.LuaLoadSheet = function() audio:AddCueSheet("main", "Main.sheet", "Main.bank") end
+    local playback = audio:Play "beep"
+    local source = audio:FindSource "beep"
+    test.Equal({playback.Status, source.Status, audio.cueTable.theme}, {Status.Playing, Status.Playing, "main"})
+    hears(0.5)
+    test.Frames(6)
+    hears(0)
+    test.Equal(source.Status, Status.PlayEnd)
+    Engine.Routine.WaitSeconds(1.1)
+    test.Equal({source.Name, source.SceneObject.ActiveSelf}, {"Idle", false})
+    AudioManager.LuaLoadSheet = nil
+end)
+
+test("long music streams, and follows every volume", function()
+    audio:Play("theme", 0.8)
+    local source = audio:FindSource "theme"
+    for i, row in ipairs {
+        {0.4, function() source.SceneObject:SetActive(false) Engine.Routine.WaitSeconds(5) end},
+        {0.2, function() audio:SetMusicVolume(0.5) audio:SetSoundVolume(0.1) end},
+        {0.1, function() audio:SetCategoryVolume("Music", 0.5) end},
+        {0.2, function() audio:SetCategoryParamControl("Music", "MusicVolume", 1) end},
+        {0.1, function() audio:BatchSetParamControl("Distance", 5) end},
+        {0.0, function() audio:Pause("theme", true) Engine.Routine.WaitSeconds(30) end},
+        {0.1, function() audio:Pause("theme", false) end},
+        {0.0, function() audio:Stop "theme" end},
+    } do
+        row[2]()
+        hears(row[1], i)
+    end
+    test.Equal({source.Status, audio:GetGlobalParamValue "Distance", audio:GetGlobalParamValue "x"}, {Status.Stopped, 5, -1})
+    audio:SetSoundVolume(1)
+end)
+
+test("a loop has no gap, and ends with its source", function()
+    audio:Play("beep", 1, true)
+    for _ = 1, 30 do hears(0.5) end
+    audio:FindSourceAndProcess("beep", true, function(source) Engine.Object.Destroy(source.SceneObject) end)
+    hears(0)
+end)
+
+test("unknown cues end stopped, and at most 30 sources stay in the pool", function()
+    for _ = 1, 40 do test.Equal(audio:Play("unknown").Status, Status.Stopped) end
+    test.Equal({test.Logged "ErrorCueSheet", audio:FindSourceAll("unknown").Count}, {40, 40})
+    Engine.Routine.WaitSeconds(1.1)
+    test.Equal(Engine.SceneObject.Find("AudioPool").Transform.ChildCount, 30)
+end)
+
+test("a patched file comes first, and damage is a logged error", function()
+    test.Equal(audio:GetAudioFilePath "Packed.sheet", "Audio/Packed.sheet")
+    audio:AddCueSheet("packed", "Packed.sheet", "Main.bank")
+    File.WriteAllText(folder .. "Packed.sheet", '{"Cues": {"patched": {"Wave": "beep.wav", "Volume": 0.5}}}')
+    audio:AddCueSheet("packed", "Packed.sheet", "Main.bank")
+    test.Equal({audio:GetCueSheetName "packed", audio:GetCueSheetName "patched"}, {"packed", "packed"})
+    audio:Play "patched"
+    hears(0.25)
+
+    local bank = File.ReadAllBytes(folder .. "Main.bank")
+    File.WriteAllBytes(folder .. "Short.bank", bank:AsString():sub(1, 1000))
+    bank[1000] = 255 - bank[1000]
+    File.WriteAllBytes(folder .. "Flipped.bank", bank)
+    test.Raises("cut short", audio.AddCueSheet, audio, "bad", "Main.sheet", "Short.bank")
+    test.Raises("Absent.sheet", audio.AddCueSheet, audio, "bad", "Absent.sheet")
+    audio:RegisterSoundSettings "Main.bank"
+    audio:AddCueSheet("flipped", "Main.sheet", "Flipped.bank")
+    test.Equal(audio:Play("beep").Status, Status.Stopped)
+    test.Equal({test.Logged "Cannot load the cue sheet", test.Logged "Cannot register", test.Logged "damaged"}, {2, 1, 1})
+end)
+
+test("a settings file defines the categories", function()
+    audio:AddCueSheet("main", "Main.sheet")
+    audio:RegisterSoundSettings "Game.settings"
+    Engine.Routine.WaitSeconds(0.3)
+    audio:Play "beep"
+    hears(0.1)
+end)
