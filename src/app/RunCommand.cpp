@@ -76,6 +76,12 @@ void WriteScreenshot(const fs::path& file) {
 
 Result<int> RunCommand::Execute() const {
     FrameDriver::CatchSignals();
+    if (const Status started = Start(); !started) return Failure{started.Reason()};
+    FrameDriver::Run(frames);
+    return Application::ExitStatus();
+}
+
+Status RunCommand::Start() const {
     RegisterClasses();
     const auto source = GameSource::Open(game);
     if (!source) return Failure{source.Reason()};
@@ -95,8 +101,7 @@ Result<int> RunCommand::Execute() const {
     if (!screenshotFile.empty()) MainLoop::On(MainLoop::Phase::Quit, [this] { WriteScreenshot(screenshotFile); });
 
     StartHost(LuaBinder::Bind);
-    FrameDriver::Run(frames);
-    return Application::ExitStatus();
+    return {};
 }
 
 }  // namespace gamehost

@@ -23,6 +23,8 @@ struct RunCommand {
 
     /// The exit status, or why the game could not be started at all.
     Result<int> Execute() const;
+    /// All that comes before the first frame, for a caller that runs the frames itself.
+    Status Start() const;
 };
 
 }  // namespace gamehost
