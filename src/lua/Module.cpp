@@ -79,7 +79,8 @@ int RequirePostponed(lua_State* L) {
 /// The upvalue maps the names of a module's postponed classes to their `RequirePostponed`.
 int IndexPostponed(lua_State* L) {
     lua_rawget(L, lua_upvalueindex(1));
-    if (lua_isfunction(L, -1)) lua_call(L, 0, 1);
+    if (lua_tocfunction(L, -1) != RequirePostponed) return 0;
+    lua_call(L, 0, 1);
     return 1;
 }
 
@@ -200,6 +201,7 @@ void Module::Postpone(std::string_view name, const TypeInfo& type, void (*declar
         metatable.Push(L);
         lua_pushcclosure(L, IndexPostponed, 1);
         metatable.RawSet("__index", Function(L, -1));
+        metatable.RawSet("__metatable", false);
         m_table.SetMetatable(metatable);
     }
     m_table.Metatable().RawSet(name, require);

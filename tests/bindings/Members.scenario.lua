@@ -7,7 +7,7 @@ test("one host object is one userdata, and a class table is its type", function(
     assert(rawequal(object:GetComponent(Engine.Component), object.Transform))
     test.Equal(object:AddComponent(Config):GetType(), Config)
     test.Equal(tostring(object), "thing (SceneObject)")
-    test.Equal({Client.EventManager, CloudServicesInit, object.Missing}, {})
+    test.Equal({Client.EventManager, CloudServicesInit, object.Missing, Engine.__index}, {})
 end)
 
 test("misuse is a script error that says where and why", function()

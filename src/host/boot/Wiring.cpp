@@ -47,6 +47,7 @@
 #include "host/sdk/state/FoldableHelper.h"
 #include "host/tools/TelnetManager.h"
 #include "host/ui/UIManager.h"
+#include "host/ui/widgets/ButtonCues.h"
 #include "host/update/UpdateManager.h"
 
 namespace gamehost {
@@ -124,6 +125,13 @@ void AddGameManagers(const Handle<SceneObject>& game) {
     DeepLinkManager::Init();
 }
 
+void ConnectButtonSounds() {
+    ButtonCues::PlayStep = [](const std::string& cue, float volume, bool lowLatency) {
+        AudioManager::Instance()->Play(cue, volume, false, lowLatency);
+    };
+    ButtonCues::StopStep = [](const std::string& cue) { AudioManager::Instance()->Stop(cue); };
+}
+
 /// The websockets themselves stay; only their callbacks go.
 void DropScriptReferences() {
     I18N_Mgr::Instance().Reset();
@@ -153,6 +161,7 @@ void StartHost(std::function<void(lua::State&)> bind) {
     LuaLoader::Unscramble = LuaEncryption::Decrypt;
     Util::ListScriptsStep = ListScripts;
     Game::AddManagersStep = AddGameManagers;
+    ConnectButtonSounds();
     Game::PauseStep = PushManager::OnApplicationPause;
     Game::FocusGainedStep = FoldableHelper::CheckAutoRotationState;
     Game::QuitStep = PushManager::OnApplicationQuit;

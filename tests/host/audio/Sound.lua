@@ -24,6 +24,14 @@ test("a cue is loaded on demand, sounds at once and ends", function()
     AudioManager.LuaLoadSheet = nil
 end)
 
+test("a button plays its cue", function()
+    local button = Engine.SceneObject.New("Button"):AddComponent(ButtonSFX)
+    button:AddCueEffect().cueName = "beep"
+    button:OnButtonDown()
+    hears(0.5)
+    Engine.Routine.WaitSeconds(0.2)
+end)
+
 test("long music streams, and follows every volume", function()
     audio:Play("theme", 0.8)
     local source = audio:FindSource "theme"
