@@ -40,6 +40,7 @@ local function check(language)
     local renderer = part("Sprite", E.SpriteRenderer)
     colorOf(renderer.Sprite.Texture, "sprite")
     colorOf(renderer.SharedMaterial:GetTexture "_Glow", "material")
+    colorOf(part("Image", UI.Image).Material:GetTexture "_Glow", "shared material")
     test.Equal(renderer.Color.a, 1)
 
     local text, rich, mesh = part("Text", UI.Text), part("Rich", RichTextKit.RichTextText), part("Mesh", E.TextMesh)
@@ -89,10 +90,21 @@ case("the copy of a localised window follows too", function()
     settle()
     local original = window
     window = E.Object.Instantiate(original)
-    E.Object.DestroyNow(original)
+    original:SetActive(false)
     change(L.TH)
     settle()
     check(L.TH)
+    E.Object.DestroyNow(original)
+end)
+
+case("a shared material is localised for as long as a window wants it", function()
+    local second = PResourceManager.LoadObject "Assets/UI/Window.prefab"
+    settle()
+    local material = part("Image", UI.Image).Material
+    E.Object.DestroyNow(second)
+    test.Equal(material:GetTexture("_Glow"):GetPixel(0, 0), kLanguages[L.EN].color)
+    E.Object.DestroyNow(window)
+    test.Equal(material:GetTexture("_Glow"):GetPixel(0, 0), kLanguages[L.ZH_CN].color)
 end)
 
 case("what scripts have set stays", function()
@@ -114,7 +126,7 @@ case("a missing variant leaves the picture visible, and the scripts hear of it",
     settle()
     test.Equal(E.Screen.Capture(E.Rect.New(50, 50, 1, 1)):GetPixel(0, 0), kLanguages[L.EN].color)
     test.Equal(missing, {"Assets/UI/zh_cn/title.png"}, "only the raw image reports it in a release build")
-    test.Equal({test.Logged "加载国际化预制体失败", test.Logged "加载国际化材质Texture图片失败"}, {1, 1})
+    test.Equal({test.Logged "加载国际化预制体失败", test.Logged "加载国际化材质Texture图片失败"}, {1, 2})
     IGNORE_I18N_ERROR_MGR = nil
 end)
 
@@ -138,7 +150,7 @@ case("a caption takes the colour of its button's last background", function()
     test.Equal(part("Button/Caption", UI.Image).Color, Color "#0F0")
 end)
 
-case("fonts are found by name, and materials by language", function()
+case("fonts are found by name, and material textures by language", function()
     local fonts = I18N.I18N_TextFontSetting.Instance
     assert(I18N.I18N_TextFontSetting.isLoadSuccess)
     test.Equal(fonts:GetFont(L.TH, E.Object.Instantiate(fonts.nameFontMapDic.main)).Name, "th")
@@ -148,4 +160,10 @@ case("fonts are found by name, and materials by language", function()
     mgr:LoadMatTexture(L.TH, nil, {"Assets/UI/zh_cn/glow.png"}, {"_Glow"}, 0, function(...) texture = select(4, ...) end)
     test.WaitUntil(function() return texture end)
     test.Equal(texture:GetPixel(0, 0), kLanguages[L.TH].color)
+end)
+
+test("font settings that cannot be loaded leave every font as it is", function()
+    local settings = I18N.I18N_TextFontSetting
+    PResourceManager.Shutdown()
+    test.Equal({settings.Instance:GetFont(L.EN, nil), settings.isLoadSuccess}, {E.Font.Builtin, false})
 end)

@@ -26,6 +26,38 @@ struct FieldTraits<std::shared_ptr<I18N_MaterialInfo>> {
 
 namespace {
 
+/// A texture that was put into a shared material; without an owner, the authored one.
+struct Layer {
+    Handle<Material> material;
+    std::string prop;
+    Handle<Texture> texture;
+    const I18N_Material* owner;
+
+    bool IsInPlaceOf(const Layer& other) const { return material == other.material && prop == other.prop; }
+};
+
+/// The last one in each place is what the material has.
+std::vector<Layer> layers;
+
+void PutOn(const Layer& layer) {
+    if (std::ranges::none_of(layers, std::bind_front(&Layer::IsInPlaceOf, layer)))
+        layers.push_back({layer.material, layer.prop, layer.material->GetTexture(layer.prop), nullptr});
+    std::erase_if(layers, [&](const Layer& each) { return each.owner == layer.owner && each.IsInPlaceOf(layer); });
+    layers.push_back(layer);
+    layer.material->SetTexture(layer.prop, layer.texture);
+}
+
+void TakeOff(const I18N_Material* owner) {
+    if (std::ranges::count(layers, owner, &Layer::owner) == 0) return;
+    std::erase_if(layers, [&](const Layer& each) { return each.owner == owner || !each.material; });
+    for (const Layer& layer : layers) layer.material->SetTexture(layer.prop, layer.texture);
+
+    const std::vector<Layer> left = layers;
+    std::erase_if(layers, [&](const Layer& layer) {
+        return !layer.owner && std::ranges::count_if(left, std::bind_front(&Layer::IsInPlaceOf, layer)) == 1;
+    });
+}
+
 bool IsComplete(const std::shared_ptr<I18N_MaterialInfo>& info) {
     return info && info->mat && !info->prop.value_or("").empty() && !info->texturePath.value_or("").empty();
 }
@@ -49,6 +81,10 @@ void I18N_Material::OnInit() {
     if (Holder()) return;
     Fetch(img);
     Fetch(render);
+}
+
+void I18N_Material::OnDestroy() {
+    TakeOff(this);
 }
 
 Object* I18N_Material::Holder() const {
@@ -82,7 +118,7 @@ void I18N_Material::Apply(const std::string& source, const Handle<Texture>& text
     for (const auto& info : matInfos) {
         if (!IsComplete(info) || info->texturePath != source) continue;
         const Handle<Material> shared = img ? img->GetMaterial() : nullptr;
-        if (shared && shared->Name() == info->mat) shared->SetTexture(*info->prop, texture);
+        if (shared && shared->Name() == info->mat) PutOn({shared, *info->prop, texture, this});
         if (!render) continue;
         for (const Handle<Material>& own : render->OwnMaterials())
             if (own && (own->Name() == info->mat || own->Name() == *info->mat + " (Instance)"))

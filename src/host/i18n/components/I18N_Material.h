@@ -21,7 +21,8 @@ struct I18N_MaterialInfo {
 };
 
 /// Puts the language's textures into the material of an image, which others may share, and into a renderer's own
-/// copies of its materials. The image, or else the renderer, holds the textures.
+/// copies of its materials. The image, or else the renderer, holds the textures, so a shared material gets its
+/// earlier texture back when the component goes.
 class I18N_Material final : public I18N_ComponentBase {
 public:
     static constexpr std::string_view VERSION = "20240724";
@@ -36,6 +37,7 @@ public:
 
 private:
     void OnInit() override;
+    void OnDestroy() override;
     void OnLanguageChange(EnLanguage lang) override;
     void Load(const std::string& source, EnLanguage lang);
     void Apply(const std::string& source, const Handle<Texture>& texture) const;
