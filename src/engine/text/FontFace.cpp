@@ -76,9 +76,9 @@ struct FontFace::Libraries {
 
 Result<std::shared_ptr<FontFace>> FontFace::FromBytes(Bytes file) {
     auto* kept = new Bytes(std::move(file));
+    const auto* data = reinterpret_cast<const char*>(kept->data());
     const auto release = [](void* bytes) { delete static_cast<Bytes*>(bytes); };
-    return Libraries::Open(
-        Blob(hb_blob_create(AsText(*kept).data(), kept->size(), HB_MEMORY_MODE_READONLY, kept, release)), 0);
+    return Libraries::Open(Blob(hb_blob_create(data, kept->size(), HB_MEMORY_MODE_READONLY, kept, release)), 0);
 }
 
 Result<std::shared_ptr<FontFace>> FontFace::FromFile(const std::filesystem::path& path, int index) {
