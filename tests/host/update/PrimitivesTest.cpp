@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "base/Text.h"
@@ -99,6 +101,25 @@ TEST_F(UpdatePrimitives, CodeNeedsASignatureAndAKey) {
     game.environment["GAMEHOST_UPDATE_PUBLIC_KEY"] = Split(pem, '\n')[1];
     const Outcome withKey = Run("SignedCode");
     EXPECT_TRUE(withKey) << withKey;
+}
+
+TEST_F(UpdatePrimitives, AGamesOwnUpdaterRunsFirstAndHearsOfPauses) {
+    game.Write("Lua/Boot.lua", "function Main() print('game', updaterWasHere) Engine.Application.Quit() end");
+    game.Write("Lua/autoupdate/boot_update.lua", R"(
+        function Main()
+            updaterWasHere = true
+            EventManager.RegisterLuaEvent("EVT_APP_UPDATE_PAUSE", function(_, _, paused)
+                print(paused)
+                if paused == "False" then UpdateManager.Instance:BootGame() end
+            end, {})
+            print("updater")
+        end)");
+    Process process = game.Start();
+    ASSERT_TRUE(WaitForOutput(process, "updater"));
+    process.Signal(SIGUSR1);
+    ASSERT_TRUE(WaitForOutput(process, "True"));
+    process.Signal(SIGUSR2);
+    EXPECT_EQ(Outcome::Of(process).output, "updater\nTrue\nFalse\ngame\tnil\n");
 }
 
 }  // namespace
