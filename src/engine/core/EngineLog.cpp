@@ -6,9 +6,23 @@
 #include "base/ScopeExit.h"
 #include "engine/core/Application.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Settings.h"
 
 namespace gamehost {
 namespace {
+
+bool IsPrinted(LogType type) {
+    const std::string level = Settings::Get("log_level");
+    if (type == LogType::Info) return level != "warning" && level != "error";
+    return type != LogType::Warning || level != "error";
+}
+
+void Print(LogType type, const std::string& text, const std::string& stack) {
+    constexpr std::string_view kLabels[] = {"error", "assert", "warning", "info", "error"};
+    const std::string line =
+        Format("{0}: {1}{2}{3}\n", kLabels[static_cast<int>(type)], text, stack.empty() ? "" : "\n", stack);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
 
 void CallHooks(LogType type, const std::string& text, const std::string& stack) {
     static bool calling = false;
@@ -35,11 +49,7 @@ void EngineLog::Exception(const std::exception& error) {
 }
 
 void EngineLog::Write(LogType type, const std::string& text, const std::string& stack) {
-    constexpr std::string_view kLabels[] = {"error", "assert", "warning", "info", "error"};
-    const std::string line =
-        Format("{0}: {1}{2}{3}\n", kLabels[static_cast<int>(type)], text, stack.empty() ? "" : "\n", stack);
-    std::fwrite(line.data(), 1, line.size(), stderr);
-
+    if (IsPrinted(type)) Print(type, text, stack);
     if (MainThread::IsCurrent()) {
         CallHooks(type, text, stack);
     } else {

@@ -8,7 +8,7 @@ namespace gamehost {
 enum class LogType { Error, Assert, Warning, Info, Exception };
 
 /// The log of the process, written to standard error from any thread. A text with arguments is a "{0}" format;
-/// a text on its own is written as it is.
+/// a text on its own is written as it is. Entries below the setting "log_level" reach only the hooks.
 class EngineLog {
 public:
     /// Text, stack text, type.
