@@ -1,0 +1,21 @@
+-- Lantern Lake. The host runs this file once the content is up to date, and then calls Main.
+local echo = require "echo"
+local lake = require "lake"
+local languages = require "languages"
+local window = require "window"
+
+function Main()
+    languages.Install()
+    AudioManager.Instance:AddCueSheet("main", "Main.sheet", "Main.bank")
+    YarvelSdk.Instance:Init("en")
+
+    lake.Open()
+    window.Open()
+    Loading.SetActive(false)
+
+    -- ./dev run -- 127.0.0.1:7000
+    local server = Engine.Application.Arguments:ToTable()[1]
+    if server then echo.Send(server, languages.Translate("湖上的问候"), window.ShowEcho) end
+
+    if Engine.Application.IsHeadless then Engine.Routine.Start(require "autoplay") end
+end

@@ -1,0 +1,61 @@
+-- Without a display nobody can play, so the game plays itself: it taps as a player would, prints what it sees and
+-- hears, and quits. Your game can be tested in the same way.
+local lake = require "lake"
+local window = require "window"
+local Routine, find = Engine.Routine, Engine.SceneObject.Find
+
+local function tap(point)
+    Engine.Input.InjectTap(Engine.Vector2.New(point.x, point.y))
+    Routine.WaitSeconds(0.3)
+end
+
+local function press(name)
+    local corners = find(name).Transform:GetWorldCorners()
+    tap((corners[0] + corners[2]) / 2)
+end
+
+local function read(name)
+    return find(name):GetComponent(Engine.UI.Text).Text
+end
+
+local function row(x, y)
+    tap(Engine.Camera.Main:WorldToScreenPoint(Engine.Vector3.New(x, y, 0)))
+    Routine.WaitSeconds(1.3)
+    print(("The boat is at %.1f, %.1f"):format(lake.boat.Position.x, lake.boat.Position.y))
+end
+
+local function lightLantern()
+    press("Light")
+    print(AudioKit.Mixer.Peak > 0.01 and "A chime rings" or "Nothing is heard")
+end
+
+local function chooseLanguage(index)
+    press("Language")
+    press("Item " .. index)
+    print(read("Title") .. ": " .. read("Message"))
+end
+
+return function()
+    Routine.WaitSeconds(0.3)
+    print(read("Title") .. " " .. read("Version"))
+
+    if Engine.Application.Arguments.Length > 0 then
+        -- In real time, since --step makes the game's own clock run as fast as it can.
+        local deadline = Engine.Time.RealNow + 20
+        Routine.WaitUntil(function() return window.echo.IsActiveAndEnabled or Engine.Time.RealNow > deadline end)
+        print(window.echo.Text)
+    end
+
+    row(1, -0.6)
+    lightLantern()
+    chooseLanguage(0)
+    row(-1.8, -1.4)
+    lightLantern()
+    press("LogIn")
+    chooseLanguage(2)
+    chooseLanguage(1)
+    row(0.9, -2.7)
+    lightLantern()
+    Routine.WaitSeconds(1)
+    Engine.Application.Quit()
+end

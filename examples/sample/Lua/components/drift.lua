@@ -1,0 +1,23 @@
+-- Rises, changes size and fades away. Lanterns and ripples differ only in the fields that their templates set.
+local Time, Vector3 = Engine.Time, Engine.Vector3
+
+local drift = {fields = {seconds = 1, startSize = 1, endSize = 1, rise = 0, sway = 0}}
+
+function drift:Awake()
+    self.renderer = self.gameObject:GetComponent(Engine.SpriteRenderer)
+    self.color, self.age = self.renderer.Color, 0
+    self.gameObject.Transform.LocalScale = Vector3.One * self.startSize
+end
+
+function drift:Update()
+    self.age = self.age + Time.Delta
+    local progress = self.age / self.seconds
+    if progress >= 1 then return Engine.Object.Destroy(self.gameObject) end
+
+    local transform, color = self.gameObject.Transform, self.color
+    transform:Translate(Vector3.New(self.sway * math.cos(self.age * 1.3), self.rise, 0) * Time.Delta)
+    transform.LocalScale = Vector3.One * (self.startSize + (self.endSize - self.startSize) * progress)
+    self.renderer.Color = Engine.Color.New(color.r, color.g, color.b, color.a * (1 - progress ^ 2))
+end
+
+return drift

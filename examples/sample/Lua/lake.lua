@@ -1,0 +1,16 @@
+-- The world, which the main camera draws behind the window.
+local lake = {}
+
+function lake.Open()
+    Engine.Camera.Main.OrthographicSize = 6.4
+    lake.root = PResourceManager.LoadObject("Assets/Lake/Lake.prefab").Transform
+    lake.boat = lake.root:Find("Boat")
+end
+
+function lake.LightLantern()
+    local lantern = PResourceManager.LoadObject("Assets/Lake/Lantern.prefab", lake.root)
+    lantern.Transform.Position = lake.boat:TransformPoint(Engine.Vector3.New(1.1, 1.3, 0))
+    AudioManager.Instance:Play("chime")
+end
+
+return lake
