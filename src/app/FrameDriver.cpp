@@ -26,15 +26,18 @@ void Catch(int signal, void (*handler)(int), int flags = 0) {
 }
 
 /// As on a phone, the focus goes before the pause and comes back after it.
+void FollowSignal(bool paused) {
+    if (!(paused ? pauseSignalled : resumeSignalled).exchange(false)) return;
+    if (paused) MainLoop::SetFocused(false);
+    MainLoop::SetPaused(paused);
+    if (!paused) MainLoop::SetFocused(true);
+}
+
+/// Signals that arrive together have no order, so the one that changes something counts as the first.
 void FollowSignals() {
-    if (pauseSignalled.exchange(false)) {
-        MainLoop::SetFocused(false);
-        MainLoop::SetPaused(true);
-    }
-    if (resumeSignalled.exchange(false)) {
-        MainLoop::SetPaused(false);
-        MainLoop::SetFocused(true);
-    }
+    const bool wasPaused = MainLoop::IsPaused();
+    FollowSignal(!wasPaused);
+    FollowSignal(wasPaused);
 }
 
 bool IsOver(std::optional<int> frameLimit) {
@@ -49,7 +52,7 @@ bool IsOver(std::optional<int> frameLimit) {
 void FrameDriver::CatchSignals() {
     for (const int signal : {SIGINT, SIGTERM})
         Catch(signal, [](int) { Application::RequestQuit(); }, SA_RESETHAND);
-    Catch(SIGUSR1, [](int) { resumeSignalled = false, pauseSignalled = true; });
+    Catch(SIGUSR1, [](int) { pauseSignalled = true; });
     Catch(SIGUSR2, [](int) { resumeSignalled = true; });
     // A write to a closed pipe or socket fails instead. A handler, unlike ignoring, does not pass to children.
     Catch(SIGPIPE, [](int) {});

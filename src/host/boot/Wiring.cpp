@@ -86,6 +86,16 @@ Handle<Shader> LoadShader(const std::string& path) {
     return PResourceManager::LoadObject(path).As<Shader>();
 }
 
+/// Gives the layers beneath the resource system their share of the content.
+void ConnectContent() {
+    BuiltinAssets::ReadOverride = Package::ReadHostFile;
+    WebRequest::AnswerLocally = Package::Answer;
+    Shader::LoadStep = LoadShader;
+    LuaLoader::ReadTextAsset = ReadTextAsset;
+    LuaLoader::Unscramble = LuaEncryption::Decrypt;
+    Util::ListScriptsStep = ListScripts;
+}
+
 void ConnectLoadingScreen() {
     BootDisplay::SetActive = Loading::SetActive;
     BootDisplay::SetLoadingText = Loading::SetLoadingText;
@@ -133,10 +143,12 @@ void ConnectButtonSounds() {
 }
 
 /// The websockets themselves stay; only their callbacks go.
-void DropScriptReferences() {
+void ForgetScripts() {
     I18N_Mgr::Instance().Reset();
     NetworkManager::Dispose();
     NewNetworkManager::Dispose();
+    // Scripts that lock the UI and then reboot must not leave the next ones without it.
+    EventSystem::Enabled = true;
 }
 
 /// By now the game object has closed the websockets, and their close frames are on their way.
@@ -151,30 +163,27 @@ void StartHost(std::function<void(lua::State&)> bind) {
     Input::JoinFrame();
     InstallPlayerStandIn();
     GameConst::Load();
+    ConnectContent();
+    ConnectLoadingScreen();
+    ConnectButtonSounds();
 
-    BuiltinAssets::ReadOverride = Package::ReadHostFile;
-    WebRequest::AnswerLocally = Package::Answer;
-    Shader::LoadStep = LoadShader;
+    // On the way up.
     Launcher::StartStep = AddHostManagers;
     LuaManager::BindStep = std::move(bind);
-    LuaLoader::ReadTextAsset = ReadTextAsset;
-    LuaLoader::Unscramble = LuaEncryption::Decrypt;
-    Util::ListScriptsStep = ListScripts;
     Game::AddManagersStep = AddGameManagers;
-    ConnectButtonSounds();
+
+    // While the game runs.
     Game::PauseStep = PushManager::OnApplicationPause;
     Game::FocusGainedStep = FoldableHelper::CheckAutoRotationState;
-    Game::QuitStep = PushManager::OnApplicationQuit;
     Game::RebootStep = [] { Launcher::Instance()->Reboot(); };
-    MainLoop::On(MainLoop::Phase::Quit, LuaComponent::NoteApplicationQuit);
 
+    // On the way down.
+    MainLoop::On(MainLoop::Phase::Quit, LuaComponent::NoteApplicationQuit);
+    Game::QuitStep = PushManager::OnApplicationQuit;
     Game::DestroyStep = NewNetworkManager::CloseAll;
-    LuaManager::CloseStep = DropScriptReferences;
-    // Scripts that lock the UI and then reboot must not leave the next ones without it.
-    LuaManager::CloseStep += [] { EventSystem::Enabled = true; };
+    LuaManager::CloseStep = ForgetScripts;
     MainLoop::On(MainLoop::Phase::Shutdown, StopNetwork);
 
-    ConnectLoadingScreen();
     LoadBootScene();
 }
 

@@ -103,7 +103,7 @@ bool ClientAPI::IsKeyboardVisible() {
     return OnScreenKeyboard::IsVisible();
 }
 
-// HTTP
+// Dialogs
 
 void ClientAPI::ShowLogWindow(bool show) {
     const auto reporter = SceneObject::Find("Reporter");
@@ -114,6 +114,8 @@ Handle<MessageBox> ClientAPI::ShowMessageBox(const OptionalText& message, const 
                                              Action<DialogResult> onFinished, MessageBoxButtons buttons) {
     return MessageBox::Show(message.value_or(""), title.value_or(""), std::move(onFinished), buttons);
 }
+
+// HTTP
 
 std::string ClientAPI::HTTPGetText(const std::string& url, float timeout) {
     const auto response = Fetch("HTTPGetText", "GET", url, timeout);

@@ -1,7 +1,6 @@
 #include "host/resources/PResourceManager.h"
 
-#include <ctime>
-
+#include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "engine/core/EngineLog.h"
@@ -193,12 +192,8 @@ std::shared_ptr<BundleRequest> PResourceManager::LoadBundleAsync(const std::stri
 }
 
 void PResourceManager::DumpAsset() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", localtime_r(&now, &local));
-
-    const fs::path file = Folders::Persistent / Format("assets_dump_{0}.txt", std::string_view(stamp));
+    const std::string stamp = DateTime::Now().ToString("yyyy-MM-dd_HH-mm-ss");
+    const fs::path file = Folders::Persistent / Format("assets_dump_{0}.txt", stamp);
     ReplaceFile(file, requests.Dump()).OrThrow();
     EngineLog::Info("生成资源引用快照成功:{0}", file);
 }

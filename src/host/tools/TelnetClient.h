@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ctime>
 #include <memory>
 
+#include "base/DateTime.h"
 #include "host/tools/TelnetInput.h"
 
 namespace gamehost {
@@ -19,7 +19,7 @@ struct TelnetClient {
     /// "address:port".
     const std::string remoteAddr;
     const std::shared_ptr<TcpStream> stream;
-    const std::time_t connectedAt = std::time(nullptr);
+    const DateTime connectedAt = DateTime::Now();
     EClientStatus status = EClientStatus::Guest;
     TelnetInput receivedData;
 };

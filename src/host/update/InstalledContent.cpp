@@ -3,9 +3,11 @@
 #include "base/Files.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Guard.h"
+#include "engine/core/StoredSettings.h"
 #include "host/core/BootDisplay.h"
 #include "host/core/LuaManager.h"
 #include "host/resources/AABModule.h"
+#include "host/resources/StreamingAssetsHelper.h"
 #include "host/resources/VersionManager.h"
 
 namespace gamehost {
@@ -20,6 +22,18 @@ Status CopyOut(const FileRange& pack, const ZipFileInfo& entry, const fs::path& 
     if (!data) return Fail("the pack is shorter than its index");
     auto file = File::Create(*target);
     return file ? file->WriteFrom(*data->file, data->offset, data->size) : Failure{file.Reason()};
+}
+
+/// The version checks clear the unpacked audio along with the patches, and so miss an install that has none.
+void ClearAudioOfFormerPackage() {
+    constexpr std::string_view kPackageKey = "audio_package_version";
+    const std::string version = StreamingAssetsHelper::Version();
+    if (StoredSettings::GetString(kPackageKey) == version) return;
+    if (!VersionManager::ReadPersistVersion()) {
+        fs::remove(Folders::Persistent / InstalledContent::kAudioMarker);
+        fs::remove_all(Folders::Persistent / kAudioPack.folder);
+    }
+    StoredSettings::SetString(kPackageKey, version);
 }
 
 /// The marker comes last, so a start that does not get that far is followed by one that unpacks everything again.
@@ -49,6 +63,7 @@ void InstalledContent::ClearStalePatches() {
     Guard(VersionManager::CheckFirstStartApp);
     Guard(VersionManager::CheckVersion);
     Guard(VersionManager::CheckFullToMiniclient);
+    Guard(ClearAudioOfFormerPackage);
 }
 
 Routine InstalledContent::Open() {

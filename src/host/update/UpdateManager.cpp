@@ -63,6 +63,12 @@ Routine UpdateManager::BootUpdater() {
     if (Application::HasBootFailed()) BootDisplay::ShowUpdateTip(ResourceManager::kBootErrorTip);
 }
 
+void UpdateManager::BootGame() {
+    // Two reboots side by side would each make a game object.
+    m_reboot.Stop();
+    m_reboot = StartRoutine(BootGameInCo(true));
+}
+
 Routine UpdateManager::BootGameInCo(bool reboot) {
     ClientAPI::LogClientTime("BootGameInCo");
     if (reboot) ResourceManager::Instance()->UnloadAllAssetbundles(true);

@@ -18,7 +18,7 @@ public:
     static Handle<UpdateManager> Instance() { return s_instance; }
 
     /// The reboot that keeps the main scene: a fresh script state and a new game object. The updater ends with it.
-    void BootGame() { StartRoutine(BootGameInCo(true)); }
+    void BootGame();
     /// Destroys the script host.
     void Shutdown();
     /// Names the version file, here and on the server, for a check that is yet to come.
@@ -93,6 +93,7 @@ private:
     std::string m_versionFile = "version.txt";
     std::string m_lastError;
     Downloads m_downloads{m_lastError};
+    RoutineHandle m_reboot;
     bool m_needRestart = false;
 };
 

@@ -15,7 +15,10 @@ function Main()
     local function leave()
         UpdateBeat:Remove(leave)
         if boot > tonumber(Application.Arguments[0]) then return Application.Quit() end
-        if boot % 2 == 1 then Game.ResetGame() else UpdateManager.Instance:BootGame() end
+        -- Asking twice is asking once.
+        for _ = 1, 2 do
+            if boot % 2 == 1 then Game.ResetGame() else UpdateManager.Instance:BootGame() end
+        end
     end
     UpdateBeat:Add(leave)
 end

@@ -189,6 +189,12 @@ TEST_F(Updater, IsSkippedOnlyWhenEverythingIsCurrent) {
     EXPECT_FALSE(skips("1.9"));
 }
 
+TEST_F(Updater, ANewerAppOverAnUnpatchedOneBringsItsOwnAudio) {
+    ExpectToRun("1.9");
+    Pack("1.10", folder / "store");
+    ExpectToRun("1.10");
+}
+
 TEST_F(Updater, AnAudioPackShorterThanItsIndexLeavesNoMarker) {
     Pack("1.9", folder / "longer", {{"Audio/more.txt", "more"}});
     const auto install = [&](const char* file) {
