@@ -13,7 +13,7 @@ function Main()
     window.Open()
     Loading.SetActive(false)
 
-    -- ./dev run -- 127.0.0.1:7000
+    -- The address of an echo server, as in: ./dev run -- HOST:PORT
     local server = Engine.Application.Arguments:ToTable()[1]
     if server then echo.Send(server, languages.Translate("湖上的问候"), window.ShowEcho) end
 

@@ -35,7 +35,7 @@ local function chooseLanguage(index)
     print(read("Title") .. ": " .. read("Message"))
 end
 
-return function()
+local function play()
     Routine.WaitSeconds(0.3)
     print(read("Title") .. " " .. read("Version"))
 
@@ -57,5 +57,10 @@ return function()
     row(0.9, -2.7)
     lightLantern()
     Routine.WaitSeconds(1)
+end
+
+return function()
+    -- As a routine of its own, so that the run ends even after an error, and then with the exit status 1.
+    Routine.Wait(Routine.Start(play))
     Engine.Application.Quit()
 end

@@ -10,7 +10,7 @@ local TEXTS = {
     ["登录失败"] = {EN = "The log-in failed", TH = "เข้าสู่ระบบไม่สำเร็จ"},
     ["湖上的问候"] = {EN = "Hello from the lake", TH = "สวัสดีจากทะเลสาบ"},
     ["回声：%s"] = {EN = "Echo: %s", TH = "เสียงสะท้อน: %s"},
-    ["没有回声：%s"] = {EN = "No echo: %s", TH = "ไม่มีเสียงสะท้อน: %s"},
+    ["服务器没有回应"] = {EN = "The server does not answer", TH = "เซิร์ฟเวอร์ไม่ตอบกลับ"},
 }
 
 -- In the order of the drop-down.

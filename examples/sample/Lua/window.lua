@@ -46,8 +46,8 @@ function window.Open()
     dropdown.OnValueChanged:AddListener(chooseLanguage)
 end
 
-function window.ShowEcho(message, failure)
-    say(window.echo, message and "回声：%s" or "没有回声：%s", message or failure)
+function window.ShowEcho(message)
+    say(window.echo, message and "回声：%s" or "服务器没有回应", message)
 end
 
 return window
