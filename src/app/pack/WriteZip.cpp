@@ -4,14 +4,15 @@
 
 #include <zip.h>
 
+#include "base/Owned.h"
+
 namespace gamehost {
 
 void WriteZip(const fs::path& path, const ZipEntries& entries, Compression compression) {
     constexpr zip_uint16_t kFirstDosDate = 0x21;
     constexpr zip_uint32_t kLevel = 6;
     const zip_int32_t method = compression == Compression::None ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
-                                                     zip_discard);
+    Owned<zip_t, zip_discard> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr));
     if (!archive) throw Error("{0}: cannot be written", path);
     const auto check = [&](bool done) {
         if (!done) throw Error("{0}: {1}", path, zip_strerror(archive.get()));

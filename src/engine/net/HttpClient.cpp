@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include "base/Encoding.h"
+#include "base/Owned.h"
 #include "base/ScopeExit.h"
 #include "base/Text.h"
 
@@ -20,13 +21,6 @@ constexpr long kMaxRedirects = 32;
 constexpr std::size_t kMaxHeadSize = 256 << 10;
 /// How closely the time-outs are kept.
 constexpr int kPollMilliseconds = 50;
-
-template <auto Free>
-struct Deleter {
-    void operator()(auto* resource) const { Free(resource); }
-};
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, Deleter<Free>>;
 
 /// Such a character would let a text end its line of the request and write further ones.
 bool BreaksLine(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "base/Text.h"
@@ -218,6 +219,18 @@ struct FieldTraits<std::optional<T>> {
     static void Copy(std::optional<T>& to, const std::optional<T>& from, const Remap& remap) {
         to.reset();
         if (from) Fields::Copy(to.emplace(), *from, remap);
+    }
+};
+
+/// A record that scripts hold and change in place. A copy of its component gets a record of its own.
+template <class T>
+struct FieldTraits<std::shared_ptr<T>> {
+    static void Load(std::shared_ptr<T>& record, const DataNode& node) {
+        FieldTraits<T>::Load(*(record = std::make_shared<T>()), node);
+    }
+    static void Copy(std::shared_ptr<T>& to, const std::shared_ptr<T>& from, const Remap& remap) {
+        to = from ? std::make_shared<T>() : nullptr;
+        if (from) Fields::Copy(*to, *from, remap);
     }
 };
 

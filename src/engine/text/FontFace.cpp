@@ -6,16 +6,11 @@
 #include <freetype/ftoutln.h>
 #include <hb-ot.h>
 
+#include "base/Owned.h"
+
 namespace gamehost {
 namespace {
 
-template <auto Release>
-struct Releaser {
-    void operator()(auto* object) const { Release(object); }
-};
-
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, Releaser<Release>>;
 using Blob = Owned<hb_blob_t, hb_blob_destroy>;
 
 /// A glyph that is larger than this comes from a damaged file.

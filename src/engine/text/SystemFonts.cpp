@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "base/Owned.h"
 #include "engine/core/EngineLog.h"
 #include "engine/text/FontFace.h"
 
@@ -15,11 +16,11 @@ constexpr const char* kChain[] = {"DejaVu Sans:lang=vi", "Loma:lang=th", "WenQua
 class InstalledFont {
 public:
     InstalledFont(FcConfig* system, const std::string& wanted) {
-        using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-        const Pattern pattern(FcNameParse(AsBytes(wanted).data()), FcPatternDestroy);
+        using Pattern = Owned<FcPattern, FcPatternDestroy>;
+        const Pattern pattern(FcNameParse(AsBytes(wanted).data()));
         FcDefaultSubstitute(pattern.get());
         FcResult result = FcResultNoMatch;
-        const Pattern match(FcFontMatch(system, pattern.get(), &result), FcPatternDestroy);
+        const Pattern match(FcFontMatch(system, pattern.get(), &result));
         FcChar8* file = nullptr;
         if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
             EngineLog::Error("No installed font matches {0}", wanted);
@@ -47,8 +48,7 @@ private:
 };
 
 std::vector<InstalledFont> FindChain(std::string_view weight) {
-    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> system(FcInitLoadConfigAndFonts(),
-                                                                       FcConfigDestroy);
+    const Owned<FcConfig, FcConfigDestroy> system(FcInitLoadConfigAndFonts());
     std::vector<InstalledFont> chain;
     for (const char* family : kChain) chain.emplace_back(system.get(), Format("{0}:weight={1}", family, weight));
     return chain;

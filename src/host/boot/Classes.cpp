@@ -44,24 +44,26 @@
 namespace gamehost {
 
 void RegisterClasses() {
+    // The engine.
     RegisterRenderAssets();
     RegisterTextAssets();
     RegisterUIClasses();
-    RegisterLanguageClasses();
-    RegisterWindowClasses();
-    ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider>();
-    ClassRegistry::Add<Config, Game, ClientAPI>();
+    ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource>();
+
+    // The host.
+    ClassRegistry::Add<Config, Game, ClientAPI, GlobalObjects, AndroidFullScreenControl>();
     ClassRegistry::Add<LuaComponent, LuaControl, LuaWindow, EditorBindingBase, EditorBindingButton,
                        EditorBindingContainer, EditorBindingSceneObject, EditorBindingImage, EditorBindingText>();
-    ClassRegistry::Add<SceneObjectContainer>();
+    RegisterRecordClasses();
+    RegisterLanguageClasses();
     ClassRegistry::Add<YarvelSdkCallBack, RemotePushClient, DeepLinkManager, BrowserOpen, DebugReportManager,
                        ReviewManager, PLOV_SystemVolume, CirrixLauncher, CloudGameSdk>();
-    ClassRegistry::Add<AndroidFullScreenControl>();
-    RegisterRecordClasses();
-    ClassRegistry::Add<GlobalObjects, SceneObjectFactory>();
-    ClassRegistry::Add<Loading, LoadingSkinManager, LoadingBg, LoadingSilderHandle>();
-    ClassRegistry::Add<SoundSource, PoolManager>();
+    RegisterWindowClasses();
+    ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
+
+    // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
+    ClassRegistry::Add<Loading, LoadingSkinManager, LoadingBg, LoadingSilderHandle>();
 }
 
 }  // namespace gamehost

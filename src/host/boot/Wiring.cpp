@@ -142,9 +142,9 @@ void ConnectButtonSounds() {
     ButtonCues::StopStep = [](const std::string& cue) { AudioManager::Instance()->Stop(cue); };
 }
 
-/// The websockets themselves stay; only their callbacks go.
 void ForgetScripts() {
     I18N_Mgr::Instance().Reset();
+    // The websockets themselves stay; only their callbacks go.
     NetworkManager::Dispose();
     NewNetworkManager::Dispose();
     // Scripts that lock the UI and then reboot must not leave the next ones without it.

@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include "base/Owned.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Screen.h"
@@ -90,7 +91,7 @@ std::string Game::LocalIP() {
     const addrinfo wanted{.ai_family = AF_INET};
     addrinfo* found = nullptr;
     if (gethostname(text, sizeof text - 1) != 0 || getaddrinfo(text, nullptr, &wanted, &found) != 0) return {};
-    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
+    const Owned<addrinfo, freeaddrinfo> addresses(found);
     return inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr, text, sizeof text);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Owned.h"
 #include "base/ScopeExit.h"
 #include "engine/core/Settings.h"
 
@@ -14,12 +15,12 @@ namespace {
 
 constexpr std::size_t kSignatureSize = 64;
 
-using Key = std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)>;
+using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
 
 Result<Key> ReadKey() {
     const Bytes encoded = FromBase64(Settings::Get("update_public_key")).value_or(Bytes());
     const std::uint8_t* cursor = encoded.data();
-    Key key(cursor ? d2i_PUBKEY(nullptr, &cursor, std::ssize(encoded)) : nullptr, EVP_PKEY_free);
+    Key key(cursor ? d2i_PUBKEY(nullptr, &cursor, std::ssize(encoded)) : nullptr);
     if (!key || EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519)
         return Fail("the setting update_public_key holds no Ed25519 key");
     return key;
@@ -39,7 +40,7 @@ bool IsSigned(const File& file, ByteView signature, EVP_PKEY& key) {
     if (content == MAP_FAILED) return false;
     const ScopeExit unmap([&] { munmap(content, size); });
 
-    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const Owned<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
     return context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, &key) == 1 &&
            EVP_DigestVerify(context.get(), signature.data(), signature.size(),
                             static_cast<const std::uint8_t*>(content), size) == 1;

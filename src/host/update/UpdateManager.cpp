@@ -75,7 +75,7 @@ Routine UpdateManager::BootGameInCo(bool reboot) {
     co_await ResourceManager::Instance()->Initialize();
     I18N_TextFontSetting::LoadTextFontSetting();
     if (reboot) co_await ReplaceScriptHost();
-    if (!GamePrefabPath.empty()) co_await LoadGameObject();
+    if (!GamePrefabPath.empty()) co_await LoadGameTemplate();
 }
 
 Routine UpdateManager::ReplaceScriptHost() {
@@ -89,7 +89,7 @@ Routine UpdateManager::ReplaceScriptHost() {
     co_await EndOfFrame{};
 }
 
-Routine UpdateManager::LoadGameObject() {
+Routine UpdateManager::LoadGameTemplate() {
     const auto answered = std::make_shared<AsyncOperation>();
     PResourceManager::LoadObjectAsync(GamePrefabPath, [answered](bool, const Handle<Object>& loaded) {
         if (const auto game = loaded.As<SceneObject>()) {

@@ -87,7 +87,7 @@ private:
     Routine BootUpdater();
     Routine BootGameInCo(bool reboot);
     Routine ReplaceScriptHost();
-    Routine LoadGameObject();
+    Routine LoadGameTemplate();
 
     static inline Handle<UpdateManager> s_instance;
     std::string m_versionFile = "version.txt";

@@ -9,21 +9,6 @@
 #include "host/i18n/I18N_Mgr.h"
 
 namespace gamehost {
-
-/// A copy of the component gets entries of its own.
-template <>
-struct FieldTraits<std::shared_ptr<I18N_MaterialInfo>> {
-    using Entry = std::shared_ptr<I18N_MaterialInfo>;
-
-    static void Load(Entry& entry, const DataNode& node) {
-        entry = std::make_shared<I18N_MaterialInfo>();
-        Fields::Of(*entry).Load(node);
-    }
-    static void Copy(Entry& to, const Entry& from, const Remap&) {
-        to = from ? std::make_shared<I18N_MaterialInfo>(*from) : nullptr;
-    }
-};
-
 namespace {
 
 /// A texture that was put into a shared material; without an owner, the authored one.

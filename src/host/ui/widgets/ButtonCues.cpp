@@ -29,18 +29,9 @@ void CueEffect::Describe(Fields& fields) {
     fields("lowLatency", lowLatency);
 }
 
-void FieldTraits<std::shared_ptr<CueEffect>>::Load(std::shared_ptr<CueEffect>& cue, const DataNode& node) {
-    cue = std::make_shared<CueEffect>();
-    Fields::Of(*cue).Load(node);
-}
-
-void FieldTraits<std::shared_ptr<CueEffect>>::Copy(std::shared_ptr<CueEffect>& to,
-                                                   const std::shared_ptr<CueEffect>& from, const Remap&) {
-    to = from ? std::make_shared<CueEffect>(*from) : nullptr;
-}
-
 void ButtonCues::Play(CueEffect& cueEffect, bool isDelay) {
-    isDelay&& cueEffect.delayTime > 0 ? PlayDelay(cueEffect) : PlayNow(cueEffect);
+    if (isDelay && cueEffect.delayTime > 0) return PlayDelay(cueEffect);
+    PlayNow(cueEffect);
 }
 
 void ButtonCues::PlayDelay(CueEffect& cueEffect) {

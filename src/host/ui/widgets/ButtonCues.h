@@ -27,12 +27,6 @@ struct CueEffect : std::enable_shared_from_this<CueEffect> {
     void Describe(Fields& fields);
 };
 
-template <>
-struct FieldTraits<std::shared_ptr<CueEffect>> {
-    static void Load(std::shared_ptr<CueEffect>& cue, const DataNode& node);
-    static void Copy(std::shared_ptr<CueEffect>& to, const std::shared_ptr<CueEffect>& from, const Remap&);
-};
-
 /// The sounds of a button, as a further base of a component. Nothing plays by itself: scripts or wired calls say
 /// when the button goes down or up.
 class ButtonCues {

@@ -6,6 +6,7 @@
 #include <zip.h>
 
 #include "base/Files.h"
+#include "base/Owned.h"
 #include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "host/update/zip/PathUtil.h"
@@ -177,8 +178,7 @@ Status ZipFile::ExportFile(std::string_view fileName, File& stream) const {
 Status ZipFile::Read(std::int64_t index, const std::function<Status(ByteView)>& take) const {
     const ZipEntryInfo entry = (*this)[index];
     if (entry.Index < 0) return Fail("No such entry");
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> data(zip_fopen_index(m_archive.get(), index, 0),
-                                                                 zip_fclose);
+    const Owned<zip_file_t, zip_fclose> data(zip_fopen_index(m_archive.get(), index, 0));
     if (!data) return Fail("{0}: {1}", entry.Name, zip_strerror(m_archive.get()));
 
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kStep);
