@@ -1,6 +1,8 @@
 #include "Fuzz.h"
 #include "app/RunCommand.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "host/core/LuaManager.h"
 #include "support/Frames.h"
@@ -12,14 +14,12 @@ namespace gamehost::fuzz {
 class Host {
 public:
     Host() {
+        for (const char* scenario :
+             {"engine/ui/Widgets", "host/ui/SmallWidgets", "host/core/components/LuaComponent"})
+            m_game.UseScenario(Format("{0}.scenario", scenario));
+        m_game.Write("Assets/window.prefab", *ReadText(test::SourcePath("fuzz/seeds/Template/window.prefab")));
         m_game.Write("Lua/Boot.lua", *ReadText(test::SourcePath("fuzz/BindingWalk.lua")));
-        fs::current_path(m_game.Content());
-        RunCommand{.game = m_game.Content(),
-                   .headless = true,
-                   .dataFolder = m_game.Data(),
-                   .width = 64,
-                   .height = 64,
-                   .step = 0.02f}
+        RunCommand{.game = m_game.Content(), .headless = true, .dataFolder = m_game.Data(), .step = 0.02f}
             .Start()
             .OrThrow();
         AwaitBoot();
@@ -28,9 +28,15 @@ public:
 
     void Walk(ByteView input) {
         // Calls pile up objects, and may well take the host apart.
-        if (!m_walk || ++m_inputs % 100 == 0) Reboot();
-        Guard([&] { m_walk.Call(AsText(input)); });
-        test::StepFrames(2);
+        if (!m_walk || ++m_inputs % 200 == 0) Reboot();
+        try {
+            m_walk.Call(AsText(input));
+        } catch (const std::exception&) {
+            // The walk catches the errors of its calls, so it must have broken what it stands on.
+            m_walk = {};
+        }
+        test::StepFrames();
+        if (m_inputs % 4 == 0) Guard(Rendering::DrawFrame);
     }
 
 private:
@@ -43,6 +49,7 @@ private:
     }
 
     void AwaitBoot() {
+        Screen::SetSize(96, 96);
         m_walk = {};
         while (!m_walk) {
             test::StepFrames();
@@ -61,3 +68,9 @@ void Feed(ByteView input) {
 }
 
 }  // namespace gamehost::fuzz
+
+/// The leak checker cannot see into the interpreter's heap, and would report whatever the scripts hold. Keeping
+/// returned frames takes a third of the time where most calls throw.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0:detect_stack_use_after_return=0";
+}
