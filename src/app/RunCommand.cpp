@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/Md5.h"
 #include "bindings/LuaBinder.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Folders.h"
@@ -82,6 +83,9 @@ Result<int> RunCommand::Execute() const {
 }
 
 Status RunCommand::Start() const {
+    Application::Headless = headless || (Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty());
+    if (Application::Headless) Mixer::IgnoreSoundCards();
+
     RegisterClasses();
     const auto source = GameSource::Open(game);
     if (!source) return Failure{source.Reason()};
@@ -90,7 +94,6 @@ Status RunCommand::Start() const {
     if (ready) ready = source->Install();
     if (!ready) return Failure{ready.Reason()};
 
-    Application::Headless = headless || (Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty());
     Application::Arguments = scriptArguments;
     Screen::SetSize(width, height);
     Time::SetFixedStep(step);

@@ -97,11 +97,6 @@ Status File::WriteFrom(const File& source, std::uint64_t offset, std::uint64_t s
     return {};
 }
 
-Status File::Sync() {
-    if (::fdatasync(m_descriptor) != 0) return SystemFailure(m_path);
-    return {};
-}
-
 Status File::Truncate(std::uint64_t size) {
     if (::ftruncate(m_descriptor, static_cast<off_t>(size)) != 0) return SystemFailure(m_path);
     return {};

@@ -36,8 +36,6 @@ public:
     /// A stretch of the other file, through one buffer of at most 1 MiB.
     Status WriteFrom(const File& source, std::uint64_t offset, std::uint64_t size);
     Status WriteFrom(const File& source) { return WriteFrom(source, 0, source.Size()); }
-    /// Returns once what was written is on the disk.
-    Status Sync();
     Status Truncate(std::uint64_t size);
     /// For a writer that must hear of an error which the system only reports now. Nothing can be done afterwards.
     Status Close();

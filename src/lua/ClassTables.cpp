@@ -97,7 +97,8 @@ int AssignObject(lua_State* L) {
     if (const Member* variable = PushKnownMember(L)) return variable->Set(L);
     if (const Member* variable = PushMember(L, true)) return variable->Set(L);
     if (lua_isnil(L, -1) && CallIndexer(L, ".seti", ".set", 3)) return 0;
-    return luaL_error(L, "%s has no variable '%s'", OwnType(L)->DisplayName().data(),
+    Push(L, OwnType(L)->DisplayName());
+    return luaL_error(L, "%s has no variable '%s'", lua_tostring(L, -1),
                       lua_isstring(L, 2) ? lua_tostring(L, 2) : luaL_typename(L, 2));
 }
 

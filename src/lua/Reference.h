@@ -131,13 +131,6 @@ public:
         detail::Index(call);
         return Read<T>(call.L, -1);
     }
-    template <class T = Value>
-    T RawGet(const auto& key) const {
-        const Call call(GetState());
-        PushAll(call.L, key);
-        lua_rawget(call.L, -2);
-        return Read<T>(call.L, -1);
-    }
     void Set(const auto& key, const auto& value) const { Assign(key, value, false); }
     void RawSet(const auto& key, const auto& value) const { Assign(key, value, true); }
 

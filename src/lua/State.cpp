@@ -114,7 +114,8 @@ int State::LoadModule(lua_State* L) {
         const auto chunk = reader.read ? reader.read(name) : std::nullopt;
         if (!chunk) {
             Push(L, reader.describeSearch ? reader.describeSearch(name) : "");
-        } else if (luaL_loadbuffer(L, AsText(*chunk).data(), chunk->size(), FileChunkName(name).c_str()) != 0) {
+        } else if (const std::string_view code = AsText(*chunk);
+                   luaL_loadbuffer(L, code.data(), code.size(), FileChunkName(name).c_str()) != 0) {
             throw ScriptError(Read<std::string>(L, -1));
         }
         return 1;

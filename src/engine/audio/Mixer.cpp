@@ -1,6 +1,8 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -54,7 +56,7 @@ void MixFrame() {
     if (!inMemory) return;
     owed += static_cast<double>(Time::FixedStep().value_or(std::min(Time::UnscaledDelta(), 1.0f))) *
             Mixer::kSampleRate;
-    const int frames = static_cast<int>(owed + 0.5);
+    const int frames = static_cast<int>(std::lround(owed));
     owed -= frames;
     samples.resize(static_cast<std::size_t>(frames) * WaveReader::kChannels);
     for (int done = 0; done < frames; done += kMaxPiece) {
@@ -79,6 +81,10 @@ void Close() {
 }
 
 }  // namespace
+
+void Mixer::IgnoreSoundCards() {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+}
 
 Status Mixer::Open() {
     if (device) return {};

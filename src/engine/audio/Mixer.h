@@ -16,6 +16,10 @@ public:
     /// Of the mix in memory, which is interleaved stereo.
     static constexpr int kSampleRate = 44100;
 
+    /// Keeps the library from calling on sound servers, which it does even for a mix in memory. This changes the
+    /// environment, so it comes before the first thread.
+    static void IgnoreSoundCards();
+
     static Status Open();
     /// Keeps the playback fed until it ends.
     static void Add(std::shared_ptr<Playback> playback);

@@ -55,8 +55,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
     Vector4 channels(1);
     for (int i = 0; !text.empty(); ++i, text.remove_prefix(digits)) {
         unsigned value = 0;
-        const char* const end = text.data() + digits;
-        if (std::from_chars(text.data(), end, value, 16).ptr != end) return std::nullopt;
+        const std::string_view channel = text.substr(0, digits);
+        if (std::from_chars(channel.begin(), channel.end(), value, 16).ptr != channel.end()) return std::nullopt;
         channels[i] = static_cast<float>(value) / (digits == 1 ? 15.0f : 255.0f);
     }
     return From(channels);

@@ -36,11 +36,4 @@ Bitmap::Bitmap(int width, int height, Color32 fill) : m_width(width), m_height(h
     m_pixels.assign(static_cast<std::size_t>(width) * height, fill);
 }
 
-Bitmap Bitmap::Crop(PixelRect area) const {
-    area.CheckInside(m_width, m_height);
-    Bitmap part(area.width, area.height);
-    for (int y = 0; y < area.height; ++y) std::copy_n(&At(area.x, area.y + y), area.width, &part.At(0, y));
-    return part;
-}
-
 }  // namespace gamehost

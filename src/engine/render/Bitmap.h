@@ -39,9 +39,6 @@ public:
     Color32& At(int x, int y) { return m_pixels[y * m_width + x]; }
     const Color32& At(int x, int y) const { return m_pixels[y * m_width + x]; }
 
-    /// Throws for an area that is empty or not wholly inside.
-    Bitmap Crop(PixelRect area) const;
-
 private:
     int m_width;
     int m_height;

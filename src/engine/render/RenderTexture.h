@@ -15,7 +15,6 @@ public:
                                               TextureFormat format = TextureFormat::Rgba);
     static void ReleaseTemporary(RenderTexture& texture);
 
-    bool HasDepth() const { return m_hasDepth; }
     /// Gives the memory back; the next use starts transparent.
     void Release();
 

@@ -7,6 +7,7 @@ namespace {
 
 std::string NamesOf(const auto& entries) {
     std::vector<std::string_view> names;
+    names.reserve(entries.size());
     for (const auto& entry : entries) names.push_back(entry.name);
     return Join(names, ", ");
 }

@@ -58,7 +58,6 @@ public:
     float FadeDuration = 0.1f;
 
     void Select();
-    bool IsSelected() const { return m_selected; }
     /// For canvas groups: shows the state again.
     void ShowState() { Show(FadeDuration); }
 
