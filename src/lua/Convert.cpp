@@ -17,11 +17,14 @@ void CallInt64Helper(lua_State* L, const char* name, int argumentCount) {
     lua_call(L, argumentCount, 1);
 }
 
-bool Includes(const TypeInfo& type, Box& box) {
-    if (box.kind != Box::Kind::EngineObject) return false;
-    if (box.type == &type || box.type->DerivesFrom(type)) return true;
+[[gnu::noinline]] bool IncludesAsSubclass(const TypeInfo& type, Box& box) {
+    if (box.type->DerivesFrom(type)) return true;
     // A declaration may skip a base class.
     return type.objectClass && box.EngineObject() && type.objectClass->includes(*box.EngineObject());
+}
+
+bool Includes(const TypeInfo& type, Box& box) {
+    return box.kind == Box::Kind::EngineObject && (box.type == &type || IncludesAsSubclass(type, box));
 }
 
 }  // namespace
