@@ -7,24 +7,26 @@
 namespace gamehost::bench {
 namespace {
 
-constexpr int kComponents = 10'000;
 constexpr std::string_view kCounter =
     "return {count = 0, Update = function(self) self.count = self.count + 1 end}";
+constexpr std::string_view kLooper =
+    "return {sum = 0, Update = function(self) for step = 1, 20 do self.sum = self.sum + step end end}";
 
-std::vector<Handle<LuaComponent>> Populate() {
+/// That many components of one file, each with its own instance.
+std::vector<Handle<LuaComponent>> Populate(int count, std::string_view code) {
     LuaManager::BindStep = LuaBinder::Bind;
-    SceneObject::New("host")->AddComponent<LuaManager>()->SetHotfix("Counter.lua", kCounter);
+    SceneObject::New("host")->AddComponent<LuaManager>()->SetHotfix("Script.lua", code);
 
-    const auto original = SceneObject::New("counter")->AddComponent<LuaComponent>();
-    original->LuaFilename = "Counter.lua";
-    std::vector<Handle<LuaComponent>> components(kComponents);
+    const auto original = SceneObject::New("script")->AddComponent<LuaComponent>();
+    original->LuaFilename = "Script.lua";
+    std::vector<Handle<LuaComponent>> components(count);
     for (auto& component : components) component = original->Owner().Instantiate()->GetComponent<LuaComponent>();
     test::StepFrames(3);
     return components;
 }
 
 const std::vector<Handle<LuaComponent>>& Components() {
-    static const auto components = Populate();
+    static const auto components = Populate(10'000, kCounter);
     return components;
 }
 
@@ -67,7 +69,23 @@ double FrameAllocations() {
     return allocated() - before;
 }
 
+void LoopingFrames(benchmark::State& timing, std::string_view compiler) {
+    static const auto components = Populate(2'000, kLooper);
+    LuaManager::Instance()->DoString(compiler, "bench");
+    for (auto _ : timing) test::StepFrames();
+}
+
+void FramesCompiled(benchmark::State& timing) {
+    LoopingFrames(timing, "jit.on()");
+}
+
+void FramesInterpreted(benchmark::State& timing) {
+    LoopingFrames(timing, "jit.off() jit.flush()");
+}
+
 const Ratio frame("Script components: a frame of 10,000 / bare lua_pcall loop", 2, Frame, BareCalls);
+const Ratio compiled("Script components: a frame of 2,000 of one file, compiler on / off", 1, FramesCompiled,
+                     FramesInterpreted);
 const Count allocations("Script components: allocations in 20 frames of 10,000", 0, FrameAllocations);
 
 }  // namespace

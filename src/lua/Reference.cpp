@@ -67,6 +67,13 @@ std::vector<Value> Function::Apply(std::span<const Value> arguments) const {
     return results;
 }
 
+void Function::SetEnvironment(const Table& environment) const {
+    const lua::Call call(GetState());
+    Push(call.L);
+    environment.Push(call.L);
+    lua_setfenv(call.L, -2);
+}
+
 void detail::Index(Call& call) {
     if (!lua_getmetatable(call.L, -2)) {
         lua_rawget(call.L, -2);

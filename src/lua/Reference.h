@@ -108,6 +108,9 @@ public:
 
     /// Gives all results.
     std::vector<Value> Apply(std::span<const Value> arguments = {}) const;
+
+    /// The table in which the function finds its globals.
+    void SetEnvironment(const Table& environment) const;
 };
 
 namespace detail {

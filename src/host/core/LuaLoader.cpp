@@ -1,6 +1,7 @@
 #include "host/core/LuaLoader.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "engine/core/EngineLog.h"
@@ -14,11 +15,8 @@ LuaLoader::LuaLoader() {
 }
 
 std::optional<Bytes> LuaLoader::ReadFile(const std::string& fileName) {
-    if (forbidRead) throw ScriptError("Reading forbidded, can not read lua file ({0})", fileName);
-    if (!m_hotfixScripts.empty()) {
-        if (const auto fix = m_hotfixScripts.find(ToLower(fileName)); fix != m_hotfixScripts.end())
-            return fix->second;
-    }
+    RefuseIfForbidden(fileName);
+    if (const Bytes* fix = FindHotfix(fileName)) return *fix;
 
     stopWatch.Start();
     const ScopeExit stop([] { stopWatch.Stop(); });
@@ -28,6 +26,27 @@ std::optional<Bytes> LuaLoader::ReadFile(const std::string& fileName) {
     for (auto folder = m_searchBundlePaths.begin(); !bytes && folder != m_searchBundlePaths.end(); ++folder)
         bytes = ReadZipFile(Format("{0}/{1}", *folder, fileName));
     return bytes ? std::optional(Unscramble(std::move(*bytes))) : std::nullopt;
+}
+
+std::string LuaLoader::Edition(const std::string& fileName) const {
+    RefuseIfForbidden(fileName);
+    if (FindHotfix(fileName)) return "hot fix";
+    if (beZip) return "bundle";
+    const OptionalText path = FindFile(fileName);
+    std::error_code error;
+    const auto time = path ? fs::last_write_time(*path, error) : fs::file_time_type();
+    const auto size = path && !error ? fs::file_size(*path, error) : 0;
+    return Format("{0} {1} {2}", path.value_or(""), time.time_since_epoch().count(), size);
+}
+
+void LuaLoader::RefuseIfForbidden(const std::string& fileName) const {
+    if (forbidRead) throw ScriptError("Reading forbidded, can not read lua file ({0})", fileName);
+}
+
+const Bytes* LuaLoader::FindHotfix(const std::string& fileName) const {
+    if (m_hotfixScripts.empty()) return nullptr;
+    const auto fix = m_hotfixScripts.find(ToLower(fileName));
+    return fix == m_hotfixScripts.end() ? nullptr : &fix->second;
 }
 
 void LuaLoader::SetHotfix(std::string_view path, std::string_view code) {

@@ -19,6 +19,9 @@ public:
 
     /// Throws once reading is forbidden.
     std::optional<Bytes> ReadFile(const std::string& fileName) override;
+    /// What tells one text of the script from the next without reading it: a hot fix, or a file on disk with its
+    /// time and size. Scripts in bundles do not change while a state lives. Throws once reading is forbidden.
+    std::string Edition(const std::string& fileName) const;
 
     /// The name's letter case does not count. Throws for a name that already has a text.
     void SetHotfix(std::string_view path, std::string_view code);
@@ -27,6 +30,9 @@ public:
     bool forbidRead = false;
 
 private:
+    void RefuseIfForbidden(const std::string& fileName) const;
+    const Bytes* FindHotfix(const std::string& fileName) const;
+
     std::vector<std::string> m_searchBundlePaths;
     std::map<std::string, Bytes> m_hotfixScripts;
 };

@@ -113,6 +113,19 @@ lua::State& LuaManager::State() const {
     return *m_lua;
 }
 
+lua::Function LuaManager::CompiledFile(const std::string& filename, bool again) {
+    std::string edition = m_loader->Edition(filename);
+    Compiled& compiled = m_compiled[filename];
+    if (again || !compiled.chunk || compiled.edition != edition) {
+        compiled.chunk = State().LoadFile(filename);
+        compiled.edition = std::move(edition);
+    } else {
+        // A run may have given its chunk globals of its own.
+        compiled.chunk.SetEnvironment(State().Globals());
+    }
+    return compiled.chunk;
+}
+
 lua::Function LuaManager::FindFunction(std::string_view funcName) const {
     lua::Function function = State().FindFunction(funcName);
     if (!function) EngineLog::Info("Lua function {0} not found", funcName);
@@ -185,6 +198,7 @@ void LuaManager::CloseState() {
     StopAllRoutines();
     Guard([] { CloseStep(); });
     EventManager::Clear();
+    m_compiled.clear();
     state->Close();
     if (s_instance.Get() == this) s_instance = nullptr;
 }

@@ -44,6 +44,9 @@ public:
     T DoString(std::string_view chunk, std::string_view chunkName) const {
         return State().LoadString(chunk, chunkName).template Call<T>();
     }
+    /// The file, compiled once for this state: each call runs it anew. A hot fix or a changed file on disk
+    /// compiles it again, and so does `again`.
+    lua::Function CompiledFile(const std::string& filename, bool again = false);
     /// Does nothing, beyond a log line, when the dotted name leads to no function.
     void CallFunction(std::string_view funcName, const std::vector<lua::Value>& args = {}) const;
     bool HasFunction(std::string_view funcName) const;
@@ -84,11 +87,17 @@ private:
     lua::Function FindFunction(std::string_view funcName) const;
     void CloseState();
 
+    struct Compiled {
+        std::string edition;
+        lua::Function chunk;
+    };
+
     static inline Handle<LuaManager> s_instance;
     std::shared_ptr<lua::State> m_lua;
     std::shared_ptr<LuaLoader> m_loader;
     Handle<LuaLooper> m_loop;
     lua::Table m_profiler;
+    std::map<std::string, Compiled, std::less<>> m_compiled;
     bool m_closing = false;
 };
 

@@ -109,7 +109,7 @@ void LuaComponent::LoadLua(bool reload) {
     if (!LuaFilename || LuaFilename->empty()) return;
 
     // By value: while it runs, the file may rename, reload or destroy this component.
-    const lua::Table table = CreateLuaInstance(std::string(*LuaFilename), Owner(), this);
+    const lua::Table table = CreateInstance(std::string(*LuaFilename), Owner(), this, reload);
     if (!table || !IsAlive()) return;
     m_table = table;
     m_actions.awake = table.Get<lua::Function>("Awake");

@@ -8,11 +8,11 @@
 namespace gamehost {
 namespace {
 
-lua::Table RunInstanceFile(const std::string& filename) {
+lua::Table RunInstanceFile(const std::string& filename, bool compileAgain) {
     const Handle<LuaManager> host = LuaManager::Instance();
     if (!host) throw Error("there is no script host");
     // All results, since returning nil is a choice and returning nothing a mistake.
-    const std::vector<lua::Value> results = host->State().LoadFile(filename).Apply();
+    const std::vector<lua::Value> results = host->CompiledFile(filename, compileAgain).Apply();
     if (results.empty()) throw ScriptError("table expected, got no value");
     return results.front().As<lua::Table>();
 }
@@ -31,8 +31,13 @@ void PushZero(lua_State* L, const lua::TypeInfo& type) {
 
 lua::Table LuaComponentDetail::CreateLuaInstance(const std::string& filename, const Handle<SceneObject>& go,
                                                  const Handle<LuaComponent>& component) {
+    return CreateInstance(filename, go, component, false);
+}
+
+lua::Table LuaComponentDetail::CreateInstance(const std::string& filename, const Handle<SceneObject>& go,
+                                              const Handle<LuaComponent>& component, bool compileAgain) {
     try {
-        lua::Table instance = RunInstanceFile(filename);
+        lua::Table instance = RunInstanceFile(filename, compileAgain);
         if (instance) {
             instance.RawSet("gameObject", go);
             instance.RawSet("component", component);

@@ -18,7 +18,7 @@ public:
     static inline LuaComponentProfiler profiler;
 
     /// Runs the file anew and gives its table "gameObject" and "component". Empty when the file returns nil, and
-    /// after any failure, which is logged.
+    /// after any failure, which is logged. The file is compiled once for all the components of a script state.
     static lua::Table CreateLuaInstance(const std::string& filename, const Handle<SceneObject>& go,
                                         const Handle<LuaComponent>& component);
 
@@ -28,6 +28,10 @@ public:
 
 protected:
     LuaComponentDetail() = default;
+
+    /// As above; `compileAgain` reads and compiles the file even when it has not changed.
+    static lua::Table CreateInstance(const std::string& filename, const Handle<SceneObject>& go,
+                                     const Handle<LuaComponent>& component, bool compileAgain);
 
     using FieldVisitor = std::function<void(std::string_view name, const FieldValue&)>;
     /// Visits the entries that have a text as their key and a value of some kind. `action` must run no script, and

@@ -2,9 +2,12 @@
 
 #include "base/Json.h"
 #include "bindings/LuaBinder.h"
+#include "engine/core/Folders.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/SceneReader.h"
 #include "engine/scene/Scenes.h"
 #include "host/boot/Classes.h"
+#include "host/core/LuaLoader.h"
 #include "host/core/LuaManager.h"
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaComponentTimer.h"
@@ -30,11 +33,11 @@ void AddHost() {
     SceneObject::New("host")->AddComponent<LuaManager>()->SetHotfix("Recorder.lua", kRecorder);
 }
 
-Handle<LuaComponent> AddRecorder() {
+Handle<LuaComponent> AddRecorder(const std::string& filename = "Recorder.lua") {
     const auto object = SceneObject::New("recorder");
     object->SetActive(false);
     const auto component = object->AddComponent<LuaComponent>();
-    component->LuaFilename = "Recorder.lua";
+    component->LuaFilename = filename;
     object->SetActive(true);
     return component;
 }
@@ -86,6 +89,42 @@ TEST_F(LuaComponentAndHost, IsSilentAfterItsStateHasClosedUntilItIsLoadedAgain) 
     StepFrames();
     EXPECT_EQ(TakeCalls(), "Update ");
     EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_F(LuaComponentAndHost, ComponentsOfOneFileRunOneCompiledChunkEachAnew) {
+    int reads = 0;
+    LuaLoader::Unscramble = std::identity();
+    LuaFileUtils::ReadTextAsset = [&](const std::string&) {
+        ++reads;
+        return std::optional(ToBytes("made = (made or 0) + 1 return {number = made}"));
+    };
+    AddHost();
+    std::vector<Handle<LuaComponent>> components;
+    for (int count = 0; count < 100; ++count) components.push_back(AddRecorder("Counted.lua"));
+    EXPECT_EQ(reads, 1);
+    for (std::size_t index = 0; index < components.size(); ++index)
+        EXPECT_EQ(components[index]->GetTable().Get<int>("number"), static_cast<int>(index) + 1);
+
+    components.front()->Reload();
+    EXPECT_EQ(components.front()->GetTable().Get<int>("number"), 101);
+    EXPECT_EQ(reads, 2);
+    LuaManager::Instance()->SetHotfix("counted.lua", "return {number = 0}");
+    EXPECT_EQ(AddRecorder("Counted.lua")->GetTable().Get<int>("number"), 0);
+    EXPECT_EQ(reads, 2);
+}
+
+TEST_F(LuaComponentAndHost, AFileChangedOnDiskIsCompiledAgain) {
+    const TempFolder folder;
+    Folders::Content = folder.Path();
+    ASSERT_TRUE(Settings::Load(R"({"scripts_from_disk": true})"));
+    AddHost();
+    const fs::path file = folder / "Door.lua";
+    for (const std::string_view state : {"shut", "open", "ajar!"}) {
+        ASSERT_TRUE(ReplaceFile(file, Format("local own = {{state = '{0}'}} setfenv(1, own) return own", state)));
+        EXPECT_EQ(AddRecorder(file)->GetTable().Get<std::string>("state"), state);
+    }
+    // The last run gave the chunk globals of its own, which the next does not inherit.
+    EXPECT_EQ(AddRecorder(file)->GetTable().Get<std::string>("state"), "ajar!");
 }
 
 TEST(LuaComponent, NoFunctionRunsOnceTheApplicationQuits) {
