@@ -40,11 +40,13 @@ void FollowSignals() {
     FollowSignal(wasPaused);
 }
 
+/// The limit counts the frames from "Main", however long the boot and its update take.
 bool IsOver(std::optional<int> frameLimit) {
     if (Application::IsQuitRequested()) return true;
-    if (frameLimit) return Time::FrameCount() >= *frameLimit;
     // Nobody is there to see the loading screen and to press its repair button.
-    return Application::Headless && Application::HasBootFailed();
+    if (Application::Headless && Application::HasBootFailed()) return true;
+    const std::optional<int> bootEnd = Application::BootEndFrame();
+    return frameLimit && bootEnd && Time::FrameCount() - *bootEnd >= *frameLimit;
 }
 
 }  // namespace
@@ -64,6 +66,8 @@ void FrameDriver::Run(std::optional<int> frameLimit) {
         if (Application::Headless) FollowSignals();
         MainLoop::IsPaused() ? MainLoop::RunPaused() : MainLoop::RunFrame();
         if (Time::FixedStep() && !MainLoop::IsPaused()) continue;
+        // Nobody watches a headless boot.
+        if (Application::Headless && !Application::BootEndFrame() && !MainLoop::IsPaused()) continue;
 
         // A late frame is not made up for by a burst.
         const int rate = Application::TargetFrameRate > 0 ? Application::TargetFrameRate : 60;

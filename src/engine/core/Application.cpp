@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/Error.h"
+#include "engine/core/Time.h"
 
 namespace gamehost {
 namespace {
@@ -11,6 +12,13 @@ std::atomic<bool> quitRequested;
 std::atomic<bool> failed;
 std::atomic<bool> bootFailed;
 std::optional<int> givenStatus;
+/// -1 until the boot ends.
+std::atomic<int> bootEndFrame = -1;
+
+void EndBoot() {
+    int none = -1;
+    bootEndFrame.compare_exchange_strong(none, Time::FrameCount());
+}
 
 }  // namespace
 
@@ -34,10 +42,20 @@ void Application::MarkFailed() {
 void Application::MarkBootFailed() {
     bootFailed = true;
     MarkFailed();
+    EndBoot();
 }
 
 bool Application::HasBootFailed() {
     return bootFailed;
+}
+
+void Application::MarkMainCalled() {
+    EndBoot();
+}
+
+std::optional<int> Application::BootEndFrame() {
+    const int frame = bootEndFrame;
+    return frame < 0 ? std::nullopt : std::optional(frame);
 }
 
 void Application::NoteUncaught(const std::exception& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     /// As `MarkFailed`, for a start-up that cannot go on.
     static void MarkBootFailed();
     static bool HasBootFailed();
+    /// The game's "Main" has run, in this frame.
+    static void MarkMainCalled();
+    /// The frame that ended the boot: the one of "Main", or of the boot's failure. Nothing before either.
+    static std::optional<int> BootEndFrame();
     /// For code that logs an error instead of handling it: a script error fails the run.
     static void NoteUncaught(const std::exception& error);
 

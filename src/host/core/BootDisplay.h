@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/Callback.h"
+#include "engine/core/Application.h"
+#include "engine/scene/Routine.h"
 
 namespace gamehost {
 
@@ -14,6 +16,12 @@ struct BootDisplay {
     static inline Action<float> SetProgress;
     /// Offers the repair of the installation.
     static inline Action<std::string> ShowUpdateTip;
+
+    /// Lets a window draw the step that has just been set. Headless, where nobody sees it, the boot goes on at
+    /// once.
+    static Routine ShowStep() {
+        if (!Application::Headless) co_await NextFrame{};
+    }
 };
 
 }  // namespace gamehost

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "base/Owned.h"
+#include "engine/core/Application.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Screen.h"
@@ -49,7 +50,12 @@ void Game::OnCreate() {
 }
 
 void Game::OnStart() {
-    StartRoutine(LuaManager::Instance()->BootLua(BootScript));
+    StartRoutine(Boot());
+}
+
+Routine Game::Boot() {
+    co_await LuaManager::Instance()->BootLua(BootScript);
+    Application::MarkMainCalled();
 }
 
 void Game::OnFrame() {

@@ -59,6 +59,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// Boots the scripts and calls "Main".
+    Routine Boot();
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;
     void OnQuit() override;

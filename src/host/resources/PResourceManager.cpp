@@ -6,6 +6,7 @@
 #include "engine/core/EngineLog.h"
 #include "engine/core/Folders.h"
 #include "engine/scene/Transform.h"
+#include "host/core/BootDisplay.h"
 #include "host/core/LuaConst.h"
 #include "host/core/LuaManager.h"
 #include "host/resources/AssetsManifest.h"
@@ -95,14 +96,14 @@ Handle<Object> InstantiateHolder(AssetRequest& request, SceneObject& original, c
 // Start-up and shutdown
 
 Routine PResourceManager::Init() {
-    co_await NextFrame{};
+    co_await BootDisplay::ShowStep();
     co_await ReadManifest();
     locator.Start();
 }
 
 Routine PResourceManager::ReadManifest() {
     const auto text = ResourceManager::ReadTextFromPersistOrStreamingAssetSync(VersionManager::ASSET_VERSION_FILE);
-    co_await NextFrame{};
+    co_await BootDisplay::ShowStep();
     try {
         manifest =
             AssetsManifest::Parse(text, LuaManager::IsX64() ? "Assets/Media/Lua64/" : "Assets/Media/Lua32/");

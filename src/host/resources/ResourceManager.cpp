@@ -35,7 +35,7 @@ Routine ResourceManager::AutoUpdateInitialize() {
     BootDisplay::SetLoadingText("正在检查修为...");
     BootDisplay::SetProgress(0);
     EngineLog::Info("加载基础bundle");
-    co_await NextFrame{};
+    co_await BootDisplay::ShowStep();
     co_await PResourceManager::Init();
     ClientAPI::LogClientTime("resource AutoUpdateInitialize finish");
 }
