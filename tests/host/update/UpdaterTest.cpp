@@ -189,6 +189,25 @@ TEST_F(Updater, IsSkippedOnlyWhenEverythingIsCurrent) {
     EXPECT_FALSE(skips("1.9"));
 }
 
+TEST(Patch, ATestOfItInCiCountsItsFramesFromMain) {
+    // As the README ships one: the first version as players have it, a second that changes the text.
+    const TempFolder folder;
+    for (const auto& [out, text, version] : {std::tuple("first", "Tap me", ""), {"second", "Patched", "1.0.1"}}) {
+        TestGame game;
+        game.Write("Lua/Boot.lua", Format("function Main() print '{0}' end", text));
+        if (*version) game.Write("Packaged/version.txt", version).Write("Assets/noise.bytes", Noise(400'000));
+        const Outcome packed = RunProgram({"pack", game.Content(), folder / out});
+        ASSERT_TRUE(packed) << packed;
+    }
+    // Far slower than frames that need not wait for the clock.
+    const Nginx server(folder / "second/patch", "limit_rate 800k;");
+    const Outcome outcome = RunProgram(
+        {"run", folder / "first/app", "--headless", "--step", "0.02", "--frames", "50", "--data", folder / "data"},
+        {.environment = {{"GAMEHOST_PATCH_HOST", server.Host()}}});
+    EXPECT_TRUE(outcome) << outcome;
+    EXPECT_EQ(outcome.output, "Patched\n");
+}
+
 TEST_F(Updater, ANewerAppOverAnUnpatchedOneBringsItsOwnAudio) {
     ExpectToRun("1.9");
     Pack("1.10", folder / "store");
