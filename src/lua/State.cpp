@@ -78,6 +78,9 @@ void State::Open() {
     lua_pop(L, 1);
     const auto package = Globals().Get<Table>("package");
     FindFunction("table.insert").Call(package.Get<Table>("loaders"), 2, loader);
+    // A phone has none of the desk's modules.
+    package.Set("path", "");
+    package.Set("cpath", "");
     LoadBuiltin("Runtime/Int64.lua").Call();
 }
 

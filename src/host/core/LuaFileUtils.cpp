@@ -15,10 +15,6 @@ std::string_view WithoutEnding(std::string_view fileName) {
     return fileName.ends_with(".lua") ? fileName.substr(0, fileName.size() - 4) : fileName;
 }
 
-std::string Fill(std::string_view pattern, std::string_view fileName) {
-    return std::string(pattern).replace(std::min(pattern.rfind('?'), pattern.size()), 1, WithoutEnding(fileName));
-}
-
 std::string AssetPath(std::string_view name) {
     return Format("Assets/Media/{0}/{1}", LuaConst::osDir, name);
 }
@@ -43,6 +39,10 @@ std::optional<Bytes> LuaFileUtils::ReadZipFile(const std::string& fileName) {
     auto bytes = ReadTextAsset(AssetPath(name));
     if (!bytes) EngineLog::Error("加载lua文件失败{0}", name);
     return bytes;
+}
+
+std::string LuaFileUtils::Fill(std::string_view pattern, std::string_view fileName) {
+    return std::string(pattern).replace(std::min(pattern.rfind('?'), pattern.size()), 1, WithoutEnding(fileName));
 }
 
 std::string LuaFileUtils::FindFileError(const std::string& fileName) const {

@@ -31,6 +31,10 @@ public:
 
 protected:
     static std::optional<Bytes> ReadZipFile(const std::string& fileName);
+    /// The pattern with the script's name, without its ".lua", in place of "?".
+    static std::string Fill(std::string_view pattern, std::string_view fileName);
+
+    const std::vector<std::string>& SearchPaths() const { return m_searchPaths; }
 
 private:
     std::vector<std::string> m_searchPaths;

@@ -5,6 +5,7 @@
 #include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/Folders.h"
 #include "host/core/Config.h"
 
 namespace gamehost {
@@ -37,6 +38,24 @@ std::string LuaLoader::Edition(const std::string& fileName) const {
     const auto time = path ? fs::last_write_time(*path, error) : fs::file_time_type();
     const auto size = path && !error ? fs::file_size(*path, error) : 0;
     return Format("{0} {1} {2}", path.value_or(""), time.time_since_epoch().count(), size);
+}
+
+std::string LuaLoader::DescribeSearch(const std::string& fileName) const {
+    std::string places = FindFileError(fileName);
+    if (fileName.starts_with('/')) return places;
+
+    std::vector<std::string> files;
+    if (beZip) {
+        files.push_back(Fill("Lua/?.lua", fileName));
+        for (const std::string& folder : m_searchBundlePaths)
+            files.push_back(Fill(Format("Lua/{0}/?.lua", folder), fileName));
+    } else {
+        for (const std::string& pattern : SearchPaths()) {
+            const fs::path relative = fs::path(pattern).lexically_relative(Folders::Content);
+            if (!relative.empty() && *relative.begin() != "..") files.push_back(Fill(relative.native(), fileName));
+        }
+    }
+    return places + Format("\n\tno such file in the game: {0}", Join(files, ", "));
 }
 
 void LuaLoader::RefuseIfForbidden(const std::string& fileName) const {

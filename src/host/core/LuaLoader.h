@@ -23,6 +23,10 @@ public:
     /// time and size. Scripts in bundles do not change while a state lives. Throws once reading is forbidden.
     std::string Edition(const std::string& fileName) const;
 
+    /// The places tried, as `FindFileError` gives them, and then the game's files that were looked for, on one
+    /// line.
+    std::string DescribeSearch(const std::string& fileName) const;
+
     /// The name's letter case does not count. Throws for a name that already has a text.
     void SetHotfix(std::string_view path, std::string_view code);
     void AddSearchBundlePath(std::string path) { m_searchBundlePaths.push_back(std::move(path)); }

@@ -27,7 +27,7 @@ void LuaManager::OnCreate() {
     s_instance = this;
     m_loader = std::make_shared<LuaLoader>();
     m_lua = lua::State::Create(
-        {std::bind_front(&LuaLoader::ReadFile, m_loader), std::bind_front(&LuaLoader::FindFileError, m_loader)});
+        {std::bind_front(&LuaLoader::ReadFile, m_loader), std::bind_front(&LuaLoader::DescribeSearch, m_loader)});
     LuaConst::openLuaSocket = true;
     BindStep(*m_lua);
     m_lua->LoadBuiltin("Runtime/Waiting.lua").Call(this);
@@ -86,7 +86,13 @@ void LuaManager::InitLuaBundle() {
 void LuaManager::StartMain() const {
     Log::Info("Loading boot script {0}", BootScript);
     if (BootScript.value_or("").empty()) return;
-    DoFile(std::string(*BootScript));
+    const std::string boot(*BootScript);
+    // A game whose start lies in a file of another name learns where the host begins.
+    if (!m_loader->ReadFile(boot)) {
+        throw ScriptError("cannot open {0}: the host runs Lua/{0} and then calls its global function \"Main\"{1}",
+                          boot, m_loader->DescribeSearch(boot));
+    }
+    DoFile(boot);
     // The boot file may have closed the host.
     if (!m_lua) return;
     const lua::Function main = FindFunction("Main");

@@ -37,6 +37,12 @@ TEST(Boot, TheExitStatusTellsHowTheScriptsFared) {
     }
 }
 
+TEST(Boot, AGameThatStartsElsewhereLearnsWhereTheHostBegins) {
+    const Outcome outcome = TestGame().Write("Lua/main.lua", "function Main() end").Run();
+    EXPECT_EQ(outcome.status, 1) << outcome;
+    EXPECT_THAT(outcome.log, HasSubstr("the host runs Lua/Boot.lua and then calls its global function \"Main\""));
+}
+
 TEST(Boot, SignalsPauseResumeAndQuit) {
     TestGame game;
     game.Write("Lua/Boot.lua", R"(function Main()

@@ -56,6 +56,13 @@ test("functions are called by dotted name, and hot fixes come before files", fun
     test.Raises("1 and True", host.LuaError, host, "{0} and {1}", 1, true)
 end)
 
+test("require finds the game's own scripts only, and says which it looked for", function()
+    -- The desk has this module, and a phone does not.
+    test.Raises("module 'ltn12' not found", require, "ltn12")
+    test.Raises("no such file in the game: Lua/no/such.lua, Lua/Base/no/such.lua, Lua/3rd/no/such.lua", require,
+        "no.such")
+end)
+
 test("an assertion raises once in a row", function()
     local raised = {}
     for i, text in ipairs {"A", "A", "B", "A"} do raised[i] = select(2, pcall(Engine.Debug.Assert, false, text)) or false end
