@@ -1,6 +1,8 @@
 #include "engine/core/EngineLog.h"
 
+#include <chrono>
 #include <cstdio>
+#include <mutex>
 
 #include "base/Error.h"
 #include "base/ScopeExit.h"
@@ -17,11 +19,65 @@ bool IsPrinted(LogType type) {
     return type != LogType::Warning || level != "error";
 }
 
-void Print(LogType type, const std::string& text, const std::string& stack) {
-    constexpr std::string_view kLabels[] = {"error", "assert", "warning", "info", "error"};
-    const std::string line =
-        Format("{0}: {1}{2}{3}\n", kLabels[static_cast<int>(type)], text, stack.empty() ? "" : "\n", stack);
+constexpr std::string_view kLabels[] = {"error", "assert", "warning", "info", "error"};
+
+std::string_view LabelOf(LogType type) {
+    return kLabels[static_cast<int>(type)];
+}
+
+void WriteLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+/// An error that comes again and again, as one raised each frame, is written once and then counted. The count is
+/// written when another entry comes, once the error has stayed away for a while, and at the end.
+class Repeats {
+public:
+    /// Whether the entry is a repeat, which is only counted.
+    bool Count(LogType type, const std::string& line) {
+        const bool error = type != LogType::Warning && type != LogType::Info;
+        if (error && line == m_last) {
+            ++m_count;
+            m_seen = Clock::now();
+            return true;
+        }
+        WriteCount();
+        m_last = error ? line : std::string();
+        return false;
+    }
+
+    void WriteCountOnceQuiet() {
+        if (m_count > 0 && Clock::now() - m_seen > kQuiet) WriteCount();
+    }
+
+    void WriteCount() {
+        if (m_count == 0) return;
+        WriteLine(Format("error: the error above came {0} more time{1}\n", m_count, m_count == 1 ? "" : "s"));
+        m_count = 0;
+        m_last.clear();
+    }
+
+    std::mutex mutex;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kQuiet = std::chrono::seconds(1);
+
+    std::string m_last;
+    int m_count = 0;
+    Clock::time_point m_seen;
+};
+
+Repeats& TheRepeats() {
+    static auto& repeats = *new Repeats;
+    return repeats;
+}
+
+void Print(LogType type, const std::string& text, const std::string& stack) {
+    const std::string line = Format("{0}: {1}{2}{3}\n", LabelOf(type), text, stack.empty() ? "" : "\n", stack);
+    Repeats& repeats = TheRepeats();
+    const std::lock_guard lock(repeats.mutex);
+    if (!repeats.Count(type, line)) WriteLine(line);
 }
 
 void CallHooks(LogType type, const std::string& text, const std::string& stack) {
@@ -46,6 +102,18 @@ void EngineLog::Assert(bool condition, std::string_view text) {
 void EngineLog::Exception(const std::exception& error) {
     Application::NoteUncaught(error);
     Write(LogType::Exception, error.what(), StackTextOf(error));
+}
+
+void EngineLog::EndFrame() {
+    Repeats& repeats = TheRepeats();
+    const std::lock_guard lock(repeats.mutex);
+    repeats.WriteCountOnceQuiet();
+}
+
+void EngineLog::EndRun() {
+    Repeats& repeats = TheRepeats();
+    const std::lock_guard lock(repeats.mutex);
+    repeats.WriteCount();
 }
 
 void EngineLog::Write(LogType type, const std::string& text, const std::string& stack) {

@@ -8,7 +8,8 @@ namespace gamehost {
 enum class LogType { Error, Assert, Warning, Info, Exception };
 
 /// The log of the process, written to standard error from any thread. A text with arguments is a "{0}" format;
-/// a text on its own is written as it is. Entries below the setting "log_level" reach only the hooks.
+/// a text on its own is written as it is. Entries below the setting "log_level" reach only the hooks. An error
+/// that comes again right after itself is written once, and then as a count; the hooks hear each.
 class EngineLog {
 public:
     /// Text, stack text, type.
@@ -36,6 +37,11 @@ public:
     static void Exception(const std::exception& error);
 
     static void Write(LogType type, const std::string& text, const std::string& stack = {});
+
+    /// Writes the count of an error that has stopped coming.
+    static void EndFrame();
+    /// Writes the count of the last error, whether or not it would come again.
+    static void EndRun();
 };
 
 }  // namespace gamehost

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "base/ThreadPool.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -65,6 +66,7 @@ void MainLoop::RunFrame() {
     RunHooks(Phase::End);
     Object::DestroyDue();
     Object::Collect();
+    EngineLog::EndFrame();
 }
 
 void MainLoop::RunPaused() {
@@ -97,6 +99,7 @@ void MainLoop::Shutdown() {
     Object::Collect();
     for (const auto& hook : std::views::reverse(Hooks(Phase::Shutdown))) Guard(hook);
     ThreadPool::Shared().Join();
+    EngineLog::EndRun();
 }
 
 void MainLoop::TellBehaviours(const std::function<void(Behaviour&)>& step) {

@@ -43,6 +43,27 @@ TEST(Boot, AGameThatStartsElsewhereLearnsWhereTheHostBegins) {
     EXPECT_THAT(outcome.log, HasSubstr("the host runs Lua/Boot.lua and then calls its global function \"Main\""));
 }
 
+TEST(Boot, AnErrorOfEachFrameIsWrittenOnceAndThenCounted) {
+    const Outcome outcome = TestGame()
+                                .Write("Lua/Boot.lua", R"(function Main()
+        local heard, frames = 0, 0
+        Engine.Application.LogMessageReceived = Engine.Application.LogMessageReceived + function(text)
+            if text:find("each frame", 1, true) then heard = heard + 1 end
+        end
+        UpdateBeat:Add(function()
+            frames = frames + 1
+            if frames <= 30 then error("each frame") end
+            Engine.Debug.Log("heard " .. heard)
+            Engine.Application.Quit()
+        end)
+    end)")
+                                .Run();
+    const std::size_t error = outcome.log.find("each frame");
+    const std::size_t count = outcome.log.find("\nerror: the error above came 29 more times\ninfo: heard 30\n");
+    EXPECT_TRUE(error < count && count != std::string::npos) << outcome;
+    EXPECT_EQ(outcome.log.find("each frame", error + 1), std::string::npos) << outcome;
+}
+
 TEST(Boot, SignalsPauseResumeAndQuit) {
     TestGame game;
     game.Write("Lua/Boot.lua", R"(function Main()
