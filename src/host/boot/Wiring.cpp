@@ -24,6 +24,7 @@
 #include "host/boot/Loading.h"
 #include "host/boot/Markers.h"
 #include "host/core/BootDisplay.h"
+#include "host/core/ClientAPI.h"
 #include "host/core/Game.h"
 #include "host/core/GameConst.h"
 #include "host/core/LuaLoader.h"
@@ -106,6 +107,14 @@ void ConnectLoadingScreen() {
     };
 }
 
+/// In a window, a boot that cannot go on shows its errors, rather than a screen that waits for ever.
+void ShowBootFailure() {
+    static bool shown = false;
+    if (Application::Headless || shown || !Application::HasBootFailed()) return;
+    shown = true;
+    ClientAPI::ShowLogWindow(true);
+}
+
 void LoadBootScene() {
     AnalyticsSetting::InitStepOne();
     Scenes::SetSource({.names = SceneNames(), .read = ReadScene, .findAsset = BuiltinAssets::Find});
@@ -165,6 +174,7 @@ void StartHost(std::function<void(lua::State&)> bind) {
     GameConst::Load();
     ConnectContent();
     ConnectLoadingScreen();
+    MainLoop::On(MainLoop::Phase::Update, ShowBootFailure);
     ConnectButtonSounds();
 
     // On the way up.

@@ -24,11 +24,29 @@ Process::Options OnDisplay(const std::string& display) {
                 {"DISPLAY", display}, {"WAYLAND_DISPLAY", "/nowhere"}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}}};
 }
 
+/// A display of its own, for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+        : m_server(*Process::Start({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"})) {
+        if (WaitForOutput(m_server, "\n")) options = OnDisplay(Format(":{0}", Trim(m_server.Output())));
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() { m_server.Signal(SIGTERM), m_server.Wait(); }
+
+    bool IsUp() const { return !options.environment.empty(); }
+    std::string Errors() const { return m_server.Errors(); }
+
+    Process::Options options;
+
+private:
+    Process m_server;
+};
+
 TEST(Window, TakesRealClicksKeysAndSizes) {
-    Process server = *Process::Start({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"});
-    const ScopeExit stop([&] { server.Signal(SIGTERM), server.Wait(); });
-    ASSERT_TRUE(WaitForOutput(server, "\n")) << server.Errors();
-    const Process::Options display = OnDisplay(Format(":{0}", Trim(server.Output())));
+    const VirtualDisplay screen;
+    ASSERT_TRUE(screen.IsUp()) << screen.Errors();
+    const Process::Options& display = screen.options;
 
     TestGame game;
     game.UseScenario("engine/render/Window");
@@ -55,6 +73,24 @@ TEST(Window, TakesRealClicksKeysAndSizes) {
     ASSERT_TRUE(outcome) << outcome;
     EXPECT_EQ(ReadPicture(shot).At(5, 495).g, 0);
     EXPECT_GT(ReadPicture(shot).At(5, 495).r, 200);
+}
+
+TEST(Window, ShowsTheErrorsOfABootThatFailed) {
+    const VirtualDisplay screen;
+    ASSERT_TRUE(screen.IsUp()) << screen.Errors();
+    TestGame game;
+    game.Write("Lua/Boot.lua", "function Main() error('no way on') end");
+    const fs::path shot = game.Data() / "shot.png";
+    const Outcome outcome = RunProgram({"run", game.Content(), "--data", game.Data(), "--size", "360x640",
+                                        "--step", "0.02", "--frames", "5", "--screenshot", shot},
+                                       screen.options);
+    EXPECT_EQ(outcome.status, 1) << outcome;
+
+    // The log viewer writes errors in red, a colour that the loading screen lacks.
+    const auto isErrorText = [](Color32 pixel) {
+        return pixel.r > 180 && pixel.r - pixel.g > 70 && pixel.r - pixel.b > 70;
+    };
+    EXPECT_GT(std::ranges::count_if(ReadPicture(shot).Pixels(), isErrorText), 50);
 }
 
 TEST(Window, ADisplayThatCannotBeReachedIsOneClearLine) {
