@@ -28,6 +28,12 @@ std::shared_ptr<CueSheet> AudioRoot::GetCueSheet(const std::string& name) {
     return sheet == sheets.end() ? nullptr : sheet->second;
 }
 
+std::vector<std::string> AudioRoot::CueSheetNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, sheet] : sheets) names.push_back(name);
+    return names;
+}
+
 void AudioRoot::OnCreate() {
     ++rootCount;
 }

@@ -14,6 +14,8 @@ public:
     /// What is playing from it plays on.
     static void RemoveCueSheet(const std::string& name);
     static std::shared_ptr<CueSheet> GetCueSheet(const std::string& name);
+    /// In order.
+    static std::vector<std::string> CueSheetNames();
 
 private:
     void OnCreate() override;

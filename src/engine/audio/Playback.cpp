@@ -2,6 +2,7 @@
 
 #include <AL/alext.h>
 
+#include "base/Text.h"
 #include "engine/audio/AudioErrorHandler.h"
 #include "engine/audio/AudioRoot.h"
 #include "engine/audio/Mixer.h"
@@ -44,7 +45,15 @@ std::shared_ptr<Playback> Playback::Start(SoundSource& source, const std::string
 Status Playback::Begin(const std::string& sheetName, const std::string& cueName) {
     const auto sheet = AudioRoot::GetCueSheet(sheetName);
     const Cue* cue = sheet ? sheet->Find(cueName) : nullptr;
-    if (!cue) return Fail(sheet ? "it is not in the sheet {0}" : "the sheet {0} is not loaded", sheetName);
+    if (!cue) {
+        if (sheet) return Fail("it is not in the sheet {0}", sheetName);
+        const std::string loaded = Join(AudioRoot::CueSheetNames(), ", ");
+        if (sheetName != SoundSource::kNoSheet)
+            return Fail("the sheet {0} is not loaded{1}", sheetName,
+                        loaded.empty() ? "" : "; the loaded ones are " + loaded);
+        return loaded.empty() ? Fail("no cue sheet is loaded")
+                              : Fail("it is in none of the loaded sheets ({0})", loaded);
+    }
     auto wave = sheet->OpenWave(*cue);
     if (!wave) return Failure{wave.Reason()};
     if (auto opened = Mixer::Open(); !opened) return opened;

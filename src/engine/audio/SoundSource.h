@@ -8,6 +8,9 @@ namespace gamehost {
 /// Plays cues, several at once if asked. It plays whether or not its object is active, until it is destroyed.
 class SoundSource : public Component {
 public:
+    /// The sheet of a cue that no loaded sheet has.
+    static constexpr std::string_view kNoSheet = "ErrorCueSheet";
+
     std::string CueSheet;
     std::string CueName;
     /// From 0 to 1; what is playing follows it.

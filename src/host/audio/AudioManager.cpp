@@ -113,7 +113,7 @@ std::shared_ptr<Playback> AudioManager::Play(const std::string& cueName, float v
     source.Volume = volume;
     source.Loop = loop;
     source.LowLatency = lowLatency;
-    source.CueSheet = GetCueSheetName(cueName).value_or("ErrorCueSheet");
+    source.CueSheet = GetCueSheetName(cueName).value_or(std::string(SoundSource::kNoSheet));
     source.CueName = cueName;
     return PlayWith(source);
 }

@@ -61,7 +61,8 @@ end)
 
 test("unknown cues end stopped, and at most 30 sources stay in the pool", function()
     for _ = 1, 40 do test.Equal(audio:Play("unknown").Status, Status.Stopped) end
-    test.Equal({test.Logged "ErrorCueSheet", audio:FindSourceAll("unknown").Count}, {40, 40})
+    local named = "the cue unknown: it is in none of the loaded sheets (main)"
+    test.Equal({test.Logged(named), test.Logged "ErrorCueSheet", audio:FindSourceAll("unknown").Count}, {40, 0, 40})
     Engine.Routine.WaitSeconds(1.1)
     test.Equal(Engine.SceneObject.Find("AudioPool").Transform.ChildCount, 30)
 end)
