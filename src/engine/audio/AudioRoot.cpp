@@ -1,5 +1,7 @@
 #include "engine/audio/AudioRoot.h"
 
+#include <ranges>
+
 #include "engine/audio/AudioErrorHandler.h"
 
 namespace gamehost {
@@ -29,9 +31,8 @@ std::shared_ptr<CueSheet> AudioRoot::GetCueSheet(const std::string& name) {
 }
 
 std::vector<std::string> AudioRoot::CueSheetNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, sheet] : sheets) names.push_back(name);
-    return names;
+    const auto names = std::views::keys(sheets);
+    return {names.begin(), names.end()};
 }
 
 void AudioRoot::OnCreate() {

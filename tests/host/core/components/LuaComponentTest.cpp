@@ -99,8 +99,8 @@ TEST_F(LuaComponentAndHost, ComponentsOfOneFileRunOneCompiledChunkEachAnew) {
         return std::optional(ToBytes("made = (made or 0) + 1 return {number = made}"));
     };
     AddHost();
-    std::vector<Handle<LuaComponent>> components;
-    for (int count = 0; count < 100; ++count) components.push_back(AddRecorder("Counted.lua"));
+    std::vector<Handle<LuaComponent>> components(100);
+    for (auto& component : components) component = AddRecorder("Counted.lua");
     EXPECT_EQ(reads, 1);
     for (std::size_t index = 0; index < components.size(); ++index)
         EXPECT_EQ(components[index]->GetTable().Get<int>("number"), static_cast<int>(index) + 1);
