@@ -12,6 +12,7 @@ set(GAMEHOST_LAYERS
     engine/ui
     engine/physics
     engine/audio
+    engine/video
     lua
     host/core
     host/resources
