@@ -23,6 +23,7 @@ void BindScenes(Module& globals);
 void BindAssets(Module& globals);
 void BindDevice(Module& globals);
 void BindAudio(Module& globals);
+void BindVideo(Module& globals);
 void BindInput(Module& globals);
 void BindTextures(Module& globals);
 void BindMaterials(Module& globals);

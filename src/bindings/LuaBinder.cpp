@@ -42,6 +42,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindDialogs(globals);
     BindPhysics(globals);
     BindAudio(globals);
+    BindVideo(globals);
 
     BindScriptHost(globals);
     BindScriptComponents(globals);

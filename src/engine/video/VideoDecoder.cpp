@@ -11,7 +11,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -21,8 +20,12 @@ namespace {
 
 /// How far the worker decodes ahead of the frame shown.
 constexpr std::size_t kFramesAhead = 4;
+/// The sound runs further ahead, for the voice queues a second of it. The frames that come with it are kept up to
+/// this many bytes.
+constexpr std::size_t kSoundAhead = VideoDecoder::kSampleRate * VideoDecoder::kChannels * 3 / 2;
+constexpr std::size_t kMaxFrameBytes = 64 << 20;
 /// Sound that nobody reads is dropped beyond this, so that a muted movie does not pile it up.
-constexpr std::size_t kMaxSoundSamples = VideoDecoder::kSampleRate * VideoDecoder::kChannels * 4;
+constexpr std::size_t kMaxSoundSamples = kSoundAhead * 3;
 constexpr int kReadBufferSize = 64 * 1024;
 
 std::string Describe(int error) {
@@ -209,7 +212,11 @@ private:
                                              &input, sound->sample_fmt, sound->sample_rate, 0, nullptr);
         av_channel_layout_uninit(&input);
         m_resampler.reset(resampler);
-        return made >= 0 && swr_init(resampler) >= 0;
+        if (made < 0) return false;
+        // Mono reaches both sides at its own level, as a phone's speakers play it.
+        constexpr double kBothSides[] = {1, 1};
+        if (sound->ch_layout.nb_channels == 1 && swr_set_matrix(resampler, kBothSides, 1) < 0) return false;
+        return swr_init(resampler) >= 0;
     }
 
     void Decode(AVCodecContext* codec, const AVPacket* packet, Decoded& decoded) {
@@ -346,7 +353,15 @@ struct VideoDecoder::Shared {
     int generation = 0;
     bool stop = false;
 
-    bool HasWork() const { return stop || seekTo || (!decodedAll && !failure && frames.size() < kFramesAhead); }
+    /// Set once the picture's size is known.
+    std::size_t maxFrames = kFramesAhead;
+    bool hasSound = false;
+
+    bool CanDecode() const {
+        if (decodedAll || failure || frames.size() >= maxFrames) return false;
+        return frames.size() < kFramesAhead || (hasSound && sound.size() < kSoundAhead);
+    }
+    bool HasWork() const { return stop || seekTo || CanDecode(); }
 
     static void Work(const std::shared_ptr<Shared>& shared) {
         for (;;) {
@@ -393,6 +408,9 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(FileRange file) {
     decoder->m_length = opened.Length();
     decoder->m_frameRate = opened.FrameRate();
     decoder->m_hasSound = opened.HasSound();
+    shared->hasSound = opened.HasSound();
+    const std::size_t frameBytes = static_cast<std::size_t>(opened.Width()) * opened.Height() * 4;
+    shared->maxFrames = std::clamp<std::size_t>(kMaxFrameBytes / frameBytes, kFramesAhead, 64);
     decoder->m_worker = std::thread([shared] { Shared::Work(shared); });
     return decoder;
 }
@@ -460,12 +478,16 @@ void VideoDecoder::Seek(double seconds) {
     m_lastTaken.reset();
 }
 
-int VideoDecoder::ReadSound(std::vector<float>& samples, int frames) {
-    const std::scoped_lock lock(m_shared->mutex);
+int VideoDecoder::ReadSound(std::vector<float>& samples, int frames, bool wait) {
+    std::unique_lock lock(m_shared->mutex);
     auto& sound = m_shared->sound;
-    const std::size_t count = std::min(sound.size(), static_cast<std::size_t>(std::max(frames, 0)) * kChannels);
+    const std::size_t wanted = static_cast<std::size_t>(std::max(frames, 0)) * kChannels;
+    // Waits only while the worker can still bring more.
+    if (wait) m_shared->changed.wait(lock, [&] { return sound.size() >= wanted || !m_shared->CanDecode(); });
+    const std::size_t count = std::min(sound.size(), wanted);
     samples.insert(samples.end(), sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(count));
     sound.erase(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(count));
+    m_shared->changed.notify_all();
     return static_cast<int>(count / kChannels);
 }
 

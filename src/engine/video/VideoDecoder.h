@@ -53,8 +53,9 @@ public:
     /// that time.
     void Seek(double seconds);
 
-    /// Appends up to `frames` frames of sound, fewer while the worker is behind, and gives their number.
-    int ReadSound(std::vector<float>& samples, int frames);
+    /// Appends up to `frames` frames of sound and gives their number. Without `wait`, fewer while the worker is
+    /// behind; with it, fewer only at the end.
+    int ReadSound(std::vector<float>& samples, int frames, bool wait = false);
 
     struct Shared;
 
