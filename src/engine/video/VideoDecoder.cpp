@@ -157,8 +157,9 @@ public:
         m_lastTime.reset();
     }
 
-    /// Reads one packet and decodes what it holds.
-    Decoded Step() {
+    /// Reads one packet and decodes what it holds, into buffers of `spare` where there are any.
+    Decoded Step(std::vector<Bytes>& spare) {
+        m_spare = &spare;
         Decoded decoded;
         if (!m_draining) {
             const int read = av_read_frame(m_format.get(), m_packet.get());
@@ -268,6 +269,10 @@ private:
         m_scaler.reset(sws_getCachedContext(m_scaler.release(), m_picture->width, m_picture->height,
                                             static_cast<AVPixelFormat>(m_picture->format), width, height,
                                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!m_spare->empty()) {
+            frame.pixels = std::move(m_spare->back());
+            m_spare->pop_back();
+        }
         frame.pixels.resize(static_cast<std::size_t>(width) * height * 4);
         if (!m_scaler) return;
         // Written from the last row up, so that the bottom row comes first, as textures hold them.
@@ -309,6 +314,7 @@ private:
     double m_soundFrom = 0;
     std::int64_t m_nextIndex = 0;
     std::optional<double> m_lastTime;
+    std::vector<Bytes>* m_spare = nullptr;
 };
 
 Result<std::unique_ptr<Decoding>> OpenDecoding(FileRange file) {
@@ -346,6 +352,8 @@ struct VideoDecoder::Shared {
     std::condition_variable changed;
     std::deque<VideoFrame> frames;
     std::deque<float> sound;
+    /// Buffers of taken frames, filled again by the worker.
+    std::vector<Bytes> spare;
     bool decodedAll = false;
     std::optional<std::string> failure;
     std::optional<double> seekTo;
@@ -366,6 +374,7 @@ struct VideoDecoder::Shared {
     static void Work(const std::shared_ptr<Shared>& shared) {
         for (;;) {
             std::optional<double> seek;
+            std::vector<Bytes> spare;
             int generation = 0;
             {
                 std::unique_lock lock(shared->mutex);
@@ -373,14 +382,16 @@ struct VideoDecoder::Shared {
                 if (shared->stop) return;
                 seek = std::exchange(shared->seekTo, std::nullopt);
                 generation = shared->generation;
+                std::swap(spare, shared->spare);
             }
             if (seek) {
                 shared->decoding->Seek(*seek);
                 continue;
             }
-            Decoded decoded = shared->decoding->Step();
+            Decoded decoded = shared->decoding->Step(spare);
 
             const std::scoped_lock lock(shared->mutex);
+            std::ranges::move(spare, std::back_inserter(shared->spare));
             if (generation != shared->generation) continue;
             std::ranges::move(decoded.frames, std::back_inserter(shared->frames));
             shared->sound.insert(shared->sound.end(), decoded.sound.begin(), decoded.sound.end());
@@ -452,6 +463,11 @@ std::optional<VideoFrame> VideoDecoder::TakeFrame(double time, bool wait) {
     if (m_lastTaken == frame.index) return std::nullopt;
     m_lastTaken = frame.index;
     return frame;
+}
+
+void VideoDecoder::Recycle(Bytes pixels) {
+    const std::scoped_lock lock(m_shared->mutex);
+    if (m_shared->spare.size() < kFramesAhead) m_shared->spare.push_back(std::move(pixels));
 }
 
 bool VideoDecoder::Ended() const {

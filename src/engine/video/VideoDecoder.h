@@ -44,6 +44,8 @@ public:
     /// are dropped. With `wait`, blocks until the worker knows which frame that is; otherwise takes the best of
     /// what is decoded already.
     std::optional<VideoFrame> TakeFrame(double time, bool wait);
+    /// Gives a taken frame's buffer back to be filled again, which spares the worker an allocation.
+    void Recycle(Bytes pixels);
     /// Every frame up to the end of the movie was taken or dropped.
     bool Ended() const;
     /// Why decoding stopped before the end. The frames decoded before can still be taken.

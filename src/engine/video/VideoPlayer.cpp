@@ -114,7 +114,7 @@ void VideoPlayer::ShowDueFrame() {
     const Handle<VideoPlayer> self(this);
     const std::shared_ptr<VideoDecoder> decoder = m_decoder;
     if (auto frame = decoder->TakeFrame(m_time, Time::FixedStep().has_value())) {
-        m_texture->WritePixels({0, 0, decoder->Width(), decoder->Height()}, frame->pixels);
+        decoder->Recycle(m_texture->ReplacePixels(std::move(frame->pixels)));
         FrameShown(self, frame->index);
     }
     if (decoder != m_decoder) return;
