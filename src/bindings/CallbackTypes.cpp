@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/barcode/BarcodeReader.h"
 #include "engine/core/EngineLog.h"
 #include "engine/device/SystemVolume.h"
 #include "engine/scene/Scenes.h"
@@ -21,8 +22,6 @@ namespace gamehost {
 
 // A callback only passes its parameters on, so their classes need no more than a declaration here.
 class ArmatureEvent;
-class BarcodePoint;
-class BarcodeResult;
 class BaseEventData;
 class BeatSyncInfo;
 class Camera;
