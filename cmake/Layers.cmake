@@ -8,10 +8,12 @@ set(GAMEHOST_LAYERS
     engine/assets
     engine/input
     engine/render
+    engine/barcode
     engine/text
     engine/ui
     engine/physics
     engine/audio
+    engine/video
     lua
     host/core
     host/resources

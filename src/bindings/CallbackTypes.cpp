@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/barcode/BarcodeReader.h"
 #include "engine/core/EngineLog.h"
 #include "engine/device/SystemVolume.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
+#include "engine/video/VideoPlayer.h"
 #include "host/audio/AudioManager.h"
 #include "host/core/LuaManager.h"
 #include "host/i18n/I18N_Mgr.h"
@@ -20,8 +22,6 @@ namespace gamehost {
 
 // A callback only passes its parameters on, so their classes need no more than a declaration here.
 class ArmatureEvent;
-class BarcodePoint;
-class BarcodeResult;
 class BaseEventData;
 class BeatSyncInfo;
 class Camera;
@@ -61,7 +61,6 @@ class TrackEntry;
 class TweenAnimation;
 class TweenPath;
 class Uri;
-class VideoPlayer;
 enum class DialogResult;
 enum class ListDirection;
 enum class MovieStatus;
@@ -167,10 +166,10 @@ constexpr CallbackRow kRows[] = {
     Row<"Engine.Physics.ContactEventDelegate", void(Shared<PhysicsScene>, Shared<ContactPairs>)>(),
     Row<"Engine.AudioClip.PCMReaderCallback", void(std::vector<float>)>(),
     Row<"Engine.AudioClip.PCMSetPositionCallback", void(int)>(),
-    Row<"Engine.Video.VideoPlayer.EventHandler", void(Handle<VideoPlayer>)>(),
-    Row<"Engine.Video.VideoPlayer.ErrorEventHandler", void(Handle<VideoPlayer>, OptionalText)>(),
-    Row<"Engine.Video.VideoPlayer.TimeEventHandler", void(Handle<VideoPlayer>, double)>(),
-    Row<"Engine.Video.VideoPlayer.FrameReadyEventHandler", void(Handle<VideoPlayer>, std::int64_t)>(),
+    Row<VideoPlayer::EventHandler>("Engine.Video.VideoPlayer.EventHandler"),
+    Row<VideoPlayer::ErrorEventHandler>("Engine.Video.VideoPlayer.ErrorEventHandler"),
+    Row<VideoPlayer::TimeEventHandler>("Engine.Video.VideoPlayer.TimeEventHandler"),
+    Row<VideoPlayer::FrameReadyEventHandler>("Engine.Video.VideoPlayer.FrameReadyEventHandler"),
     Row<Action<Shared<AsyncOperation>>>("Stdlib.Action_Engine_AsyncOperation"),
     Row<Action<int, int>>("Stdlib.Action_int_int"),
     Row<Action<int, OptionalText>>("Stdlib.Action_int_string"),

@@ -32,6 +32,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindAssets(globals);
     BindInput(globals);
     BindTextures(globals);
+    BindBarcodes(globals);
     BindMaterials(globals);
     BindRenderers(globals);
     BindCanvases(globals);
@@ -42,6 +43,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindDialogs(globals);
     BindPhysics(globals);
     BindAudio(globals);
+    BindVideo(globals);
 
     BindScriptHost(globals);
     BindScriptComponents(globals);

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioErrorHandler.h"
 #include "engine/audio/AudioRoot.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Recorder.h"
 #include "engine/audio/SoundCategories.h"
 #include "engine/audio/SoundSource.h"
 
@@ -49,6 +50,15 @@ void BindAudio(Module& globals) {
 
     kit.Library("Mixer").Getter<&Mixer::Samples>("Samples").Getter<&Mixer::Peak>("Peak").Constant(
         "SampleRate", Mixer::kSampleRate);
+
+    globals.Open("MicKit")
+        .Class<Recorder>("Recorder")
+        .Constructor<>()
+        .Method<&Recorder::Start>("Start")
+        .Method<&Recorder::Stop>("Stop")
+        .Method<&Recorder::Read>("Read")
+        .Getter<&Recorder::IsRecording>("IsRecording")
+        .Getter<&Recorder::SampleRate>("SampleRate");
 }
 
 }  // namespace gamehost

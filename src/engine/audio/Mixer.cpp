@@ -26,6 +26,8 @@ std::vector<std::shared_ptr<Playback>> playbacks;
 std::vector<float> samples;
 /// The part of a sample frame that the last mix left over.
 double owed = 0;
+std::vector<std::weak_ptr<std::vector<float>>> listeners;
+constexpr std::size_t kMostHeard = static_cast<std::size_t>(Mixer::kSampleRate) * 60;
 
 bool OpenDevice(ALCdevice* opened, const ALCint* attributes) {
     context = opened ? alcCreateContext(opened, attributes) : nullptr;
@@ -51,19 +53,34 @@ void Feed() {
     std::erase_if(playbacks, [](const auto& playback) { return playback->Status() != SoundStatus::Playing; });
 }
 
+void TellListeners(int frames) {
+    std::erase_if(listeners, [](const auto& listener) { return listener.expired(); });
+    for (const auto& listener : listeners) {
+        const auto heard = listener.lock();
+        if (!inMemory) heard->resize(heard->size() + static_cast<std::size_t>(frames));
+        for (std::size_t i = 0; i + 1 < samples.size(); i += WaveReader::kChannels)
+            heard->push_back((samples[i] + samples[i + 1]) / 2);
+        // Trimmed in steps, so that a listener that never reads costs a move only now and then.
+        if (heard->size() > kMostHeard + kMostHeard / 4)
+            heard->erase(heard->begin(), heard->end() - static_cast<std::ptrdiff_t>(kMostHeard));
+    }
+}
+
 void MixFrame() {
     Feed();
-    if (!inMemory) return;
     owed += static_cast<double>(Time::FixedStep().value_or(std::min(Time::UnscaledDelta(), 1.0f))) *
             Mixer::kSampleRate;
     const int frames = static_cast<int>(std::lround(owed));
     owed -= frames;
-    samples.resize(static_cast<std::size_t>(frames) * WaveReader::kChannels);
-    for (int done = 0; done < frames; done += kMaxPiece) {
-        alcRenderSamplesSOFT(device, &samples[static_cast<std::size_t>(done) * WaveReader::kChannels],
-                             std::min(kMaxPiece, frames - done));
-        Feed();
+    if (inMemory) {
+        samples.resize(static_cast<std::size_t>(frames) * WaveReader::kChannels);
+        for (int done = 0; done < frames; done += kMaxPiece) {
+            alcRenderSamplesSOFT(device, &samples[static_cast<std::size_t>(done) * WaveReader::kChannels],
+                                 std::min(kMaxPiece, frames - done));
+            Feed();
+        }
     }
+    TellListeners(frames);
 }
 
 /// An application in the background is silent.
@@ -75,6 +92,7 @@ void FollowPause() {
 
 void Close() {
     for (const auto& playback : std::exchange(playbacks, {})) playback->Stop();
+    listeners.clear();
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(std::exchange(context, nullptr));
     alcCloseDevice(std::exchange(device, nullptr));
@@ -100,6 +118,10 @@ Status Mixer::Open() {
 
 void Mixer::Add(std::shared_ptr<Playback> playback) {
     playbacks.push_back(std::move(playback));
+}
+
+void Mixer::Listen(std::weak_ptr<std::vector<float>> listener) {
+    listeners.push_back(std::move(listener));
 }
 
 const std::vector<float>& Mixer::Samples() {

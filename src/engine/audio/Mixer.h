@@ -26,6 +26,9 @@ public:
 
     /// What was mixed into memory for the last frame; empty when a sound card plays, and before the first sound.
     static const std::vector<float>& Samples();
+    /// Appends the mix of each frame, in mono, to the list for as long as it lives: the mix in memory, or frames
+    /// of silence while a sound card plays. The list keeps the last minute at most.
+    static void Listen(std::weak_ptr<std::vector<float>> listener);
     /// The largest magnitude among those.
     static float Peak();
 };

@@ -42,6 +42,15 @@ std::shared_ptr<Playback> Playback::Start(SoundSource& source, const std::string
     return playback;
 }
 
+Result<std::shared_ptr<Playback>> Playback::Start(std::unique_ptr<SoundStream> stream) {
+    auto playback = std::make_shared<Playback>();
+    if (auto opened = playback->OpenVoice(); !opened) return Failure{opened.Reason()};
+    playback->m_wave = std::move(stream);
+    Mixer::Add(playback);
+    playback->Feed();
+    return playback;
+}
+
 Status Playback::Begin(const std::string& sheetName, const std::string& cueName) {
     const auto sheet = AudioRoot::GetCueSheet(sheetName);
     const Cue* cue = sheet ? sheet->Find(cueName) : nullptr;
@@ -56,18 +65,22 @@ Status Playback::Begin(const std::string& sheetName, const std::string& cueName)
     }
     auto wave = sheet->OpenWave(*cue);
     if (!wave) return Failure{wave.Reason()};
-    if (auto opened = Mixer::Open(); !opened) return opened;
+    if (auto opened = OpenVoice(); !opened) return opened;
 
+    m_cue = *cue;
+    m_wave = std::move(*wave);
+    m_loops = m_source->Loop || cue->loop;
+    return {};
+}
+
+Status Playback::OpenVoice() {
+    if (auto opened = Mixer::Open(); !opened) return opened;
     alGetError();
     alGenSources(1, &m_voice);
     if (alGetError() != AL_NO_ERROR) return Fail("too many sounds are playing");
     alSourcei(m_voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     m_freeBuffers.resize(kBufferCount);
     alGenBuffers(kBufferCount, m_freeBuffers.data());
-
-    m_cue = *cue;
-    m_wave = std::move(*wave);
-    m_loops = m_source->Loop || cue->loop;
     m_status = SoundStatus::Playing;
     return {};
 }
@@ -78,20 +91,25 @@ void Playback::Pause(bool paused) {
 }
 
 void Playback::Feed() {
-    if (!m_source) Stop();
+    if (m_cue && !m_source) Stop();
     if (m_status != SoundStatus::Playing || m_paused) return;
 
-    const float gain = m_source->Volume * m_cue.volume * ControlFactor(m_cue.controls, m_source->Controls()) *
-                       SoundCategories::Gain(m_cue.category);
-    alSourcef(m_voice, AL_GAIN, Saturate(gain));
+    if (m_cue) {
+        const float gain = m_source->Volume * m_cue->volume *
+                           ControlFactor(m_cue->controls, m_source->Controls()) *
+                           SoundCategories::Gain(m_cue->category);
+        alSourcef(m_voice, AL_GAIN, Saturate(gain));
+    }
 
     // Asked first: a voice that stops after the played buffers were taken back would play its last ones again.
     const bool sounding = Query(m_voice, AL_SOURCE_STATE) == AL_PLAYING;
     if (const auto filled = Refill(); !filled) {
         Stop();
-        AudioErrorHandler::Report("Cannot play {0}: {1}", m_cue.wave, filled.Reason());
-    } else if (!sounding) {
-        m_freeBuffers.size() == kBufferCount ? End(SoundStatus::PlayEnd) : alSourcePlay(m_voice);
+        AudioErrorHandler::Report("Cannot play {0}: {1}", m_cue ? m_cue->wave : "a stream", filled.Reason());
+    } else if (!sounding && m_freeBuffers.size() < kBufferCount) {
+        alSourcePlay(m_voice);
+    } else if (!sounding && !m_wave) {
+        End(SoundStatus::PlayEnd);
     }
 }
 
@@ -100,7 +118,8 @@ Status Playback::Refill() {
     for (; m_wave && !m_freeBuffers.empty(); m_freeBuffers.pop_back()) {
         const auto samples = Decode();
         if (!samples) return Failure{samples.Reason()};
-        if (samples->empty()) return m_wave.reset(), gamehost::Status();
+        // A stream that is still arriving is asked again at the next feed.
+        if (samples->empty()) return m_wave->Ended() ? m_wave.reset() : void(), gamehost::Status();
         alBufferData(m_freeBuffers.back(), AL_FORMAT_STEREO_FLOAT32, samples->data(),
                      static_cast<ALsizei>(samples->size() * sizeof(float)), m_wave->SampleRate());
         alSourceQueueBuffers(m_voice, 1, &m_freeBuffers.back());

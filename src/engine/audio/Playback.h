@@ -9,12 +9,16 @@ class SoundSource;
 /// A paused sound is still playing.
 enum class SoundStatus { Stopped, Playing, PlayEnd };
 
-/// One playing of a cue, streamed through a short queue of buffers. Main thread only.
+/// One playing of a cue, or of a stream such as a movie's sound, through a short queue of buffers. Main thread
+/// only.
 class Playback {
 public:
     /// Never null: what cannot be played is logged, and is stopped from the start.
     static std::shared_ptr<Playback> Start(SoundSource& source, const std::string& sheetName,
                                            const std::string& cueName);
+    /// At full volume, in no category, until the stream ends or the playback is stopped. Fails for a voice that
+    /// cannot be had.
+    static Result<std::shared_ptr<Playback>> Start(std::unique_ptr<SoundStream> stream);
 
     Playback() = default;
     Playback(const Playback&) = delete;
@@ -29,13 +33,15 @@ public:
 
 private:
     gamehost::Status Begin(const std::string& sheetName, const std::string& cueName);
+    gamehost::Status OpenVoice();
     gamehost::Status Refill();
     Result<std::vector<float>> Decode();
     void End(SoundStatus status);
 
+    /// Empty for a stream, which follows no source.
+    std::optional<Cue> m_cue;
     Handle<SoundSource> m_source;
-    Cue m_cue;
-    std::unique_ptr<WaveReader> m_wave;
+    std::unique_ptr<SoundStream> m_wave;
     unsigned m_voice = 0;
     /// Those of the voice that are not queued.
     std::vector<unsigned> m_freeBuffers;

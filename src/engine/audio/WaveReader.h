@@ -1,26 +1,23 @@
 #pragma once
 
 #include "engine/assets/FileRange.h"
+#include "engine/audio/SoundStream.h"
 
 struct sf_private_tag;
 
 namespace gamehost {
 
 /// Decodes a WAV or Ogg file piece by piece, where it lies, so that its length does not matter.
-class WaveReader {
+class WaveReader : public SoundStream {
 public:
-    static constexpr int kChannels = 2;
-
     /// Fails for what is no mono or stereo sound.
     static Result<std::unique_ptr<WaveReader>> Open(FileRange file);
     WaveReader(const WaveReader&) = delete;
-    ~WaveReader();
+    ~WaveReader() override;
 
-    int SampleRate() const { return m_sampleRate; }
-
-    /// Appends up to `frames` frames of interleaved stereo, and gives their number: 0 at the end.
-    Result<int> Read(std::vector<float>& samples, int frames);
-    void Rewind();
+    int SampleRate() const override { return m_sampleRate; }
+    Result<int> Read(std::vector<float>& samples, int frames) override;
+    void Rewind() override;
 
 private:
     explicit WaveReader(FileRange file) : m_file(std::move(file)) {}

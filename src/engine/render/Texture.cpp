@@ -74,6 +74,15 @@ void Texture::SetPixel(int x, int y, Color color) {
     WritePixels({x, y, 1, 1}, BytesOf({&pixel, 1}).last(BytesPerPixel()));
 }
 
+Bytes Texture::ReplacePixels(Bytes pixels) {
+    CheckWritable();
+    if (pixels.size() != m_pixels.size())
+        throw Error("{0} bytes do not fill {1}x{2} pixels", pixels.size(), m_width, m_height);
+    std::swap(pixels, m_pixels);
+    m_staleRows = {0, m_height};
+    return pixels;
+}
+
 void Texture::SetPixels(const Bitmap& bitmap) {
     CheckWritable();
     const ByteView pixels = BytesOf(bitmap.Pixels());

@@ -42,6 +42,9 @@ public:
     void SetPixel(int x, int y, Color color);
     /// Takes over the size too.
     void SetPixels(const Bitmap& bitmap);
+    /// Takes a whole picture of the same size without a copy, and gives back the buffer that it held, for a
+    /// caller that fills pictures again and again.
+    Bytes ReplacePixels(Bytes pixels);
 
     /// Throws for an area that is empty or not wholly inside.
     virtual Bitmap ReadPixels(PixelRect area);

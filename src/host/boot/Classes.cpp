@@ -9,6 +9,7 @@
 #include "engine/scene/ClassRegistry.h"
 #include "engine/text/TextAssets.h"
 #include "engine/ui/UIClasses.h"
+#include "engine/video/VideoPlayer.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/LoadRoot.h"
 #include "host/boot/LoadSceneCanvas.h"
@@ -48,7 +49,7 @@ void RegisterClasses() {
     RegisterRenderAssets();
     RegisterTextAssets();
     RegisterUIClasses();
-    ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource>();
+    ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource, VideoPlayer>();
 
     // The host.
     ClassRegistry::Add<Config, Game, ClientAPI, GlobalObjects, AndroidFullScreenControl>();

@@ -1,0 +1,47 @@
+#include "engine/barcode/BarcodeWriter.h"
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include "engine/barcode/ZxingFormats.h"
+
+namespace gamehost {
+namespace {
+
+/// The library's levels of QR error correction run from 0 to 8, two steps a letter.
+int EccLevel(ErrorCorrectionLevel level) {
+    return static_cast<int>(level) * 2 + 1;
+}
+
+}  // namespace
+
+Result<Handle<Texture>> BarcodeWriter::Write(const std::string& text, int width, int height) const {
+    if (auto size = Bitmap::CheckSize(width, height); !size) return Failure{size.Reason()};
+    if (Format == BarcodeFormat::None) return Fail("a barcode needs a format");
+
+    ZXing::MultiFormatWriter writer(ToZxing(Format));
+    writer.setEncoding(ZXing::CharacterSet::UTF8).setMargin(Margin);
+    if (Format == BarcodeFormat::QrCode) writer.setEccLevel(EccLevel(ErrorCorrection));
+    ZXing::BitMatrix modules;
+    try {
+        modules = writer.encode(text, width, height);
+    } catch (const std::exception& error) {
+        // The library throws for what its symbology cannot hold.
+        return Fail("\"{0}\" cannot be written as {1}: {2}", text, ZXing::ToString(ToZxing(Format)), error.what());
+    }
+    if (modules.width() != width || modules.height() != height)
+        return Fail("{0}x{1} pixels are too few for \"{2}\"", width, height, text);
+
+    Bitmap picture(width, height);
+    // The library counts rows from the top, a texture from the bottom.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (modules.get(x, height - 1 - y)) picture.At(x, y) = {0, 0, 0, 255};
+        }
+    }
+    auto texture = Asset::New<Texture>(picture);
+    texture->Filter = FilterMode::Point;
+    return texture;
+}
+
+}  // namespace gamehost

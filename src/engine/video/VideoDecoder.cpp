@@ -1,0 +1,510 @@
+#include "engine/video/VideoDecoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+#include "base/Format.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+namespace gamehost {
+namespace {
+
+/// How far the worker decodes ahead of the frame shown.
+constexpr std::size_t kFramesAhead = 4;
+/// The sound runs further ahead, for the voice queues a second of it. The frames that come with it are kept up to
+/// this many bytes.
+constexpr std::size_t kSoundAhead = VideoDecoder::kSampleRate * VideoDecoder::kChannels * 3 / 2;
+constexpr std::size_t kMaxFrameBytes = 64 << 20;
+/// Sound that nobody reads is dropped beyond this, so that a muted movie does not pile it up.
+constexpr std::size_t kMaxSoundSamples = kSoundAhead * 3;
+constexpr int kReadBufferSize = 64 * 1024;
+
+std::string Describe(int error) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof text);
+    return text;
+}
+
+template <auto Free>
+struct Freer {
+    template <class T>
+    void operator()(T* pointer) const {
+        Free(&pointer);
+    }
+};
+
+using FormatContext = std::unique_ptr<AVFormatContext, Freer<avformat_close_input>>;
+using CodecContext = std::unique_ptr<AVCodecContext, Freer<avcodec_free_context>>;
+using Packet = std::unique_ptr<AVPacket, Freer<av_packet_free>>;
+using Picture = std::unique_ptr<AVFrame, Freer<av_frame_free>>;
+using Resampler = std::unique_ptr<SwrContext, Freer<swr_free>>;
+
+struct IoContextFreer {
+    void operator()(AVIOContext* io) const {
+        av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+using IoContext = std::unique_ptr<AVIOContext, IoContextFreer>;
+
+struct ScalerFreer {
+    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
+using Scaler = std::unique_ptr<SwsContext, ScalerFreer>;
+
+/// The container's bytes, read where they lie.
+struct Source {
+    FileRange range;
+    std::uint64_t position = 0;
+
+    static int Read(void* opaque, std::uint8_t* buffer, int size) {
+        auto& source = *static_cast<Source*>(opaque);
+        const std::uint64_t count = std::min<std::uint64_t>(size, source.range.size - source.position);
+        if (count == 0) return AVERROR_EOF;
+        if (!source.range.file->ReadAt(source.range.offset + source.position, {buffer, count}))
+            return AVERROR(EIO);
+        source.position += count;
+        return static_cast<int>(count);
+    }
+
+    static std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
+        auto& source = *static_cast<Source*>(opaque);
+        const auto size = static_cast<std::int64_t>(source.range.size);
+        if (whence & AVSEEK_SIZE) return size;
+        const std::int64_t bases[] = {0, static_cast<std::int64_t>(source.position), size};
+        whence &= ~AVSEEK_FORCE;
+        if (whence < SEEK_SET || whence > SEEK_END) return AVERROR(EINVAL);
+        const std::int64_t target = bases[whence] + offset;
+        if (target < 0 || target > size) return AVERROR(EINVAL);
+        source.position = static_cast<std::uint64_t>(target);
+        return target;
+    }
+};
+
+struct Decoded {
+    std::vector<VideoFrame> frames;
+    std::vector<float> sound;
+    bool ended = false;
+    std::optional<std::string> failure;
+};
+
+/// The library's side of a movie. Only the worker touches it once it runs.
+class Decoding {
+public:
+    Decoding(std::unique_ptr<Source> source, IoContext io, FormatContext format)
+        : m_source(std::move(source)), m_io(std::move(io)), m_format(std::move(format)) {}
+
+    Status OpenStreams() {
+        m_video = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (m_video < 0) return Fail("there is no video stream: {0}", Describe(m_video));
+        auto picture = OpenCodec(m_video);
+        if (!picture) return Failure{picture.Reason()};
+        m_pictureCodec = std::move(*picture);
+        if (m_pictureCodec->width <= 0 || m_pictureCodec->height <= 0 ||
+            m_pictureCodec->width > VideoDecoder::kMaxSide || m_pictureCodec->height > VideoDecoder::kMaxSide)
+            return Fail("a picture of {0}x{1} cannot be shown", m_pictureCodec->width, m_pictureCodec->height);
+
+        // A movie whose sound cannot be decoded is still shown.
+        m_sound = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_AUDIO, -1, m_video, nullptr, 0);
+        if (m_sound >= 0) {
+            if (auto sound = OpenCodec(m_sound); sound && OpenResampler((*sound).get())) {
+                m_soundCodec = std::move(*sound);
+            } else {
+                m_sound = -1;
+            }
+        }
+        m_packet.reset(av_packet_alloc());
+        m_picture.reset(av_frame_alloc());
+        if (!m_packet || !m_picture) return Fail("out of memory");
+        return {};
+    }
+
+    int Width() const { return m_pictureCodec->width; }
+    int Height() const { return m_pictureCodec->height; }
+    bool HasSound() const { return m_soundCodec != nullptr; }
+
+    double Length() const {
+        if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
+            return static_cast<double>(m_format->duration) / AV_TIME_BASE;
+        const AVStream* stream = m_format->streams[m_video];
+        return stream->duration > 0 ? static_cast<double>(stream->duration) * av_q2d(stream->time_base) : 0;
+    }
+
+    double FrameRate() const {
+        const AVRational rate = m_format->streams[m_video]->avg_frame_rate;
+        return rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
+    }
+
+    void Seek(double seconds) {
+        const auto target = static_cast<std::int64_t>(std::max(0.0, seconds) * AV_TIME_BASE);
+        // A container that cannot seek is read again from its start.
+        if (av_seek_frame(m_format.get(), -1, target, AVSEEK_FLAG_BACKWARD) < 0)
+            av_seek_frame(m_format.get(), -1, 0, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_BYTE);
+        avcodec_flush_buffers(m_pictureCodec.get());
+        if (m_soundCodec) avcodec_flush_buffers(m_soundCodec.get());
+        m_soundFrom = seconds;
+        m_draining = false;
+        m_nextIndex = 0;
+        m_lastTime.reset();
+    }
+
+    /// Reads one packet and decodes what it holds, into buffers of `spare` where there are any.
+    Decoded Step(std::vector<Bytes>& spare) {
+        m_spare = &spare;
+        Decoded decoded;
+        if (!m_draining) {
+            const int read = av_read_frame(m_format.get(), m_packet.get());
+            if (read == AVERROR_EOF) {
+                m_draining = true;
+            } else if (read < 0) {
+                decoded.failure = Describe(read);
+                return decoded;
+            }
+        }
+        if (m_draining) {
+            // Whatever the codecs hold back comes out once they are sent nothing.
+            Decode(m_pictureCodec.get(), nullptr, decoded);
+            if (m_soundCodec) Decode(m_soundCodec.get(), nullptr, decoded);
+            if (!decoded.failure) decoded.failure = EndsEarly();
+            decoded.ended = !decoded.failure;
+            return decoded;
+        }
+        if (m_packet->stream_index == m_video) {
+            Decode(m_pictureCodec.get(), m_packet.get(), decoded);
+        } else if (m_packet->stream_index == m_sound) {
+            Decode(m_soundCodec.get(), m_packet.get(), decoded);
+        }
+        av_packet_unref(m_packet.get());
+        return decoded;
+    }
+
+private:
+    Result<CodecContext> OpenCodec(int index) {
+        const AVCodecParameters* parameters = m_format->streams[index]->codecpar;
+        const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+        if (!codec) return Fail("the codec {0} is not known", avcodec_get_name(parameters->codec_id));
+        CodecContext context(avcodec_alloc_context3(codec));
+        if (!context) return Fail("out of memory");
+        int result = avcodec_parameters_to_context(context.get(), parameters);
+        // One thread: the worker is already off the main thread, and a frame then comes out as soon as it is in.
+        context->thread_count = 1;
+        if (result >= 0) result = avcodec_open2(context.get(), codec, nullptr);
+        if (result < 0) return Fail("the codec {0} cannot be opened: {1}", codec->name, Describe(result));
+        return context;
+    }
+
+    bool OpenResampler(const AVCodecContext* sound) {
+        AVChannelLayout stereo;
+        av_channel_layout_default(&stereo, VideoDecoder::kChannels);
+        AVChannelLayout input;
+        if (av_channel_layout_copy(&input, &sound->ch_layout) < 0) return false;
+        if (input.order == AV_CHANNEL_ORDER_UNSPEC) av_channel_layout_default(&input, input.nb_channels);
+        SwrContext* resampler = nullptr;
+        const int made = swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, VideoDecoder::kSampleRate,
+                                             &input, sound->sample_fmt, sound->sample_rate, 0, nullptr);
+        av_channel_layout_uninit(&input);
+        m_resampler.reset(resampler);
+        if (made < 0) return false;
+        // Mono reaches both sides at its own level, as a phone's speakers play it.
+        constexpr double kBothSides[] = {1, 1};
+        if (sound->ch_layout.nb_channels == 1 && swr_set_matrix(resampler, kBothSides, 1) < 0) return false;
+        return swr_init(resampler) >= 0;
+    }
+
+    void Decode(AVCodecContext* codec, const AVPacket* packet, Decoded& decoded) {
+        const int sent = avcodec_send_packet(codec, packet);
+        if (sent < 0 && sent != AVERROR_EOF) {
+            decoded.failure = Describe(sent);
+            return;
+        }
+        for (;;) {
+            const int received = avcodec_receive_frame(codec, m_picture.get());
+            if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
+            if (received < 0) {
+                decoded.failure = Describe(received);
+                return;
+            }
+            codec == m_pictureCodec.get() ? TakePicture(decoded) : TakeSound(decoded);
+            av_frame_unref(m_picture.get());
+        }
+    }
+
+    /// A container whose head promises more than its body holds was cut short.
+    std::optional<std::string> EndsEarly() const {
+        const double rate = FrameRate();
+        const double length = Length();
+        if (rate <= 0 || length <= 0 || !m_lastTime || *m_lastTime + 2 / rate >= length) return std::nullopt;
+        return Format("the movie ends at {0} s of its {1} s", *m_lastTime + 1 / rate, length);
+    }
+
+    double TimeOf(int stream, std::int64_t timestamp) const {
+        const AVStream* from = m_format->streams[stream];
+        const std::int64_t start = from->start_time == AV_NOPTS_VALUE ? 0 : from->start_time;
+        return static_cast<double>(timestamp - start) * av_q2d(from->time_base);
+    }
+
+    void TakePicture(Decoded& decoded) {
+        const std::int64_t timestamp = m_picture->best_effort_timestamp;
+        const double rate = FrameRate();
+        double time = timestamp == AV_NOPTS_VALUE ? 0 : TimeOf(m_video, timestamp);
+        if (timestamp == AV_NOPTS_VALUE && m_lastTime) time = *m_lastTime + (rate > 0 ? 1 / rate : 0);
+        m_lastTime = time;
+
+        VideoFrame& frame = decoded.frames.emplace_back();
+        frame.time = time;
+        frame.index = rate > 0 ? std::llround(time * rate) : m_nextIndex;
+        m_nextIndex = frame.index + 1;
+
+        const int width = Width();
+        const int height = Height();
+        m_scaler.reset(sws_getCachedContext(m_scaler.release(), m_picture->width, m_picture->height,
+                                            static_cast<AVPixelFormat>(m_picture->format), width, height,
+                                            AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!m_spare->empty()) {
+            frame.pixels = std::move(m_spare->back());
+            m_spare->pop_back();
+        }
+        frame.pixels.resize(static_cast<std::size_t>(width) * height * 4);
+        if (!m_scaler) return;
+        // Written from the last row up, so that the bottom row comes first, as textures hold them.
+        const int stride = width * 4;
+        std::uint8_t* rows[4] = {frame.pixels.data() + static_cast<std::size_t>(height - 1) * stride};
+        const int strides[4] = {-stride};
+        sws_scale(m_scaler.get(), m_picture->data, m_picture->linesize, 0, m_picture->height, rows, strides);
+    }
+
+    void TakeSound(Decoded& decoded) {
+        if (m_picture->pts != AV_NOPTS_VALUE) {
+            const double end = TimeOf(m_sound, m_picture->pts) +
+                               static_cast<double>(m_picture->nb_samples) / std::max(m_picture->sample_rate, 1);
+            if (end <= m_soundFrom) return;
+        }
+        const int most = swr_get_out_samples(m_resampler.get(), m_picture->nb_samples);
+        if (most <= 0) return;
+        const std::size_t before = decoded.sound.size();
+        decoded.sound.resize(before + static_cast<std::size_t>(most) * VideoDecoder::kChannels);
+        auto* out = reinterpret_cast<std::uint8_t*>(decoded.sound.data() + before);
+        const int made =
+            swr_convert(m_resampler.get(), &out, most, const_cast<const std::uint8_t**>(m_picture->extended_data),
+                        m_picture->nb_samples);
+        decoded.sound.resize(before + static_cast<std::size_t>(std::max(made, 0)) * VideoDecoder::kChannels);
+    }
+
+    std::unique_ptr<Source> m_source;
+    IoContext m_io;
+    FormatContext m_format;
+    int m_video = -1;
+    int m_sound = -1;
+    CodecContext m_pictureCodec;
+    CodecContext m_soundCodec;
+    Resampler m_resampler;
+    Scaler m_scaler;
+    Packet m_packet;
+    Picture m_picture;
+    bool m_draining = false;
+    double m_soundFrom = 0;
+    std::int64_t m_nextIndex = 0;
+    std::optional<double> m_lastTime;
+    std::vector<Bytes>* m_spare = nullptr;
+};
+
+Result<std::unique_ptr<Decoding>> OpenDecoding(FileRange file) {
+    av_log_set_level(AV_LOG_QUIET);
+    auto source = std::make_unique<Source>(Source{std::move(file)});
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferSize));
+    if (!buffer) return Fail("out of memory");
+    IoContext io(
+        avio_alloc_context(buffer, kReadBufferSize, 0, source.get(), &Source::Read, nullptr, &Source::Seek));
+    if (!io) {
+        av_free(buffer);
+        return Fail("out of memory");
+    }
+    AVFormatContext* format = avformat_alloc_context();
+    if (!format) return Fail("out of memory");
+    format->pb = io.get();
+    // The context is freed by a failed open.
+    if (const int opened = avformat_open_input(&format, nullptr, nullptr, nullptr); opened < 0)
+        return Fail("the movie cannot be read: {0}", Describe(opened));
+    FormatContext owned(format);
+    if (const int found = avformat_find_stream_info(format, nullptr); found < 0)
+        return Fail("the movie cannot be read: {0}", Describe(found));
+
+    auto decoding = std::make_unique<Decoding>(std::move(source), std::move(io), std::move(owned));
+    if (auto opened = decoding->OpenStreams(); !opened) return Failure{opened.Reason()};
+    return decoding;
+}
+
+}  // namespace
+
+struct VideoDecoder::Shared {
+    std::unique_ptr<Decoding> decoding;
+    std::mutex mutex;
+    /// Heard by the worker when there is room or a command, and by the main thread when frames arrive.
+    std::condition_variable changed;
+    std::deque<VideoFrame> frames;
+    std::deque<float> sound;
+    /// Buffers of taken frames, filled again by the worker.
+    std::vector<Bytes> spare;
+    bool decodedAll = false;
+    std::optional<std::string> failure;
+    std::optional<double> seekTo;
+    /// Counts the seeks, so that what was decoded before one is dropped.
+    int generation = 0;
+    bool stop = false;
+
+    /// Set once the picture's size is known.
+    std::size_t maxFrames = kFramesAhead;
+    bool hasSound = false;
+
+    bool CanDecode() const {
+        if (decodedAll || failure || frames.size() >= maxFrames) return false;
+        return frames.size() < kFramesAhead || (hasSound && sound.size() < kSoundAhead);
+    }
+    bool HasWork() const { return stop || seekTo || CanDecode(); }
+
+    static void Work(const std::shared_ptr<Shared>& shared) {
+        for (;;) {
+            std::optional<double> seek;
+            std::vector<Bytes> spare;
+            int generation = 0;
+            {
+                std::unique_lock lock(shared->mutex);
+                shared->changed.wait(lock, [&] { return shared->HasWork(); });
+                if (shared->stop) return;
+                seek = std::exchange(shared->seekTo, std::nullopt);
+                generation = shared->generation;
+                std::swap(spare, shared->spare);
+            }
+            if (seek) {
+                shared->decoding->Seek(*seek);
+                continue;
+            }
+            Decoded decoded = shared->decoding->Step(spare);
+
+            const std::scoped_lock lock(shared->mutex);
+            std::ranges::move(spare, std::back_inserter(shared->spare));
+            if (generation != shared->generation) continue;
+            std::ranges::move(decoded.frames, std::back_inserter(shared->frames));
+            shared->sound.insert(shared->sound.end(), decoded.sound.begin(), decoded.sound.end());
+            if (shared->sound.size() > kMaxSoundSamples)
+                shared->sound.erase(
+                    shared->sound.begin(),
+                    shared->sound.begin() + static_cast<std::ptrdiff_t>(shared->sound.size() - kMaxSoundSamples));
+            shared->decodedAll = decoded.ended;
+            shared->failure = std::move(decoded.failure);
+            shared->changed.notify_all();
+        }
+    }
+};
+
+Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(FileRange file) {
+    auto decoding = OpenDecoding(std::move(file));
+    if (!decoding) return Fail(decoding.Reason());
+
+    auto shared = std::make_shared<Shared>();
+    shared->decoding = std::move(*decoding);
+    std::unique_ptr<VideoDecoder> decoder(new VideoDecoder(shared));
+    const Decoding& opened = *shared->decoding;
+    decoder->m_width = opened.Width();
+    decoder->m_height = opened.Height();
+    decoder->m_length = opened.Length();
+    decoder->m_frameRate = opened.FrameRate();
+    decoder->m_hasSound = opened.HasSound();
+    shared->hasSound = opened.HasSound();
+    const std::size_t frameBytes = static_cast<std::size_t>(opened.Width()) * opened.Height() * 4;
+    shared->maxFrames = std::clamp<std::size_t>(kMaxFrameBytes / frameBytes, kFramesAhead, 64);
+    decoder->m_worker = std::thread([shared] { Shared::Work(shared); });
+    return decoder;
+}
+
+VideoDecoder::VideoDecoder(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
+
+VideoDecoder::~VideoDecoder() {
+    {
+        const std::scoped_lock lock(m_shared->mutex);
+        m_shared->stop = true;
+    }
+    m_shared->changed.notify_all();
+    if (m_worker.joinable()) m_worker.join();
+}
+
+std::optional<VideoFrame> VideoDecoder::TakeFrame(double time, bool wait) {
+    std::unique_lock lock(m_shared->mutex);
+    auto& frames = m_shared->frames;
+    for (;;) {
+        // Frames that a later due frame replaces make room for the worker.
+        bool dropped = false;
+        while (frames.size() >= 2 && frames[1].time <= time) {
+            frames.pop_front();
+            dropped = true;
+        }
+        if (dropped) m_shared->changed.notify_all();
+
+        const bool settled = frames.empty() ? m_shared->decodedAll || m_shared->failure
+                                            : frames.front().time > time || frames.size() >= 2 ||
+                                                  m_shared->decodedAll || m_shared->failure;
+        if (settled || !wait) break;
+        m_shared->changed.wait(lock);
+    }
+    if (frames.empty() || frames.front().time > time) return std::nullopt;
+
+    VideoFrame frame = std::move(frames.front());
+    frames.pop_front();
+    m_shared->changed.notify_all();
+    if (m_lastTaken == frame.index) return std::nullopt;
+    m_lastTaken = frame.index;
+    return frame;
+}
+
+void VideoDecoder::Recycle(Bytes pixels) {
+    const std::scoped_lock lock(m_shared->mutex);
+    if (m_shared->spare.size() < kFramesAhead) m_shared->spare.push_back(std::move(pixels));
+}
+
+bool VideoDecoder::Ended() const {
+    const std::scoped_lock lock(m_shared->mutex);
+    return m_shared->decodedAll && m_shared->frames.empty();
+}
+
+std::optional<std::string> VideoDecoder::Failure() const {
+    const std::scoped_lock lock(m_shared->mutex);
+    return m_shared->failure;
+}
+
+void VideoDecoder::Seek(double seconds) {
+    {
+        const std::scoped_lock lock(m_shared->mutex);
+        m_shared->seekTo = seconds;
+        ++m_shared->generation;
+        m_shared->frames.clear();
+        m_shared->sound.clear();
+        m_shared->decodedAll = false;
+        m_shared->failure.reset();
+    }
+    m_shared->changed.notify_all();
+    m_lastTaken.reset();
+}
+
+int VideoDecoder::ReadSound(std::vector<float>& samples, int frames, bool wait) {
+    std::unique_lock lock(m_shared->mutex);
+    auto& sound = m_shared->sound;
+    const std::size_t wanted = static_cast<std::size_t>(std::max(frames, 0)) * kChannels;
+    // Waits only while the worker can still bring more.
+    if (wait) m_shared->changed.wait(lock, [&] { return sound.size() >= wanted || !m_shared->CanDecode(); });
+    const std::size_t count = std::min(sound.size(), wanted);
+    samples.insert(samples.end(), sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(count));
+    sound.erase(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(count));
+    m_shared->changed.notify_all();
+    return static_cast<int>(count / kChannels);
+}
+
+}  // namespace gamehost

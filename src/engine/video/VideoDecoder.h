@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/assets/FileRange.h"
+
+namespace gamehost {
+
+/// A picture of a movie, as a texture holds it: RGBA rows, the bottom one first.
+struct VideoFrame {
+    /// From 0, in the order of showing.
+    std::int64_t index = 0;
+    /// Seconds from the start of the movie.
+    double time = 0;
+    Bytes pixels;
+};
+
+/// Decodes one movie on a worker of its own, a few frames ahead of the one shown, and its first sound track as
+/// interleaved stereo at `kSampleRate`. Owned and called by one thread; destruction stops and joins the worker.
+class VideoDecoder {
+public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kChannels = 2;
+    /// A side longer than this is refused, as for any picture.
+    static constexpr int kMaxSide = 8192;
+
+    /// Reads the container's head and opens its first video stream; fails with the library's message.
+    static Result<std::unique_ptr<VideoDecoder>> Open(FileRange file);
+    VideoDecoder(const VideoDecoder&) = delete;
+    ~VideoDecoder();
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    /// In seconds; 0 when the container does not tell.
+    double Length() const { return m_length; }
+    /// Frames a second; 0 when the container does not tell.
+    double FrameRate() const { return m_frameRate; }
+    bool HasSound() const { return m_hasSound; }
+
+    /// The latest frame whose time is at or before `time`, unless it is the one taken last; the frames before it
+    /// are dropped. With `wait`, blocks until the worker knows which frame that is; otherwise takes the best of
+    /// what is decoded already.
+    std::optional<VideoFrame> TakeFrame(double time, bool wait);
+    /// Gives a taken frame's buffer back to be filled again, which spares the worker an allocation.
+    void Recycle(Bytes pixels);
+    /// Every frame up to the end of the movie was taken or dropped.
+    bool Ended() const;
+    /// Why decoding stopped before the end. The frames decoded before can still be taken.
+    std::optional<std::string> Failure() const;
+
+    /// Goes back or forth to `seconds`: what was decoded is dropped, and the next frame taken is the one shown at
+    /// that time.
+    void Seek(double seconds);
+
+    /// Appends up to `frames` frames of sound and gives their number. Without `wait`, fewer while the worker is
+    /// behind; with it, fewer only at the end.
+    int ReadSound(std::vector<float>& samples, int frames, bool wait = false);
+
+    struct Shared;
+
+private:
+    explicit VideoDecoder(std::shared_ptr<Shared> shared);
+
+    std::shared_ptr<Shared> m_shared;
+    std::thread m_worker;
+    int m_width = 0;
+    int m_height = 0;
+    double m_length = 0;
+    double m_frameRate = 0;
+    bool m_hasSound = false;
+    std::optional<std::int64_t> m_lastTaken;
+};
+
+}  // namespace gamehost

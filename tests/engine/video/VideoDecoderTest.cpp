@@ -1,0 +1,138 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "engine/video/VideoDecoder.h"
+#include "support/MovieMaker.h"
+#include "support/Paths.h"
+
+namespace gamehost {
+namespace {
+
+using test::Rgb;
+
+constexpr Rgb kRed{230, 20, 20};
+constexpr Rgb kBlue{20, 20, 230};
+
+class VideoDecoderTest : public testing::Test {
+protected:
+    std::unique_ptr<VideoDecoder> Open(const test::MovieSpec& spec) {
+        const fs::path path = m_folder / "movie.avi";
+        test::MakeMovie(path, spec).OrThrow();
+        auto file = FileRange::Open(path);
+        auto decoder = VideoDecoder::Open(*file);
+        EXPECT_TRUE(decoder) << (decoder ? "" : decoder.Reason());
+        return decoder ? std::move(*decoder) : nullptr;
+    }
+
+    static test::MovieSpec RedThenBlue() {
+        return {.frames = {kRed, kRed, kRed, kRed, kBlue, kBlue, kBlue, kBlue}};
+    }
+
+    /// The colour in the middle of a frame, which JPEG leaves near the one written.
+    static Rgb Middle(const VideoDecoder& decoder, const VideoFrame& frame) {
+        const std::size_t at =
+            (static_cast<std::size_t>(decoder.Height() / 2) * decoder.Width() + decoder.Width() / 2) * 4;
+        return {frame.pixels[at], frame.pixels[at + 1], frame.pixels[at + 2]};
+    }
+
+    test::TempFolder m_folder;
+};
+
+MATCHER_P(Near, colour, "") {
+    return std::abs(arg.r - colour.r) < 24 && std::abs(arg.g - colour.g) < 24 && std::abs(arg.b - colour.b) < 24;
+}
+
+TEST_F(VideoDecoderTest, ShowsEachFrameAtItsTimeAndThenEnds) {
+    const auto decoder = Open(RedThenBlue());
+    ASSERT_TRUE(decoder);
+    EXPECT_EQ(decoder->Width(), 64);
+    EXPECT_EQ(decoder->Height(), 48);
+    EXPECT_NEAR(decoder->Length(), 2, 0.01);
+    EXPECT_FALSE(decoder->HasSound());
+
+    // A frame a tenth of a second, as a game at 10 frames a second would ask.
+    std::vector<std::int64_t> shown;
+    for (int tenth = 0; tenth <= 20; ++tenth) {
+        const auto frame = decoder->TakeFrame(tenth / 10.0, true);
+        if (!frame) continue;
+        shown.push_back(frame->index);
+        EXPECT_NEAR(frame->time, frame->index * 0.25, 1e-6);
+        EXPECT_THAT(Middle(*decoder, *frame), Near(frame->index < 4 ? kRed : kBlue)) << frame->index;
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+    EXPECT_TRUE(decoder->Ended());
+    EXPECT_FALSE(decoder->Failure());
+}
+
+TEST_F(VideoDecoderTest, SkipsWhatALateClockPassedAndSeeksBothWays) {
+    const auto decoder = Open(RedThenBlue());
+    ASSERT_TRUE(decoder);
+    auto frame = decoder->TakeFrame(1.6, true);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->index, 6);
+    EXPECT_FALSE(decoder->TakeFrame(1.7, true)) << "the same frame is not taken twice";
+
+    decoder->Seek(0.3);
+    frame = decoder->TakeFrame(0.3, true);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->index, 1);
+    EXPECT_THAT(Middle(*decoder, *frame), Near(kRed));
+
+    decoder->Seek(1.9);
+    frame = decoder->TakeFrame(1.9, true);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->index, 7);
+    EXPECT_FALSE(decoder->TakeFrame(5, true));
+    EXPECT_TRUE(decoder->Ended());
+}
+
+TEST_F(VideoDecoderTest, GivesTheSoundTrackAtTheMixersRate) {
+    auto spec = RedThenBlue();
+    spec.toneHertz = 440;
+    const auto decoder = Open(spec);
+    ASSERT_TRUE(decoder);
+    ASSERT_TRUE(decoder->HasSound());
+
+    std::vector<float> samples;
+    while (decoder->TakeFrame(2, true)) {
+    }
+    while (decoder->ReadSound(samples, 4096) > 0) {
+    }
+    const auto frames = static_cast<double>(samples.size() / VideoDecoder::kChannels);
+    EXPECT_NEAR(frames / VideoDecoder::kSampleRate, 2, 0.05);
+
+    int crossings = 0;
+    for (std::size_t i = VideoDecoder::kChannels; i < samples.size(); i += VideoDecoder::kChannels)
+        crossings += (samples[i - VideoDecoder::kChannels] < 0) != (samples[i] < 0);
+    EXPECT_NEAR(crossings / (frames / VideoDecoder::kSampleRate), 880, 10);
+    EXPECT_FLOAT_EQ(samples[100], samples[101]) << "mono reaches both sides";
+}
+
+TEST_F(VideoDecoderTest, RefusesWhatIsNoMovie) {
+    const fs::path path = m_folder / "cut.avi";
+    ReplaceFile(path, std::string_view("RIFF\x10\0\0\0AVI LIST", 16)).OrThrow();
+    const auto decoder = VideoDecoder::Open(*FileRange::Open(path));
+    ASSERT_FALSE(decoder);
+    EXPECT_THAT(decoder.Reason(), testing::HasSubstr("the movie cannot be read"));
+}
+
+TEST_F(VideoDecoderTest, ACutMovieNeverEndsWell) {
+    const fs::path path = m_folder / "movie.avi";
+    test::MakeMovie(path, RedThenBlue()).OrThrow();
+    const auto whole = FileRange::Open(path);
+    for (const double kept : {0.3, 0.6, 0.9}) {
+        auto decoder = VideoDecoder::Open(*whole->Slice(0, static_cast<std::uint64_t>(whole->size * kept)));
+        if (!decoder) {
+            EXPECT_THAT(decoder.Reason(), testing::HasSubstr("the movie cannot be read")) << kept;
+            continue;
+        }
+        while ((*decoder)->TakeFrame(10, true)) {
+        }
+        EXPECT_TRUE((*decoder)->Failure()) << kept;
+        EXPECT_FALSE((*decoder)->Ended()) << kept;
+    }
+}
+
+}  // namespace
+}  // namespace gamehost
