@@ -44,7 +44,8 @@ public:
 
     /// Leaves `bytes` alone unless the whole range arrives and fits.
     Routine GetBytes(std::string url, std::int64_t from, std::int64_t to, std::span<std::uint8_t> bytes);
-    /// As a HEAD request announces it: -1 when it does not, 0 when it fails.
+    /// As a HEAD request announces it: -1 when it does not, 0 when it fails. The HEAD goes the way that the GET of
+    /// a download goes.
     Routine GetLength(std::string url, std::int64_t* length);
 
     /// For good: a stopped instance downloads nothing more.
@@ -61,6 +62,8 @@ private:
     Routine Run(Download download, OnComplete onComplete, Action<float> onProgress);
     Routine Transfer(Download download, File file, OnComplete onComplete, Action<float> onProgress);
     ErrorCode Judge(const Download& download);
+    /// Asks as `get` would, but for the head alone.
+    Routine Measure(HttpRequest get, std::int64_t* length);
     Routine Fetch(std::shared_ptr<WebRequest> request);
     void Report(std::string_view format, const auto&... arguments);
 
