@@ -123,7 +123,7 @@ TEST_F(Updater, GivesUpOnACorruptDownloadUntilTheNextStart) {
     archive[archive.size() / 2] ^= 1;
     ReplaceFile(Published("2.zip"), archive).OrThrow();
     EXPECT_THAT(ExpectToRun("1.9"), HasSubstr("md5比较不匹配"));
-    EXPECT_EQ(std::ranges::count(Split(nginx.AccessLog(), '\n'), "GET /android/2.zip 200 -"), 3);
+    EXPECT_EQ(Downloads("2.zip"), 3);
 
     Publish("2");
     ExpectToRun("2");
