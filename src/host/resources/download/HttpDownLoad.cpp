@@ -114,11 +114,13 @@ HttpDownLoad::ErrorCode HttpDownLoad::Judge(const Download& download) {
         case Fault::None: break;
         case Fault::Request: Report(kSetUpFailure, reason); return E_HTTP_CONN_FAIL;
         case Fault::Close: Report(kCloseFailure, reason); return E_CLOSE_FAIL;
-        case Fault::WrongRange:
+        case Fault::WrongRange: {
             Report(kSetUpFailure, reason);
-            // Such a server can only ever deliver the file from its start.
-            if (std::error_code ignored; !download.from) fs::resize_file(download.path, 0, ignored);
+            // Such a server does not send the rest of a file, so the next try asks for all of it.
+            std::error_code ignored;
+            fs::resize_file(download.path, 0, ignored);
             return E_DATA_ERROR;
+        }
         case Fault::Read:
             Report(kReadFailure, reason);
             errInfo = Format("[1:{0}]", reason);

@@ -24,7 +24,8 @@ public:
         E_HTTP_DISCONNECT = 102,
         /// No usable length.
         E_HTTP_HEADER_FAIL = 103,
-        /// More bytes than expected, or other ones.
+        /// More bytes than expected, or other ones. When the server would not resume, the part on disk is dropped,
+        /// so that the next try fetches the whole.
         E_DATA_ERROR = 104,
         E_STOP = 105,
     };
