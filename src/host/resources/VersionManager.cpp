@@ -100,7 +100,8 @@ void VersionManager::CheckVersion() {
         EngineLog::Error("The downloaded version.txt holds no version, so the patch files are cleared");
         return ClearPatchFiles();
     }
-    // The files beside version.txt came with the version of their folder, and would not match the bundles.
+    // The manifest and the audio beside version.txt came with the version that it names, and would not match
+    // the bundles of another.
     const fs::path versions = Folders::Persistent / "HotUpdate";
     if (FolderExists(versions) && !FolderExists(versions / *persistent)) {
         EngineLog::Error("The downloaded version {0} is not installed, so the patch files are cleared",

@@ -72,7 +72,8 @@ void FileTransfer::Read() {
 
 bool FileTransfer::Accept(const HttpResponse& head) {
     m_announced = head.contentLength;
-    // Nothing has been written yet, so this is a resume that the server refuses; it may still serve the whole.
+    // Before the body the length is what the file held: the server refuses to resume, and may still send the
+    // whole.
     if (head.status == 416 && m_length > 0) return Blame(Fault::WrongRange, head.statusLine);
     if (head.status != 200 && head.status != 206) return Blame(Fault::Request, head.statusLine);
     if (!Honours(m_request.range, head)) return Blame(Fault::WrongRange, std::string(kWrongRange));
