@@ -41,20 +41,10 @@ local function showStep(text)
     Loading.SetProgress(0)
 end
 
--- Nil unless the text ends in dotted numbers, which also makes it safe in a path.
+-- As the host reads it, so that the version installed is the one that starts. Nil unless the text ends in a line
+-- of dotted numbers, which also makes it safe in a path.
 local function versionIn(text)
-    local last = ""
-    for word in (text or ""):gmatch("%S+") do last = word end
-    return (last .. "."):gsub("%d+%.", "") == "" and last or nil
-end
-
-local function isNewer(version, other)
-    local nextOther = other:gmatch("%d+")
-    for part in version:gmatch("%d+") do
-        local gap = tonumber(part) - tonumber(nextOther() or 0)
-        if gap ~= 0 then return gap > 0 end
-    end
-    return false
+    return UpdateManager.ReadVersion(text or "")
 end
 
 local function fetchText(url)
@@ -102,10 +92,12 @@ local function install(url, version)
 
     showStep("正在解压更新...")
     local ok = await(function(done) manager:StartDecompressInThread(archive, unpacked, done, Loading.SetProgress) end)
-    if not ok or versionIn(read(unpacked .. "/Install/version.txt")) ~= version then
+    local holds = ok and versionIn(read(unpacked .. "/Install/version.txt"))
+    if holds ~= version then
         os.remove((archive:gsub("%.zip", ".tmp")))
         removeFolder(unpacked)
-        error("cannot unpack version " .. version .. " from " .. url, 0)
+        error(ok and ("%s holds version %s, not %s"):format(url, holds or "none", version)
+              or "cannot unpack version " .. version .. " from " .. url, 0)
     end
 
     PathUtil.CheckAndCreateDirectory(VERSIONS .. "/" .. version, true)
@@ -125,8 +117,10 @@ local function update()
 
     local folder = (host:find("://", 1, true) and host or "http://" .. host):gsub("/+$", "")
     local remote = assert(versionIn(fetchText(folder .. "/android/version.txt")), "the server's version is malformed")
-    local installed = versionIn(read(DATA .. "/version.txt") or StreamingAssetsHelper.Version()) or "0"
-    if isNewer(remote, installed) then install(("%s/android/%s.zip"):format(folder, remote), remote) end
+    local installed = versionIn(read(DATA .. "/version.txt")) or versionIn(StreamingAssetsHelper.Version()) or "0"
+    if UpdateManager.CompareVersion(remote, installed) > 0 then
+        install(("%s/android/%s.zip"):format(folder, remote), remote)
+    end
     removeFolder(WORK)
     StoredSettings.SetString("download_patch_dir", folder)
 end

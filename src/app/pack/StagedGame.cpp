@@ -11,10 +11,9 @@ namespace {
 
 std::string ReadVersion(const ContentFolder& content) {
     const std::string path = Format("Packaged/{0}", VersionManager::VERSION_FILE);
-    const auto lines = VersionManager::ParseContent(SkipByteOrderMark(AsText(content.Read(path))));
-    if (!lines || lines->empty() || !VersionManager::IsWellFormed(lines->back()))
-        throw Error("{0}: the last line must be a version such as 1.0.25", path);
-    return lines->back();
+    const auto version = VersionManager::ReadVersion(SkipByteOrderMark(AsText(content.Read(path))));
+    if (!version) throw Error("{0}: the last line must be a version such as 1.0.25", path);
+    return *version;
 }
 
 }  // namespace

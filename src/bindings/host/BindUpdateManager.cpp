@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 #include "engine/device/BootstrapLibrary.h"
+#include "host/resources/VersionManager.h"
 #include "host/update/UpdateManager.h"
 
 namespace gamehost {
@@ -38,6 +39,8 @@ void BindUpdateManager(Module& globals) {
         .Method<&BootstrapLibrary::get_arch_abi>("get_arch_abi")
         .Method<&BootstrapLibrary::use_data_dir>("use_data_dir")
         .Method<&BootstrapLibrary::is_crash_before>("is_crash_before")
+        .Method<&VersionManager::ReadVersion>("ReadVersion")
+        .Method<&VersionManager::CompareVersion>("CompareVersion")
         .Field<&UpdateManager::GamePrefabPath>("GamePrefabPath")
         .Getter<&UpdateManager::NeedRestart>("NeedRestart")
         .Getter<&UpdateManager::Instance>("Instance");

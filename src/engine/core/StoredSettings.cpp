@@ -10,12 +10,7 @@ namespace {
 
 fs::path storeFile;
 json::value store = json::object();
-
-void Save() {
-    if (storeFile.empty()) return;
-    if (const Status saved = ReplaceFile(storeFile, ToJson(store, 2)); !saved)
-        EngineLog::Error("Cannot save the stored settings: {0}", saved.Reason());
-}
+bool changed = false;
 
 /// JSON holds nothing but UTF-8: one stray byte would cost the whole file at the next start.
 std::string_view Checked(std::string_view text) {
@@ -27,12 +22,13 @@ void Set(std::string_view key, json::value value) {
     json::value& slot = store.get_object()[Checked(key)];
     if (slot == value) return;
     slot = std::move(value);
-    Save();
+    changed = true;
 }
 
 }  // namespace
 
 void StoredSettings::Open(const fs::path& file) {
+    Save();
     storeFile = file;
     store = json::object();
     if (!FileExists(file)) return;
@@ -76,12 +72,19 @@ void StoredSettings::SetFloat(std::string_view key, float value) {
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
-    if (store.get_object().erase(key) > 0) Save();
+    if (store.get_object().erase(key) > 0) changed = true;
 }
 
 void StoredSettings::DeleteAll() {
     store = json::object();
-    Save();
+    changed = true;
+}
+
+void StoredSettings::Save() {
+    // A failure is not tried again every frame: the next change writes everything anyway.
+    if (!std::exchange(changed, false) || storeFile.empty()) return;
+    if (const Status saved = ReplaceFile(storeFile, ToJson(store, 2)); !saved)
+        EngineLog::Error("Cannot save the stored settings: {0}", saved.Reason());
 }
 
 }  // namespace gamehost

@@ -7,6 +7,7 @@
 #include "engine/core/EngineLog.h"
 #include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/StoredSettings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/BehaviourSchedule.h"
 #include "engine/scene/RoutineRun.h"
@@ -65,6 +66,7 @@ void MainLoop::RunFrame() {
     RoutineRun::ResumeAll(RoutineRun::Moment::EndOfFrame);
     RunHooks(Phase::End);
     Object::DestroyDue();
+    StoredSettings::Save();
     Object::Collect();
     EngineLog::EndFrame();
 }
@@ -76,6 +78,8 @@ void MainLoop::RunPaused() {
 void MainLoop::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     TellBehaviours([paused](Behaviour& behaviour) { behaviour.OnPause(paused); });
+    // A paused app may be ended without a word.
+    StoredSettings::Save();
 }
 
 void MainLoop::SetFocused(bool focused) {
@@ -94,10 +98,12 @@ bool MainLoop::IsFocused() {
 void MainLoop::Shutdown() {
     RunHooks(Phase::Quit);
     TellBehaviours([](Behaviour& behaviour) { behaviour.OnQuit(); });
+    StoredSettings::Save();
     Scenes::DestroyAll();
     Object::DestroyAllCounted();
     Object::Collect();
     for (const auto& hook : std::views::reverse(Hooks(Phase::Shutdown))) Guard(hook);
+    StoredSettings::Save();
     ThreadPool::Shared().Join();
     EngineLog::EndRun();
 }

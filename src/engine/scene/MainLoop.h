@@ -8,7 +8,8 @@ class Behaviour;
 
 /// The frame. In order: the clocks advance; [Events]; posted actions, finished background work and scene loads;
 /// [Input]; start steps; physics steps; frame steps; waiting routines and timed calls; [Update]; late frame steps;
-/// deferred destruction; [Layout]; [Draw]; routines that wait for the end of the frame; [End]; memory is freed.
+/// deferred destruction; [Layout]; [Draw]; routines that wait for the end of the frame; [End]; the stored settings
+/// are saved; memory is freed.
 class MainLoop {
 public:
     /// Where a service of the engine joins the frame.
@@ -30,13 +31,13 @@ public:
     /// What is left of a frame while the application is paused.
     static void RunPaused();
 
-    /// Both tell the behaviours when the state changes.
+    /// Both tell the behaviours when the state changes; a change of pause then saves the stored settings.
     static void SetPaused(bool paused);
     static void SetFocused(bool focused);
     static bool IsPaused();
     static bool IsFocused();
 
-    /// Runs the quit steps, destroys every object and joins the workers.
+    /// Runs the quit steps, destroys every object, saves the stored settings and joins the workers.
     static void Shutdown();
 
 private:

@@ -65,6 +65,10 @@ OptionalText VersionManager::ReadCurVersion() {
     return persistent ? persistent : VersionIn(ReadStreamingVersion());
 }
 
+OptionalText VersionManager::ReadVersion(std::string_view text) {
+    return VersionIn(ParseContent(text));
+}
+
 bool VersionManager::IsWellFormed(std::string_view version) {
     return std::ranges::all_of(Split(version, '.'), [](auto part) { return ParseNumber<int>(part).has_value(); });
 }
@@ -94,6 +98,14 @@ void VersionManager::CheckVersion() {
     const OptionalText persistent = VersionIn(lines);
     if (!persistent) {
         EngineLog::Error("The downloaded version.txt holds no version, so the patch files are cleared");
+        return ClearPatchFiles();
+    }
+    // The manifest and the audio beside version.txt came with the version that it names, and would not match
+    // the bundles of another.
+    const fs::path versions = Folders::Persistent / "HotUpdate";
+    if (FolderExists(versions) && !FolderExists(versions / *persistent)) {
+        EngineLog::Error("The downloaded version {0} is not installed, so the patch files are cleared",
+                         persistent);
         return ClearPatchFiles();
     }
     const OptionalText packaged = VersionIn(ReadStreamingVersion());

@@ -28,13 +28,18 @@ public:
     /// Always well formed, and so safe in a path; a file that holds no such version is passed over.
     static OptionalText ReadCurVersion();
 
+    /// The one reading of a version text, the updater's included: its last line that is not blank, when that is
+    /// well formed.
+    static OptionalText ReadVersion(std::string_view text);
+    /// Dotted numbers, each with an optional sign and within 32 bits.
     static bool IsWellFormed(std::string_view version);
     /// 1 when the first is newer, -1 when the second is. Throws when a part that it has to compare is no number.
     static int CompareVersion(std::string_view first, std::string_view second);
 
     /// Clears what an earlier installation left.
     static void CheckFirstStartApp();
-    /// Clears patches that the package has caught up with, or whose version cannot be read.
+    /// Clears patches that the package has caught up with, whose version cannot be read, or whose version is not
+    /// the one that was installed.
     static void CheckVersion();
     /// Clears a mini client's patches once a full package is installed.
     static void CheckFullToMiniclient();

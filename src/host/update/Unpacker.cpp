@@ -1,5 +1,7 @@
 #include "host/update/Unpacker.h"
 
+#include <set>
+
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/core/EngineLog.h"
@@ -23,9 +25,22 @@ Status Export(const ZipFile& archive, const ZipEntryInfo& entry, const fs::path&
     return written;
 }
 
+/// Which of two entries of one name wins would depend on where an unpacking was broken off and resumed.
+Status NamesEachFileOnce(const ZipFile& archive, const fs::path& saveDir) {
+    std::set<fs::path> targets;
+    Status once;
+    archive.ListFile("", [&](const ZipEntryInfo& entry) {
+        const auto target = entry.IsFile() ? ContainedPath(saveDir, entry.Name) : std::nullopt;
+        if (target && !targets.insert(*target).second && once)
+            once = Fail("the archive names {0} twice", entry.Name);
+    });
+    return once;
+}
+
 Result<FileBatch> ListEntries(const fs::path& path, const fs::path& saveDir) {
     auto opened = ZipFile::Open(path);
     if (!opened) return Failure{opened.Reason()};
+    if (const Status once = NamesEachFileOnce(*opened, saveDir); !once) return Failure{once.Reason()};
 
     const auto archive = std::make_shared<ZipFile>(std::move(*opened));
     FileBatch batch;
@@ -81,6 +96,7 @@ bool Unpacker::AllOrNothing(const std::string& zipPath, const fs::path& saveDir,
     };
     const auto archive = ZipFile::Open(zipPath);
     if (!archive) return fail(archive.Reason());
+    if (const Status once = NamesEachFileOnce(*archive, saveDir); !once) return fail(once.Reason());
 
     archive->ListFile("", [&](const ZipEntryInfo& entry) {
         if (const Status written = entry.IsFile() ? Export(*archive, entry, saveDir) : Status(); !written)

@@ -4,9 +4,10 @@
 
 namespace gamehost {
 
-/// Unpacks the files of a zip archive into a folder. An entry whose name leads out of the folder fails, a link
-/// becomes a plain file, and whoever has an old file open keeps its content. Every failure is logged. `lastError`
-/// belongs to whoever runs the routine.
+/// Unpacks the files of a zip archive into a folder. An archive that names one file twice is refused before
+/// anything is written; an entry whose name leads out of the folder fails, a link becomes a plain file, and
+/// whoever has an old file open keeps its content. Every failure is logged. `lastError` belongs to whoever runs
+/// the routine.
 class Unpacker {
 public:
     /// The journal of `InThread`: the archive's path with ".tmp" for every ".zip", or else with ".tmp" added.

@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(EngineLog, HooksHearOtherThreadsAtTheNextFrame) {
     LogCapture log;
@@ -20,13 +21,22 @@ TEST(EngineLog, HooksHearOtherThreadsAtTheNextFrame) {
     EXPECT_THAT(log.lines, ElementsAre("{verbatim}", "from afar"));
 }
 
-TEST(StoredSettings, AreWrittenAtOnceAndADamagedFileIsSetAside) {
+TEST(StoredSettings, AreWrittenOnceAFrameAtPauseAndAtQuitAndADamagedFileIsSetAside) {
     const TempFolder folder;
     StoredSettings::Open(folder / "settings");
-    StoredSettings::SetInt("level", 3);
+    const auto written = [&] { return ReadText(folder / "settings").ValueOr("none"); };
+    const std::function<void()> ends[] = {
+        [] { StepFrames(); }, [] { MainLoop::SetPaused(true), MainLoop::SetPaused(false); }, MainLoop::Shutdown};
+    for (int level = 0; level < std::ssize(ends); ++level) {
+        StoredSettings::SetInt("level", level);
+        const std::string entry = Format("\"level\": {0}", level);
+        EXPECT_THAT(written(), Not(HasSubstr(entry))) << level;
+        ends[level]();
+        EXPECT_THAT(written(), HasSubstr(entry)) << level;
+    }
     EXPECT_THROW(StoredSettings::SetString("name", "\xFF"), Error);
     StoredSettings::Open(folder / "settings");
-    EXPECT_EQ(StoredSettings::GetInt("level"), 3);
+    EXPECT_EQ(StoredSettings::GetInt("level"), 2);
     EXPECT_EQ(StoredSettings::GetString("level", "none"), "none");
 
     LogCapture log;

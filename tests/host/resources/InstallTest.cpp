@@ -55,6 +55,18 @@ TEST(Versions, CompareAsNumbers) {
         EXPECT_THROW(VersionManager::CompareVersion(malformed, "1.0"), Error) << malformed;
 }
 
+TEST(Versions, AreReadFromTheLastLineThatIsNotBlank) {
+    const std::pair<const char*, OptionalText> cases[] = {{"a note\n 1.0.25 \r\n\n", "1.0.25"},
+                                                          {"1.0.0.5", "1.0.0.5"},
+                                                          {"1. -0", "1. -0"},
+                                                          {"release 1.0.1", std::nullopt},
+                                                          {"1.0.99999999999", std::nullopt},
+                                                          {"1.0\nnote", std::nullopt},
+                                                          {"\n \n", std::nullopt},
+                                                          {"", std::nullopt}};
+    for (const auto& [text, version] : cases) EXPECT_EQ(VersionManager::ReadVersion(text), version) << text;
+}
+
 TEST_F(Install, PatchesStayOnlyWhileTheyAreNewer) {
     const std::tuple<const char*, const char*, bool, bool> cases[] = {
         // The persistent version and mini-client file; whether bundles and scripts stay.

@@ -11,8 +11,10 @@ test("a download resumes, and each misbehaviour has its code", function()
         {"/ten", "abcd", 0, "abcd456789"},
         {"/ten", "longer than the remote one", 0, TEN},
         {"/no-get", "abcdefghij", 0, "abcdefghij"},
-        {"/no-get", "abcd", 101, "abcd"},
+        {"/no-get", nil, 101, ""},
+        {"/no-get", "abcd", 104, ""},
         {"/moved", nil, 101, ""},
+        {"/moved-too", nil, 103, nil},
         {"/cut", "ab", 102, "ab234"},
         {"/missing", nil, 103, nil},
         {"/empty", nil, 103, nil},
@@ -30,6 +32,8 @@ test("a download resumes, and each misbehaviour has its code", function()
     test.Equal(run("DwnloadFile", server .. "/ten", path .. "/below-a-file", DONE, nil), {false, 101})
     test.Equal(run("DownloadPatchAsync", server .. "/ten", "/dev/full", "", DONE, nil), {false, 102})
     test.Contains(manager:GetLastError(), "1http download fail:/dev/full: No space left")
+    test.Equal(run("DownloadPatchAsync", server .. "/huge", path, "", DONE, nil), {false, 103})
+    test.Contains(manager:GetLastError(), "2 GiB or more")
 end)
 
 test("progress starts at what is on disk, and a stop ends a stalled download", function()

@@ -44,6 +44,7 @@ void AddMisbehaviours(HttpServer& server) {
     onGet("/wrong-range", [](const Call& call) { call.Reply(206, "012345", "Content-Range: bytes 0-5/10\r\n"); });
     onGet("/grown", [](const Call& call) { call.Reply(200, "0123456789more"); });
     onGet("/stalls", [](const Call& call) { call.ReplyFile(kTen, 3), call.Stall(); });
+    server.On("/moved-too", [](const Call& call) { call.Reply(302, "", "Location: /ten\r\n"); });
     server.On("/no-length", [](const Call& call) { call.Write("HTTP/1.0 200 OK\r\n\r\n"); });
     server.On("/huge",
               [](const Call& call) { call.Write("HTTP/1.0 200 OK\r\nContent-Length: 4294967306\r\n\r\n"); });
@@ -81,6 +82,8 @@ with zipfile.ZipFile("good.zip", "w", zipfile.ZIP_DEFLATED) as z:
     z.writestr(link, "/etc/passwd")
 with zipfile.ZipFile("escaping.zip", "w") as z:
     for name in ["first", "../escaped", "last"]: z.writestr(name, "1")
+with zipfile.ZipFile("twice.zip", "w") as z:
+    for name in ["first", "sub/a", "sub/a"]: z.writestr(name, name)
 )"});
     game.environment["ARCHIVES"] = folder.Path();
     const Outcome outcome = Run("Unpacking");

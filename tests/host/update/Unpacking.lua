@@ -24,12 +24,14 @@ test("every form keeps names apart by case, writes links as files and spares ope
     end
 end)
 
-test("every form fails on a missing archive and on a name that leads out", function()
+test("every form fails on a missing archive, on a name that leads out and on one file named twice", function()
     for name, unpack in pairs(forms) do
         assert(not unpack(archive("missing.zip"), at("out")), name)
         assert(not unpack(archive("escaping.zip"), at("out/" .. name)), name)
         test.Equal({read("out/" .. name .. "/first"), read("out/escaped"), read("out/" .. name .. "/last")},
                    {name ~= "blocking" and "1" or nil}, name)
+        assert(not unpack(archive("twice.zip"), at("twice/" .. name)), name)
+        test.Equal(read("twice/" .. name .. "/first"), nil, name)
     end
     test.Equal(test.Logged("解压失败,删除文件:"), 3)
     manager:Decompress(archive("missing.zip"), at("out"))

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Md5.h"
 #include "base/Text.h"
 #include "support/HttpServer.h"
 #include "support/Nginx.h"
@@ -59,6 +60,23 @@ protected:
     }
     fs::path Published(std::string_view name) const { return folder / "site/patch/android" / name; }
 
+    /// Publishes the patch of `version` once more as `name`, its own version text saying `says`.
+    void Republish(const std::string& version, const std::string& name, const std::string& says) const {
+        const fs::path archive = Published(name + ".zip");
+        if (name != version) fs::copy_file(Published(version + ".zip"), archive);
+        const TempFolder staging;
+        fs::create_directories(staging / "Install");
+        ReplaceFile(staging / "Install/version.txt", says).OrThrow();
+        Process zip =
+            *Process::Start({"zip", "-q", archive.string(), "Install/version.txt"}, {.folder = staging.Path()});
+        ASSERT_EQ(zip.Wait(), 0) << zip.Errors();
+        ReplaceFile(archive.native() + ".md5", ToUpper(*Md5::OfFile(archive))).OrThrow();
+        ReplaceFile(Published("version.txt"), name + "\n").OrThrow();
+    }
+    long Downloads(std::string_view name) const {
+        return std::ranges::count(Split(nginx.AccessLog(), '\n'), Format("GET /android/{0} 200 -", name));
+    }
+
     Outcome Start(std::map<std::string, std::string> environment = {}) const {
         environment.try_emplace("GAMEHOST_PATCH_HOST", nginx.Host());
         return RunProgram({"run", folder / "store/app", "--headless", "--step", "0.02", "--data", data},
@@ -105,7 +123,7 @@ TEST_F(Updater, GivesUpOnACorruptDownloadUntilTheNextStart) {
     archive[archive.size() / 2] ^= 1;
     ReplaceFile(Published("2.zip"), archive).OrThrow();
     EXPECT_THAT(ExpectToRun("1.9"), HasSubstr("md5比较不匹配"));
-    EXPECT_EQ(std::ranges::count(Split(nginx.AccessLog(), '\n'), "GET /android/2.zip 200 -"), 3);
+    EXPECT_EQ(Downloads("2.zip"), 3);
 
     Publish("2");
     ExpectToRun("2");
@@ -125,6 +143,55 @@ TEST_F(Updater, SurvivesAFullDisk) {
         fs::remove(file);
     }
     ExpectToRun("2");
+}
+
+TEST_F(Updater, RefusesAPatchWhoseVersionDoesNotRead) {
+    Publish("2");
+    // The patch's own text, and then the server's, holds no version that the host can read.
+    for (const auto& [name, says] : {std::pair{"2", "release 2"}, {"2.99999999999", "2.99999999999"}}) {
+        Republish("2", name, says);
+        for (int start = 0; start < 2; ++start)
+            EXPECT_THAT(ExpectToRun("1.9"), Not(HasSubstr("Updated to version"))) << name;
+    }
+    EXPECT_EQ(Downloads("2.zip"), 1);
+    EXPECT_EQ(Downloads("2.99999999999.zip"), 0);
+}
+
+TEST_F(Updater, RunsOneWholeVersionWhateverTheInstalledVersionTextSays) {
+    Publish("2");
+    ExpectToRun("2");
+    fs::rename(data, folder / "before");
+    for (const char* damaged : {"2.0.0.5", "2.-0", "release 2", "2.99999999999"}) {
+        SCOPED_TRACE(damaged);
+        fs::remove_all(data);
+        fs::copy(folder / "before", data, fs::copy_options::recursive);
+        ReplaceFile(data / "version.txt", damaged).OrThrow();
+
+        nginx.Stop();
+        EXPECT_THAT(Start().output, AnyOf(Whole("1.9"), Whole("2")));
+        nginx.Start();
+        const long before = Downloads("2.zip");
+        ExpectToRun("2");
+        EXPECT_THAT(ExpectToRun("2"), HasSubstr("skip lua update"));
+        EXPECT_LE(Downloads("2.zip"), before + 1);
+    }
+}
+
+TEST_F(Updater, FetchesTheWholePatchWhenTheServerRefusesToResumeIt) {
+    Publish("2");
+    HttpServer refusing;
+    refusing.On("*", [&](const HttpServer::Call& call) {
+        if (!call.Header("range").empty()) return call.Reply(416, "");
+        const auto file = ReadText(folder / "site/patch" / call.target.substr(1, call.target.find('?') - 1));
+        file ? call.ReplyFile(*file) : call.Reply(404, "");
+    });
+    ExpectToRun("1.9", {{"GAMEHOST_PATCH_HOST", ""}});
+
+    // What a kill left of the archive.
+    const fs::path part = data / "Download/Update" / (*ReadText(Published("2.zip.md5")) + ".zip");
+    fs::create_directories(part.parent_path());
+    ReplaceFile(part, ReadText(Published("2.zip"))->substr(0, 1000)).OrThrow();
+    ExpectToRun("2", {{"GAMEHOST_PATCH_HOST", refusing.Host()}});
 }
 
 /// The changes to the disk are dealt out among this many tests, which can run side by side.

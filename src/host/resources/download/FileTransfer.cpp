@@ -72,6 +72,9 @@ void FileTransfer::Read() {
 
 bool FileTransfer::Accept(const HttpResponse& head) {
     m_announced = head.contentLength;
+    // Before the body the length is what the file held: the server refuses to resume, and may still send the
+    // whole.
+    if (head.status == 416 && m_length > 0) return Blame(Fault::WrongRange, head.statusLine);
     if (head.status != 200 && head.status != 206) return Blame(Fault::Request, head.statusLine);
     if (!Honours(m_request.range, head)) return Blame(Fault::WrongRange, std::string(kWrongRange));
     m_reading = true;

@@ -19,7 +19,7 @@ public:
     enum class Fault {
         None,
         Request,     ///< No answer, or a status other than 200 and 206. Nothing was written.
-        WrongRange,  ///< The server answered with other bytes than those asked for. Nothing was written.
+        WrongRange,  ///< Other bytes than those asked for, or a resume refused with 416. Nothing was written.
         Read,        ///< The connection broke, or the file could not be written.
         Close,
     };

@@ -82,6 +82,8 @@ Routine HttpDownLoad::Start(std::string url, fs::path filePath, std::int64_t fro
 Routine HttpDownLoad::Run(Download download, OnComplete onComplete, Action<float> onProgress) {
     if (download.total <= 0 || download.total > kMaxLength) {
         EngineLog::Info(kNoLength, download.url);
+        if (download.total > kMaxLength)
+            Report("{0} has {1} bytes: 2 GiB or more cannot be downloaded", download.url, download.total);
         co_return onComplete(false, E_HTTP_HEADER_FAIL);
     }
     auto file = OpenToResume(download.path, download.total);
@@ -112,11 +114,13 @@ HttpDownLoad::ErrorCode HttpDownLoad::Judge(const Download& download) {
         case Fault::None: break;
         case Fault::Request: Report(kSetUpFailure, reason); return E_HTTP_CONN_FAIL;
         case Fault::Close: Report(kCloseFailure, reason); return E_CLOSE_FAIL;
-        case Fault::WrongRange:
+        case Fault::WrongRange: {
             Report(kSetUpFailure, reason);
-            // Such a server can only ever deliver the file from its start.
-            if (std::error_code ignored; !download.from) fs::resize_file(download.path, 0, ignored);
+            // Such a server does not send the rest of a file, so the next try asks for all of it.
+            std::error_code ignored;
+            fs::resize_file(download.path, 0, ignored);
             return E_DATA_ERROR;
+        }
         case Fault::Read:
             Report(kReadFailure, reason);
             errInfo = Format("[1:{0}]", reason);
@@ -135,13 +139,13 @@ HttpDownLoad::ErrorCode HttpDownLoad::Judge(const Download& download) {
 
 Routine HttpDownLoad::GetBytes(std::string url, std::int64_t from, std::int64_t to,
                                std::span<std::uint8_t> bytes) {
-    std::int64_t total = 0;
-    co_await GetLength(url, &total);
-    if (total == 0) EngineLog::Info(kNoLength, url);
-
     HttpRequest get = FileTransfer::RequestFor(url, ByteRange{from, to});
     get.followRedirects = true;
     get.maxBodySize = bytes.size();
+    std::int64_t total = 0;
+    co_await Measure(get, &total);
+    if (total == 0) EngineLog::Info(kNoLength, url);
+
     const auto request = WebRequest::New(get);
     EngineLog::Info("waiting for download");
     co_await Fetch(request);
@@ -159,10 +163,24 @@ Routine HttpDownLoad::GetBytes(std::string url, std::int64_t from, std::int64_t 
 }
 
 Routine HttpDownLoad::GetLength(std::string url, std::int64_t* length) {
-    const auto head = WebRequest::New({.url = url, .method = "HEAD", .timeout = kHeadSeconds, .http10 = true});
-    co_await Fetch(head);
-    *length = head->Response() ? head->Response().contentLength : 0;
-    if (!head->Response() && !m_isStop) Report("http get head error:{0}, url:{1}", head->FailureReason(), url);
+    return Measure(FileTransfer::RequestFor(std::move(url), std::nullopt), length);
+}
+
+/// Another way to the file than the GET's could lead to another file.
+Routine HttpDownLoad::Measure(HttpRequest get, std::int64_t* length) {
+    HttpRequest head = std::move(get);
+    head.method = "HEAD";
+    head.range.reset();
+    head.timeout = kHeadSeconds;
+    const auto request = WebRequest::New(head);
+    co_await Fetch(request);
+
+    const HttpResponse& response = request->Response();
+    const bool measured = response && response.status / 100 == 2;
+    *length = measured ? response.contentLength : 0;
+    if (!measured && !m_isStop)
+        Report("http get head error:{0}, url:{1}", request->FailureReason().value_or(response.statusLine),
+               head.url);
 }
 
 Routine HttpDownLoad::Fetch(std::shared_ptr<WebRequest> request) {

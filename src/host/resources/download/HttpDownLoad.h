@@ -24,7 +24,8 @@ public:
         E_HTTP_DISCONNECT = 102,
         /// No usable length.
         E_HTTP_HEADER_FAIL = 103,
-        /// More bytes than expected, or other ones.
+        /// More bytes than expected, or other ones. When the server would not resume, the part on disk is dropped,
+        /// so that the next try fetches the whole.
         E_DATA_ERROR = 104,
         E_STOP = 105,
     };
@@ -44,7 +45,8 @@ public:
 
     /// Leaves `bytes` alone unless the whole range arrives and fits.
     Routine GetBytes(std::string url, std::int64_t from, std::int64_t to, std::span<std::uint8_t> bytes);
-    /// As a HEAD request announces it: -1 when it does not, 0 when it fails.
+    /// As a HEAD request announces it: -1 when it does not, 0 when it fails. The HEAD goes the way that the GET of
+    /// a download goes.
     Routine GetLength(std::string url, std::int64_t* length);
 
     /// For good: a stopped instance downloads nothing more.
@@ -61,6 +63,8 @@ private:
     Routine Run(Download download, OnComplete onComplete, Action<float> onProgress);
     Routine Transfer(Download download, File file, OnComplete onComplete, Action<float> onProgress);
     ErrorCode Judge(const Download& download);
+    /// Asks as `get` would, but for the head alone.
+    Routine Measure(HttpRequest get, std::int64_t* length);
     Routine Fetch(std::shared_ptr<WebRequest> request);
     void Report(std::string_view format, const auto&... arguments);
 
