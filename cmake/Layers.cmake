@@ -11,6 +11,7 @@ set(GAMEHOST_LAYERS
     engine/barcode
     engine/text
     engine/ui
+    engine/skeleton
     engine/physics
     engine/audio
     engine/video

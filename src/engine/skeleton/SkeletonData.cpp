@@ -1,0 +1,144 @@
+#include "engine/skeleton/SkeletonData.h"
+
+#include <algorithm>
+
+namespace gamehost {
+namespace {
+
+template <class T>
+int IndexOf(const std::vector<T>& list, std::string_view name) {
+    const auto found = std::ranges::find(list, name, &T::name);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+}  // namespace
+
+void BoneData::Describe(Fields& fields) {
+    fields("name", name);
+    fields("parent", parent);
+    fields("position", position);
+    fields("rotation", rotation);
+    fields("scale", scale);
+}
+
+void SlotData::Describe(Fields& fields) {
+    fields("name", name);
+    fields("bone", bone);
+    fields("sprite", sprite);
+    fields("size", size);
+    fields("pivot", pivot);
+    fields("color", color);
+}
+
+void BoneTimeline::Describe(Fields& fields) {
+    fields("rotation", rotation);
+    fields("x", x);
+    fields("y", y);
+    fields("scale", scale);
+}
+
+void SpriteSwitch::Describe(Fields& fields) {
+    fields("time", time);
+    fields("sprite", sprite);
+}
+
+void SlotTimeline::Describe(Fields& fields) {
+    fields("sprite", sprite);
+    fields("alpha", alpha);
+}
+
+void FieldTraits<TimedName>::Load(TimedName& value, const DataNode& node) {
+    const auto items = node.Items();
+    if (items.size() != 2) node.Reject("expected [time, name]");
+    value.time = static_cast<float>(items[0].AsNumber());
+    value.name = items[1].AsText();
+}
+
+void AnimationData::Describe(Fields& fields) {
+    fields("duration", duration);
+    fields("bones", bones);
+    fields("slots", slots);
+    fields("events", events);
+}
+
+void SkeletonData::Describe(Fields& fields) {
+    fields("bones", bones);
+    fields("slots", slots);
+    fields("animations", animations);
+}
+
+Handle<SkeletonData> SkeletonData::Read(const DataNode& document) {
+    auto data = Asset::New<SkeletonData>();
+    Fields::Of(*data).Load(document);
+    if (auto linked = data->Link(); !linked) document.Reject(linked.Reason());
+    return data;
+}
+
+int SkeletonData::FindBone(std::string_view name) const {
+    return IndexOf(bones, name);
+}
+
+int SkeletonData::FindSlot(std::string_view name) const {
+    return IndexOf(slots, name);
+}
+
+const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {
+    const auto found = animations.find(std::string(name));
+    return found == animations.end() ? nullptr : &found->second;
+}
+
+Status SkeletonData::Link() {
+    m_parents.clear();
+    for (const BoneData& bone : bones) {
+        if (FindBone(bone.name) != static_cast<int>(m_parents.size()))
+            return Fail("the bone \"{0}\" is named twice", bone.name);
+        const int parent = bone.parent.empty() ? -1 : FindBone(bone.parent);
+        if (!bone.parent.empty() && parent < 0)
+            return Fail("the bone \"{0}\" names the unknown parent \"{1}\"", bone.name, bone.parent);
+        m_parents.push_back(parent);
+    }
+
+    // Each bone comes after its parent: by depth, which a cycle never reaches.
+    std::vector<int> depth(bones.size(), -1);
+    for (std::size_t start = 0; start < bones.size(); ++start) {
+        std::vector<int> chain;
+        int bone = static_cast<int>(start);
+        while (bone >= 0 && depth[bone] < 0) {
+            if (std::ranges::find(chain, bone) != chain.end())
+                return Fail("the bone \"{0}\" is its own ancestor", bones[bone].name);
+            chain.push_back(bone);
+            bone = m_parents[bone];
+        }
+        int reached = bone < 0 ? -1 : depth[bone];
+        for (auto link = chain.rbegin(); link != chain.rend(); ++link) depth[*link] = ++reached;
+    }
+    m_poseOrder.resize(bones.size());
+    for (std::size_t i = 0; i < bones.size(); ++i) m_poseOrder[i] = static_cast<int>(i);
+    std::ranges::stable_sort(m_poseOrder, {}, [&](int bone) { return depth[bone]; });
+
+    m_slotBones.clear();
+    for (const SlotData& slot : slots) {
+        const int bone = FindBone(slot.bone);
+        if (bone < 0) return Fail("the slot \"{0}\" names the unknown bone \"{1}\"", slot.name, slot.bone);
+        m_slotBones.push_back(bone);
+    }
+    for (auto& [name, animation] : animations) {
+        if (!(animation.duration >= 0)) return Fail("the animation \"{0}\" has a negative duration", name);
+        animation.boneIndices.clear();
+        for (const auto& [bone, timeline] : animation.bones) {
+            animation.boneIndices.push_back(FindBone(bone));
+            if (animation.boneIndices.back() < 0)
+                return Fail("the animation \"{0}\" moves the unknown bone \"{1}\"", name, bone);
+        }
+        animation.slotIndices.clear();
+        for (const auto& [slot, timeline] : animation.slots) {
+            animation.slotIndices.push_back(FindSlot(slot));
+            if (animation.slotIndices.back() < 0)
+                return Fail("the animation \"{0}\" changes the unknown slot \"{1}\"", name, slot);
+        }
+        std::ranges::stable_sort(animation.events, {}, &TimedName::time);
+    }
+    return {};
+}
+
+}  // namespace gamehost
