@@ -54,21 +54,18 @@ void BareLoop(benchmark::State& state) {
         time = std::fmod(time + kFrame, 2.0f);
         const float degrees = 30 * (time < 1 ? time : 2 - time);
         for (SkeletonMesh& mesh : meshes) {
-            mesh.positions.clear();
-            mesh.uvs.clear();
-            mesh.colors.clear();
-            mesh.indices.clear();
+            std::vector<Vertex>& vertices = mesh.geometry.EditVertices();
+            std::vector<std::uint32_t>& indices = mesh.geometry.EditIndices();
+            vertices.clear();
+            indices.clear();
             for (int bone = 0; bone < kBones; ++bone) {
                 const Affine2 own = Affine2::Of({2, 0}, degrees, {1, 1});
                 world[bone] = bone > 0 ? world[bone - 1] * own : own;
-                const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+                const auto first = static_cast<std::uint32_t>(vertices.size());
                 for (const Vector2 corner :
-                     {Vector2(-1, -0.5f), Vector2(-1, 0.5f), Vector2(1, 0.5f), Vector2(1, -0.5f)}) {
-                    mesh.positions.emplace_back(world[bone].Apply(corner), 0);
-                    mesh.uvs.emplace_back(corner);
-                    mesh.colors.push_back({});
-                }
-                for (const std::uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u}) mesh.indices.push_back(first + index);
+                     {Vector2(-1, -0.5f), Vector2(-1, 0.5f), Vector2(1, 0.5f), Vector2(1, -0.5f)})
+                    vertices.push_back({.position = {world[bone].Apply(corner), 0}, .uv = corner});
+                for (const std::uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(first + index);
             }
         }
         benchmark::DoNotOptimize(meshes.data());

@@ -38,6 +38,7 @@ void BindWidgets(Module& globals);
 void BindDialogs(Module& globals);
 void BindPhysics(Module& globals);
 void BindText(Module& globals);
+void BindSkeletons(Module& globals);
 
 // host/
 void BindScriptHost(Module& globals);

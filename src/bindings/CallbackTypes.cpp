@@ -6,6 +6,8 @@
 #include "engine/core/EngineLog.h"
 #include "engine/device/SystemVolume.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
@@ -48,16 +50,12 @@ class RichTextTextInfo;
 class ScriptDebugRecord;
 class SequenceEventInfo;
 class Shader;
-class SkeletonEvent;
-class SkeletonGraphic;
 class SkeletonInstruction;
-class SkeletonRenderer;
 class Sprite;
 class SpriteRenderer;
 class Stream;
 class Text;
 class Texture;
-class TrackEntry;
 class TweenAnimation;
 class TweenPath;
 class Uri;
@@ -194,15 +192,16 @@ constexpr CallbackRow kRows[] = {
     Row<Action<Handle<PlayableDirector>>>("Stdlib.Action_Engine_Playables_PlayableDirector"),
     Row<Func<OptionalText(OptionalText)>>("Stdlib.Func_string_string"),
     Row<"ArmatureKit.ListenerDelegate_ArmatureKit_EventObject", void(OptionalText, Shared<ArmatureEvent>)>(),
-    Row<"SkeletonKit.Engine.SkeletonGraphic.SkeletonRendererDelegate", void(Handle<SkeletonGraphic>)>(),
-    Row<"SkeletonKit.Engine.UpdateBonesDelegate", void(Handle<Component>)>(),
+    Row<SkeletonGraphic::SkeletonRendererDelegate>("SkeletonKit.Engine.SkeletonGraphic.SkeletonRendererDelegate"),
+    Row<SkeletonInstance::UpdateBonesDelegate>("SkeletonKit.Engine.UpdateBonesDelegate"),
     Row<"SkeletonKit.Engine.MeshGeneratorDelegate", void(Shared<MeshGeneratorBuffers>)>(),
     Row<"SkeletonKit.Engine.SkeletonRenderer.InstructionDelegate", void(Shared<SkeletonInstruction>)>(),
-    Row<"SkeletonKit.Engine.SkeletonRenderer.SkeletonRendererDelegate", void(Handle<SkeletonRenderer>)>(),
+    Row<SkeletonRenderer::SkeletonRendererDelegate>(
+        "SkeletonKit.Engine.SkeletonRenderer.SkeletonRendererDelegate"),
     Row<Func<bool(OptionalText)>>("Stdlib.Func_string_bool"),
     Row<"SkeletonKit.Engine.SkeletonUtility.SkeletonUtilityDelegate", void()>(),
-    Row<"SkeletonKit.AnimationState.TrackEntryDelegate", void(Shared<TrackEntry>)>(),
-    Row<"SkeletonKit.AnimationState.TrackEntryEventDelegate", void(Shared<TrackEntry>, Shared<SkeletonEvent>)>(),
+    Row<AnimationState::TrackEntryDelegate>("SkeletonKit.AnimationState.TrackEntryDelegate"),
+    Row<AnimationState::TrackEntryEventDelegate>("SkeletonKit.AnimationState.TrackEntryEventDelegate"),
     Row<Action<float>>("Stdlib.Action_float"),
     Row<EventHandler<EventArgs>>("Stdlib.EventHandler"),
     Row<AudioManager::SourceCallback>("Client.AudioManager.SourceCallback"),

@@ -40,6 +40,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindLayouts(globals);
     BindEventSystem(globals);
     BindWidgets(globals);
+    BindSkeletons(globals);
     BindDialogs(globals);
     BindPhysics(globals);
     BindAudio(globals);

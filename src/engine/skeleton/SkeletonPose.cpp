@@ -82,10 +82,10 @@ void SkeletonPose::Apply(const AnimationState& state) {
 }
 
 void SkeletonPose::BuildMesh(SkeletonMesh& mesh, float scale) const {
-    mesh.positions.clear();
-    mesh.uvs.clear();
-    mesh.colors.clear();
-    mesh.indices.clear();
+    std::vector<Vertex>& vertices = mesh.geometry.EditVertices();
+    std::vector<std::uint32_t>& indices = mesh.geometry.EditIndices();
+    vertices.clear();
+    indices.clear();
     mesh.parts.clear();
 
     const SkeletonData& data = *m_data;
@@ -100,21 +100,18 @@ void SkeletonPose::BuildMesh(SkeletonMesh& mesh, float scale) const {
         const Rect uv = sprite->OuterUv();
         const Color32 color = Color32::From(m_colors[slot]);
 
-        const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+        const auto first = static_cast<std::uint32_t>(vertices.size());
         // Bottom left, top left, top right, bottom right.
         const Vector2 corners[] = {{low.x, low.y}, {low.x, high.y}, {high.x, high.y}, {high.x, low.y}};
         const Vector2 uvs[] = {uv.Min(), {uv.x, uv.y + uv.height}, uv.Max(), {uv.x + uv.width, uv.y}};
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vector2 placed = bone.Apply(corners[corner]) * scale;
-            mesh.positions.emplace_back(placed, 0);
-            mesh.uvs.push_back(uvs[corner]);
-            mesh.colors.push_back(color);
-        }
-        for (const std::uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u}) mesh.indices.push_back(first + index);
+        for (int corner = 0; corner < 4; ++corner)
+            vertices.push_back(
+                {.position = {bone.Apply(corners[corner]) * scale, 0}, .color = color, .uv = uvs[corner]});
+        for (const std::uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(first + index);
 
         const Handle<Texture>& texture = sprite->GetTexture();
         if (mesh.parts.empty() || mesh.parts.back().texture != texture)
-            mesh.parts.push_back({texture, static_cast<int>(mesh.indices.size()) - 6, 0});
+            mesh.parts.push_back({texture, static_cast<int>(indices.size()) - 6, 0});
         mesh.parts.back().indexCount += 6;
     }
 }

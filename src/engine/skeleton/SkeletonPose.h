@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Color32.h"
+#include "engine/render/Geometry.h"
 #include "engine/skeleton/AnimationState.h"
 
 namespace gamehost {
@@ -25,10 +25,7 @@ struct SkeletonMesh {
         int indexCount = 0;
     };
 
-    std::vector<Vector3> positions;
-    std::vector<Vector2> uvs;
-    std::vector<Color32> colors;
-    std::vector<std::uint32_t> indices;
+    Geometry geometry;
     std::vector<Part> parts;
 };
 

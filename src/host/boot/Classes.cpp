@@ -7,7 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/ClassRegistry.h"
-#include "engine/skeleton/SkeletonAssets.h"
+#include "engine/skeleton/SkeletonClasses.h"
 #include "engine/text/TextAssets.h"
 #include "engine/ui/UIClasses.h"
 #include "engine/video/VideoPlayer.h"
@@ -50,7 +50,7 @@ void RegisterClasses() {
     RegisterRenderAssets();
     RegisterTextAssets();
     RegisterUIClasses();
-    RegisterSkeletonAssets();
+    RegisterSkeletonClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource, VideoPlayer>();
 
     // The host.

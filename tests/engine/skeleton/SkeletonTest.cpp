@@ -108,14 +108,15 @@ TEST_F(SkeletonTest, MeshesEachSlotAsAQuadAroundItsBone) {
     pose.Apply(state);
     SkeletonMesh mesh;
     pose.BuildMesh(mesh, 10);
-    ASSERT_EQ(mesh.positions.size(), 4u);
+    const auto& vertices = mesh.geometry.Vertices();
+    ASSERT_EQ(vertices.size(), 4u);
     // Turned a quarter: the hand points up from the elbow at (10, 4), half a unit either side.
-    EXPECT_NEAR(mesh.positions[0].x, 105, 1e-3);
-    EXPECT_NEAR(mesh.positions[0].y, 40, 1e-3);
-    EXPECT_NEAR(mesh.positions[2].x, 95, 1e-3);
-    EXPECT_NEAR(mesh.positions[2].y, 60, 1e-3);
-    EXPECT_EQ(mesh.colors[0].a, 128);
-    EXPECT_THAT(mesh.indices, testing::ElementsAre(0, 1, 2, 2, 3, 0));
+    EXPECT_NEAR(vertices[0].position.x, 105, 1e-3);
+    EXPECT_NEAR(vertices[0].position.y, 40, 1e-3);
+    EXPECT_NEAR(vertices[2].position.x, 95, 1e-3);
+    EXPECT_NEAR(vertices[2].position.y, 60, 1e-3);
+    EXPECT_EQ(vertices[0].color.a, 128);
+    EXPECT_THAT(mesh.geometry.Indices(), testing::ElementsAre(0, 1, 2, 2, 3, 0));
     ASSERT_EQ(mesh.parts.size(), 1u);
     EXPECT_EQ(mesh.parts[0].indexCount, 6);
 }

@@ -1,0 +1,55 @@
+#include "bindings/Bindings.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/skeleton/SkeletonUtility.h"
+
+namespace gamehost {
+namespace {
+
+/// The members that both faces of a skeleton have.
+template <class Face>
+lua::ClassBuilder<Face> WithSkeleton(lua::ClassBuilder<Face> face) {
+    return face.template Property<&Face::GetSkeleton, &Face::SetSkeleton>("Skeleton")
+        .template Getter<&Face::GetAnimationState>("AnimationState")
+        .template Property<&Face::TimeScale, &Face::SetTimeScale>("TimeScale")
+        .template Event<&Face::OnMeshBuilt>("OnMeshBuilt");
+}
+
+}  // namespace
+
+void BindSkeletons(Module& globals) {
+    const Module kit = globals.Open("SkeletonKit");
+    kit.Class<SkeletonData>("SkeletonData").Getter<&SkeletonData::Name>("Name");
+
+    kit.Class<AnimationState>("AnimationState")
+        .Method<&AnimationState::Play>("Play")
+        .Method<&AnimationState::Queue>("Queue", Defaults(0.0f))
+        .Method<&AnimationState::Stop>("Stop")
+        .Method<&AnimationState::StopAll>("StopAll")
+        .Method<&AnimationState::Current>("GetCurrent")
+        .Field<&AnimationState::TimeScale>("TimeScale")
+        .Event<&AnimationState::Started>("Started")
+        .Event<&AnimationState::Completed>("Completed")
+        .Event<&AnimationState::Ended>("Ended")
+        .Event<&AnimationState::EventFired>("EventFired");
+
+    kit.Class<TrackEntry>("TrackEntry")
+        .Getter<&TrackEntry::Animation>("Animation")
+        .Getter<&TrackEntry::Track>("Track")
+        .Getter<&TrackEntry::Time>("Time")
+        .Getter<&TrackEntry::Loop>("Loop")
+        .Getter<&TrackEntry::Delay>("Delay");
+
+    kit.Class<SkeletonEvent>("SkeletonEvent")
+        .Getter<&SkeletonEvent::Name>("Name")
+        .Getter<&SkeletonEvent::Time>("Time");
+
+    const Module engine = kit.Open("Engine");
+    WithSkeleton(engine.Class<SkeletonRenderer, Renderer>("SkeletonRenderer"));
+    WithSkeleton(engine.Class<SkeletonGraphic, Graphic>("SkeletonGraphic"));
+    engine.Class<SkeletonUtility, Behaviour>("SkeletonUtility")
+        .Method<&SkeletonUtility::BoneWorldPosition>("GetBoneWorldPosition")
+        .Method<&SkeletonUtility::Follow>("Follow");
+}
+
+}  // namespace gamehost

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace gamehost {
-
-/// Lets ".skeleton" files load as `SkeletonData`.
-void RegisterSkeletonAssets();
-
-}  // namespace gamehost

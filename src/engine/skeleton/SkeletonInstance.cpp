@@ -1,0 +1,41 @@
+#include "engine/skeleton/SkeletonInstance.h"
+
+namespace gamehost {
+
+void SkeletonInstance::SetData(Handle<SkeletonData> data) {
+    if (m_data == data && m_state) return;
+    m_data = std::move(data);
+    m_state = m_data ? std::make_shared<AnimationState>(m_data) : nullptr;
+    m_pose = m_data ? std::make_unique<SkeletonPose>(m_data) : nullptr;
+}
+
+void SkeletonInstance::PlayFirst(const std::string& animation, bool loop) {
+    if (m_data && !animation.empty() && m_data->FindAnimation(animation)) m_state->Play(0, animation, loop);
+}
+
+bool SkeletonInstance::Step(float seconds, Component& face) {
+    if (!m_data) return false;
+    // Listeners may replace the skeleton: they hold what they were given.
+    const auto state = m_state;
+    const Handle<Component> self(face);
+    state->Update(seconds);
+    if (!m_pose) return false;
+    m_pose->Apply(*state);
+    UpdateLocal(self);
+    UpdateWorld(self);
+    return m_pose != nullptr;
+}
+
+void SkeletonInstance::BuildMesh(SkeletonMesh& mesh, float scale, Component& face) {
+    if (m_pose) m_pose->BuildMesh(mesh, scale);
+    UpdateComplete(Handle<Component>(face));
+}
+
+void SkeletonSettings::Describe(Fields& fields) {
+    fields("Skeleton", skeleton);
+    fields("AnimationName", animationName);
+    fields("Loop", loop);
+    fields("TimeScale", timeScale);
+}
+
+}  // namespace gamehost

@@ -1,0 +1,36 @@
+local test = require "Scenario"
+local stage = require "Stage"
+local Kit = SkeletonKit
+
+local function load() return PResourceManager.LoadObject("Assets/arm.skeleton", nil, Kit.SkeletonData, nil) end
+
+test("a skeleton on a canvas turns its bar over an animation, and says so", function()
+    local canvas = stage.New()
+    local graphic = stage.Add(stage.Rect(canvas, "Arm", 300, 300, 10, 10), Kit.Engine.SkeletonGraphic)
+    graphic.Skeleton = load()
+    local state, heard = graphic.AnimationState, {}
+    state.EventFired = state.EventFired + function(entry, event)
+        heard[#heard + 1] = entry.Animation .. ":" .. event.Name
+    end
+    state.Completed = state.Completed + function(entry) heard[#heard + 1] = "completed " .. entry.Animation end
+
+    -- The bar lies to the right of the pivot, at (305, 305) on the screen.
+    test.Frames(2)
+    test.Pixels {{380, 305, "#FF0000"}, {305, 380, "#000000"}}
+    state:Play(0, "raise", false)
+    test.WaitUntil(function() return state:GetCurrent(0).Time >= 1 end)
+    test.Frames(2)
+    test.Pixels {{380, 305, "#000000"}, {305, 380, "#FF0000"}}
+    test.Equal(heard, {"raise:half", "completed raise"})
+end)
+
+test("a renderer and a utility follow the same bones in the scene", function()
+    local object = Engine.SceneObject.New("Arm")
+    local renderer = object:AddComponent(Kit.Engine.SkeletonRenderer)
+    local utility = object:AddComponent(Kit.Engine.SkeletonUtility)
+    renderer.Skeleton = load()
+    object.Transform.Position = Engine.Vector3.New(5, 0, 0)
+    test.Equal(utility:GetBoneWorldPosition("arm"), Engine.Vector3.New(5, 0, 0))
+    test.Raises("has no animation \"dance\"", function() renderer.AnimationState:Play(0, "dance", true) end)
+    Engine.Object.Destroy(object)
+end)
