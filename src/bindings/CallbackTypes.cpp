@@ -6,6 +6,7 @@
 #include "engine/core/EngineLog.h"
 #include "engine/device/SystemVolume.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/ArmatureView.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Canvases.h"
@@ -23,7 +24,6 @@
 namespace gamehost {
 
 // A callback only passes its parameters on, so their classes need no more than a declaration here.
-class ArmatureEvent;
 class BaseEventData;
 class BeatSyncInfo;
 class Camera;
@@ -191,7 +191,7 @@ constexpr CallbackRow kRows[] = {
     Row<Action<Handle<Font>>>("Stdlib.Action_Engine_Font"),
     Row<Action<Handle<PlayableDirector>>>("Stdlib.Action_Engine_Playables_PlayableDirector"),
     Row<Func<OptionalText(OptionalText)>>("Stdlib.Func_string_string"),
-    Row<"ArmatureKit.ListenerDelegate_ArmatureKit_EventObject", void(OptionalText, Shared<ArmatureEvent>)>(),
+    Row<ArmatureView::ListenerDelegate>("ArmatureKit.ListenerDelegate_ArmatureKit_EventObject"),
     Row<SkeletonGraphic::SkeletonRendererDelegate>("SkeletonKit.Engine.SkeletonGraphic.SkeletonRendererDelegate"),
     Row<SkeletonInstance::UpdateBonesDelegate>("SkeletonKit.Engine.UpdateBonesDelegate"),
     Row<"SkeletonKit.Engine.MeshGeneratorDelegate", void(Shared<MeshGeneratorBuffers>)>(),

@@ -1,7 +1,9 @@
 #include "bindings/Bindings.h"
+#include "engine/skeleton/ArmatureView.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/skeleton/SkeletonUtility.h"
+#include "host/resources/PResourceManager.h"
 
 namespace gamehost {
 namespace {
@@ -50,6 +52,32 @@ void BindSkeletons(Module& globals) {
     engine.Class<SkeletonUtility, Behaviour>("SkeletonUtility")
         .Method<&SkeletonUtility::BoneWorldPosition>("GetBoneWorldPosition")
         .Method<&SkeletonUtility::Follow>("Follow");
+
+    const Module armatures = globals.Open("ArmatureKit");
+    armatures.Class<Armature>("Armature")
+        .Getter<&Armature::Name>("Name")
+        .Getter<&Armature::BoneNames>("BoneNames")
+        .Getter<&Armature::AnimationNames>("AnimationNames");
+    armatures.Class<ArmaturePlayer>("ArmaturePlayer")
+        .Method<&ArmaturePlayer::Play>("Play", Defaults(0))
+        .Method<&ArmaturePlayer::Stop>("Stop")
+        .Getter<&ArmaturePlayer::IsPlaying>("IsPlaying")
+        .Getter<&ArmaturePlayer::LastAnimationName>("LastAnimationName")
+        .Property<&ArmaturePlayer::TimeScale, &ArmaturePlayer::SetTimeScale>("TimeScale");
+    armatures.Class<ArmatureEvent>("EventObject")
+        .Getter<&ArmatureEvent::Type>("Type")
+        .Getter<&ArmatureEvent::AnimationName>("AnimationName")
+        .Getter<&ArmatureEvent::Name>("Name");
+
+    globals.Class<ArmatureView, SkeletonGraphic>("ArmatureView")
+        .Getter<&ArmatureView::GetArmature>("Armature")
+        .Getter<&ArmatureView::GetPlayer>("Player")
+        .Method<&ArmatureView::AddEventListener>("AddEventListener")
+        .Method<&ArmatureView::RemoveEventListener>("RemoveEventListener");
+    globals.Library("ArmatureLoader").Method<[](const std::string& path, const Handle<Object>& holder) {
+        return Handle<SkeletonData>::Unchecked(
+            PResourceManager::LoadObject(path, {}, &ClassOf<SkeletonData>(), holder));
+    }>("Load", Defaults(nullptr));
 }
 
 }  // namespace gamehost

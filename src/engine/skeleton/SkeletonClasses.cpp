@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetKind.h"
 #include "engine/scene/ClassRegistry.h"
+#include "engine/skeleton/ArmatureView.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/skeleton/SkeletonUtility.h"
@@ -11,7 +12,7 @@ namespace gamehost {
 void RegisterSkeletonClasses() {
     AssetKind::AddJson({".skeleton"},
                        [](const DataNode& document, const AssetSource&) { return SkeletonData::Read(document); });
-    ClassRegistry::Add<SkeletonRenderer, SkeletonGraphic, SkeletonUtility>();
+    ClassRegistry::Add<SkeletonRenderer, SkeletonGraphic, SkeletonUtility, ArmatureView>();
 }
 
 }  // namespace gamehost

@@ -7,10 +7,13 @@ void SkeletonInstance::SetData(Handle<SkeletonData> data) {
     m_data = std::move(data);
     m_state = m_data ? std::make_shared<AnimationState>(m_data) : nullptr;
     m_pose = m_data ? std::make_unique<SkeletonPose>(m_data) : nullptr;
+    if (m_pose) m_pose->Apply(*m_state);
 }
 
 void SkeletonInstance::PlayFirst(const std::string& animation, bool loop) {
-    if (m_data && !animation.empty() && m_data->FindAnimation(animation)) m_state->Play(0, animation, loop);
+    if (!m_data || animation.empty() || !m_data->FindAnimation(animation)) return;
+    m_state->Play(0, animation, loop);
+    m_pose->Apply(*m_state);
 }
 
 bool SkeletonInstance::Step(float seconds, Component& face) {

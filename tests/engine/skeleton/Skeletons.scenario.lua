@@ -34,3 +34,22 @@ test("a renderer and a utility follow the same bones in the scene", function()
     test.Raises("has no animation \"dance\"", function() renderer.AnimationState:Play(0, "dance", true) end)
     Engine.Object.Destroy(object)
 end)
+
+test("an armature view plays the same file a number of times, and holds its last pose", function()
+    local canvas = stage.New()
+    local view = stage.Add(stage.Rect(canvas, "Arm", 300, 300, 10, 10), ArmatureView)
+    view.Skeleton = ArmatureLoader.Load("Assets/arm.skeleton", view.SceneObject)
+    test.Equal({view.Armature.BoneNames:ToTable(), view.Armature.AnimationNames:ToTable()}, {{"arm"}, {"raise"}})
+    local heard = {}
+    for _, type in ipairs {"start", "loopComplete", "complete", "frameEvent"} do
+        view:AddEventListener(type, ArmatureKit.ListenerDelegate_ArmatureKit_EventObject(function(kind, event)
+            heard[#heard + 1] = kind .. (event.Name ~= "" and " " .. event.Name or "")
+        end))
+    end
+    local player = view.Player
+    player:Play("raise", 2)
+    test.WaitUntil(function() return not player.IsPlaying end)
+    test.Equal(heard, {"start", "frameEvent half", "loopComplete", "frameEvent half", "complete"})
+    test.Frames(3)
+    test.Pixels {{380, 305, "#000000"}, {305, 380, "#FF0000"}}
+end)
