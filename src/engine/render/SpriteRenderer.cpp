@@ -23,6 +23,7 @@ void SpriteRenderer::Shape(DrawItem& item, const Camera*) {
     item.texture = Sprite->GetTexture().Get();
     if (FlipX) item.model[0] *= -1;
     if (FlipY) item.model[1] *= -1;
+    item.joinable = Properties.IsEmpty();
 }
 
 }  // namespace gamehost
