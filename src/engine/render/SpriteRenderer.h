@@ -21,7 +21,7 @@ private:
     struct Quad {
         Rect rect;
         Rect uv;
-        Color32 color;
+        gamehost::Color color;
 
         bool operator==(const Quad&) const = default;
     };
