@@ -70,6 +70,9 @@ std::uint32_t DrawBatches::IndexEnd(std::size_t part) const {
 
 bool DrawBatches::PlaceChangedParts(std::span<const DrawItem* const> parts) {
     if (parts.size() != m_parts.size()) return false;
+    // Taken for editing only when a part has changed.
+    std::span<Vertex> vertices;
+    std::span<std::uint32_t> indices;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         Part& part = m_parts[i];
         const DrawItem& item = *parts[i];
@@ -80,7 +83,8 @@ bool DrawBatches::PlaceChangedParts(std::span<const DrawItem* const> parts) {
             return false;
         part.version = item.geometry->Version();
         part.model = item.model;
-        Place(part);
+        if (vertices.empty()) vertices = m_geometry.EditVertices(), indices = m_geometry.EditIndices();
+        Place(part, vertices, indices);
     }
     return true;
 }
@@ -94,17 +98,19 @@ void DrawBatches::PlaceAllParts(std::span<const DrawItem* const> parts) {
         vertexCount += static_cast<std::uint32_t>(item->geometry->Vertices().size());
         indexCount += static_cast<std::uint32_t>(item->geometry->Indices().size());
     }
-    m_geometry.EditVertices().resize(vertexCount);
-    m_geometry.EditIndices().resize(indexCount);
-    for (const Part& part : m_parts) Place(part);
+    std::vector<Vertex>& vertices = m_geometry.EditVertices();
+    std::vector<std::uint32_t>& indices = m_geometry.EditIndices();
+    vertices.resize(vertexCount);
+    indices.resize(indexCount);
+    for (const Part& part : m_parts) Place(part, vertices, indices);
 }
 
 /// As a shader would that draws the part with its model: the positions, the normals by its linear part, and,
 /// where it mirrors, the turn of the triangles, so that their front faces stay in front.
-void DrawBatches::Place(const Part& part) {
+void DrawBatches::Place(const Part& part, std::span<Vertex> vertices, std::span<std::uint32_t> indices) {
     ++s_placed;
     const glm::mat3 linear(part.model);
-    auto vertex = m_geometry.EditVertices().begin() + part.firstVertex;
+    auto vertex = vertices.begin() + part.firstVertex;
     for (Vertex placed : part.geometry->Vertices()) {
         placed.position = part.model * Vector4(placed.position, 1);
         placed.normal = linear * placed.normal;
@@ -112,11 +118,11 @@ void DrawBatches::Place(const Part& part) {
     }
 
     const std::span source = part.geometry->Indices();
-    const auto indices = std::span(m_geometry.EditIndices()).subspan(part.firstIndex, source.size());
-    std::ranges::transform(source, indices.begin(), [&](std::uint32_t index) { return part.firstVertex + index; });
+    const auto placed = indices.subspan(part.firstIndex, source.size());
+    std::ranges::transform(source, placed.begin(), [&](std::uint32_t index) { return part.firstVertex + index; });
     if (glm::determinant(linear) < 0)
-        for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
-            std::swap(indices[first + 1], indices[first + 2]);
+        for (std::size_t first = 0; first + 2 < placed.size(); first += 3)
+            std::swap(placed[first + 1], placed[first + 2]);
 }
 
 }  // namespace gamehost

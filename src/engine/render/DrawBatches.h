@@ -45,7 +45,7 @@ private:
     /// False when the parts are not those of the last drawing, in their order and of their sizes.
     bool PlaceChangedParts(std::span<const DrawItem* const> parts);
     void PlaceAllParts(std::span<const DrawItem* const> parts);
-    void Place(const Part& part);
+    static void Place(const Part& part, std::span<Vertex> vertices, std::span<std::uint32_t> indices);
 
     static inline std::int64_t s_placed = 0;
 
