@@ -31,6 +31,11 @@ struct DrawItem {
     std::optional<Rect> clip;
     /// How far inside the clip rectangle the picture fades, along x and y.
     Vector2 clipSoftness{};
+
+    /// It draws its whole geometry, with no clip and no values of its own, and may share a draw call with the
+    /// neighbours that are drawn alike: their vertices are then placed by their models into one geometry, which
+    /// shaders see as in the world.
+    bool joinable = false;
 };
 
 }  // namespace gamehost

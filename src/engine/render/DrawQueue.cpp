@@ -11,7 +11,14 @@
 namespace gamehost {
 
 DrawQueue::DrawQueue(const Camera* camera) : m_camera(camera) {
-    if (camera) m_view = camera->WorldToCamera();
+    Restart();
+}
+
+void DrawQueue::Restart() {
+    if (m_camera) m_view = m_camera->WorldToCamera();
+    m_runs.clear();
+    m_ranks.clear();
+    m_items.clear();
 }
 
 bool DrawQueue::Sees(const Component& component) const {
@@ -19,15 +26,18 @@ bool DrawQueue::Sees(const Component& component) const {
 }
 
 void DrawQueue::Begin(const Component& owner, SortKey key) {
-    std::vector<Rank> ranks{{key.sortingLayer, key.order, key.renderQueue, Nearness(owner), 0}};
+    const std::size_t firstRank = m_ranks.size();
     if (SortingGroup::AnyEnabled()) {
         for (const auto& group : owner.Owner().GetComponents<SortingGroup>(SceneObject::Search::Parents)) {
             if (!group->IsActiveAndEnabled()) continue;
-            ranks.insert(ranks.begin(), {SortingLayers::Find(group->SortingLayerName), group->SortingOrder,
-                                         kTransparentQueue, Nearness(*group), group->InstanceId()});
+            m_ranks.push_back({SortingLayers::Find(group->SortingLayerName), group->SortingOrder,
+                               kTransparentQueue, Nearness(*group), group->InstanceId()});
         }
+        std::reverse(m_ranks.begin() + static_cast<std::ptrdiff_t>(firstRank), m_ranks.end());
     }
-    m_runs.push_back({key.renderQueue > kLastOpaqueQueue, std::move(ranks), m_items.size(), m_items.size()});
+    m_ranks.push_back({key.sortingLayer, key.order, key.renderQueue, Nearness(owner), 0});
+    m_runs.push_back(
+        {key.renderQueue > kLastOpaqueQueue, firstRank, m_ranks.size(), m_items.size(), m_items.size()});
 }
 
 void DrawQueue::Add(const DrawItem& item) {
@@ -36,14 +46,37 @@ void DrawQueue::Add(const DrawItem& item) {
     m_runs.back().endItem = m_items.size();
 }
 
-std::vector<const DrawItem*> DrawQueue::Sorted() {
-    std::ranges::sort(m_runs, {},
-                      [](const Run& run) { return std::tie(run.transparent, run.ranks, run.firstItem); });
+std::vector<const DrawItem*> DrawQueue::Sorted(const Shader* replacement) {
+    const auto before = [this](const Run& run, const Run& other) { return Before(run, other); };
+    // A scene that stands still is mostly in order already.
+    if (!std::ranges::is_sorted(m_runs, before)) std::ranges::sort(m_runs, before);
     std::vector<const DrawItem*> items;
     items.reserve(m_items.size());
-    for (const Run& run : m_runs)
-        for (std::size_t i = run.firstItem; i < run.endItem; ++i) items.push_back(&m_items[i]);
-    return items;
+    std::vector<bool> joinsPrevious;
+    joinsPrevious.reserve(m_items.size());
+    const Rank* previous = nullptr;
+    for (const Run& run : m_runs) {
+        const Rank& rank = m_ranks[run.endRank - 1];
+        for (std::size_t i = run.firstItem; i < run.endItem; ++i) {
+            const DrawItem& item = m_items[i];
+            joinsPrevious.push_back(previous && previous->sortingLayer == rank.sortingLayer &&
+                                    previous->order == rank.order &&
+                                    DrawBatches::Alike(*items.back(), item, replacement));
+            items.push_back(&item);
+            previous = &rank;
+        }
+    }
+    return m_batches.Join(items, joinsPrevious);
+}
+
+bool DrawQueue::Before(const Run& run, const Run& other) const {
+    if (run.transparent != other.transparent) return other.transparent;
+    const auto ranks = [this](const Run& of) {
+        return std::span(m_ranks).subspan(of.firstRank, of.endRank - of.firstRank);
+    };
+    const auto order = std::lexicographical_compare_three_way(ranks(run).begin(), ranks(run).end(),
+                                                              ranks(other).begin(), ranks(other).end());
+    return order != 0 ? order < 0 : run.firstItem < other.firstItem;
 }
 
 float DrawQueue::Nearness(const Component& component) const {

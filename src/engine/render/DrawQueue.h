@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "engine/render/DrawItem.h"
+#include "engine/render/DrawBatches.h"
 #include "engine/render/ShaderSource.h"
 
 namespace gamehost {
 
 class Camera;
 class Component;
+class Shader;
 
 /// Where something stands in the order of drawing; the earlier members weigh more.
 struct SortKey {
@@ -19,10 +20,15 @@ struct SortKey {
 };
 
 /// What one camera, or the overlay, is about to draw. Opaque things go first; the others by their sorting groups
-/// and keys, then from far to near, then in the order of submission.
+/// and keys, then from far to near, then in the order of submission. Neighbours in that order that are drawn alike
+/// and share a sorting layer and order are drawn as one. A queue that is kept for its camera's next drawing copies
+/// again only what has changed.
 class DrawQueue {
 public:
     explicit DrawQueue(const Camera* camera);
+
+    /// Empties it for another drawing of its camera, which may have moved since.
+    void Restart();
 
     /// Null for the overlay, which is drawn over all cameras, in screen pixels from the bottom left.
     const Camera* GetCamera() const { return m_camera; }
@@ -34,7 +40,9 @@ public:
     void Begin(const Component& owner, SortKey key);
     void Add(const DrawItem& item);
 
-    std::vector<const DrawItem*> Sorted();
+    /// What it returns lasts until the next call or restart. A `replacement` is the shader that is to take the
+    /// place of every material's.
+    std::vector<const DrawItem*> Sorted(const Shader* replacement = nullptr);
 
 private:
     struct Rank {
@@ -50,18 +58,22 @@ private:
     };
     struct Run {
         bool transparent;
-        /// The outermost sorting group first, the owner last.
-        std::vector<Rank> ranks;
+        /// In `m_ranks`: the outermost sorting group first, the owner last.
+        std::size_t firstRank;
+        std::size_t endRank;
         std::size_t firstItem;
         std::size_t endItem;
     };
 
     float Nearness(const Component& component) const;
+    bool Before(const Run& run, const Run& other) const;
 
     const Camera* m_camera;
     Matrix4 m_view{1};
     std::vector<Run> m_runs;
+    std::vector<Rank> m_ranks;
     std::vector<DrawItem> m_items;
+    DrawBatches m_batches;
 };
 
 }  // namespace gamehost

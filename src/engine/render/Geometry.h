@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <span>
 #include <vector>
 
@@ -26,9 +27,12 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return m_indices; }
     int IndexCount() const { return static_cast<int>(m_indices.size()); }
 
+    /// Differs after every edit, and between any two geometries, so that a copy can tell that it is stale.
+    std::uint64_t Version() const { return m_version; }
+
     // Do not keep these references across a drawing. Geometry with an index beyond its vertices is not drawn.
-    std::vector<Vertex>& EditVertices() { return m_stale = true, m_vertices; }
-    std::vector<std::uint32_t>& EditIndices() { return m_stale = true, m_indices; }
+    std::vector<Vertex>& EditVertices() { return Edited(), m_vertices; }
+    std::vector<std::uint32_t>& EditIndices() { return Edited(), m_indices; }
 
     void Clear();
     /// `indices` count from the first of `vertices`.
@@ -43,7 +47,16 @@ public:
     bool Bind() const;
 
 private:
+    void Edited() {
+        m_stale = true;
+        m_version = NextVersion();
+    }
     void Upload() const;
+
+    static std::uint64_t NextVersion() { return s_versions.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+    /// A geometry may be made on any thread.
+    static inline std::atomic<std::uint64_t> s_versions = 0;
 
     std::vector<Vertex> m_vertices;
     std::vector<std::uint32_t> m_indices;
@@ -52,6 +65,7 @@ private:
     mutable GlObject m_indexBuffer;
     mutable bool m_stale = true;
     mutable bool m_sound = false;
+    std::uint64_t m_version = NextVersion();
 };
 
 }  // namespace gamehost

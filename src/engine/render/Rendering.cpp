@@ -38,10 +38,24 @@ Handle<RenderTexture> ScreenTexture() {
     return screen;
 }
 
-void Paint(Painter& painter, const Camera* camera, Shader* replacement) {
-    DrawQueue queue(camera);
+/// Kept from one drawing to the next while its camera lives, so that only what changed is copied again. Null for
+/// the overlay.
+DrawQueue& QueueOf(Camera* camera) {
+    // Never freed: their buffers outlive the graphics context.
+    static auto& overlay = *new DrawQueue(nullptr);
+    static auto& kept = *new std::vector<std::pair<Handle<Camera>, std::unique_ptr<DrawQueue>>>;
+    if (!camera) return overlay;
+    std::erase_if(kept, [](const auto& entry) { return !entry.first; });
+    for (const auto& [owner, queue] : kept)
+        if (owner.Get() == camera) return *queue;
+    return *kept.emplace_back(camera, std::make_unique<DrawQueue>(camera)).second;
+}
+
+void Paint(Painter& painter, Camera* camera, Shader* replacement) {
+    DrawQueue& queue = QueueOf(camera);
+    queue.Restart();
     Drawable::SubmitAll(queue);
-    for (const DrawItem* item : queue.Sorted()) painter.Draw(*item, replacement);
+    for (const DrawItem* item : queue.Sorted(replacement)) painter.Draw(*item, replacement);
 }
 
 void PaintCamera(Camera& camera, Shader* replacement = nullptr) {

@@ -14,15 +14,16 @@ void SpriteRenderer::Describe(Fields& fields) {
 
 void SpriteRenderer::Shape(DrawItem& item, const Camera*) {
     if (!Sprite) return;
-    if (const Quad quad{Sprite->LocalRect(), Sprite->OuterUv(), Color32::From(Color)}; m_built != quad) {
+    if (const Quad quad{Sprite->LocalRect(), Sprite->OuterUv(), Color}; m_built != quad) {
         m_built = quad;
         m_geometry.Clear();
-        m_geometry.AppendQuad(quad.rect, quad.uv, quad.color);
+        m_geometry.AppendQuad(quad.rect, quad.uv, Color32::From(quad.color));
     }
     item.geometry = &m_geometry;
     item.texture = Sprite->GetTexture().Get();
     if (FlipX) item.model[0] *= -1;
     if (FlipY) item.model[1] *= -1;
+    item.joinable = Properties.IsEmpty();
 }
 
 }  // namespace gamehost

@@ -6,7 +6,8 @@
 
 namespace gamehost {
 
-/// Draws a sprite with its pivot at the object's position.
+/// Draws a sprite with its pivot at the object's position. Without values of its own, it is drawn in one call with
+/// the neighbours in the order of drawing that share its material, texture, sorting layer and order.
 class SpriteRenderer final : public Renderer {
 public:
     Handle<gamehost::Sprite> Sprite;
@@ -20,7 +21,7 @@ private:
     struct Quad {
         Rect rect;
         Rect uv;
-        Color32 color;
+        gamehost::Color color;
 
         bool operator==(const Quad&) const = default;
     };

@@ -89,6 +89,77 @@ case("sorting goes by group, layer, order and distance", function()
     centre "#FFF"
 end)
 
+-- 20 units wide, of a white texture.
+local function whiteSprite()
+    local texture = E.Texture.New(20, 20)
+    texture:Fill(E.Color.White)
+    return E.Sprite.New(texture, nil, V2(0.5, 0.5), 1)
+end
+
+local function addSprite(sprite, x)
+    local renderer = add(E.SpriteRenderer, nil, x)
+    renderer.Sprite = sprite
+    return renderer
+end
+
+-- Those of the test's camera, without the game's.
+local function drawCalls()
+    local game = E.Camera.Main
+    game.Enabled = false
+    E.Screen.Capture()
+    game.Enabled = true
+    return E.Rendering.DrawCallCount
+end
+
+case("sprites of one texture are one draw call, which shows each where it is now", function()
+    local sprite, many = whiteSprite(), {}
+    for i = 1, 1000 do many[i] = addSprite(sprite, -30) end
+    many[1000].Color, many[1000].Transform.Position = Color "#F00", V3(0, 0, 0)
+    test.Equal(drawCalls(), 1)
+    test.Pixels({{20, 50, "#FFF"}, {50, 50, "#F00"}, {80, 50, "#00F"}}, target)
+
+    many[1000].Transform.Position = V3(30, 0, 0)
+    test.Equal(drawCalls(), 1)
+    test.Pixels({{20, 50, "#FFF"}, {50, 50, "#00F"}, {80, 50, "#F00"}}, target)
+end)
+
+case("sprites are joined only where they follow one another in the order of drawing", function()
+    -- Two of one texture with another between them, all three over the centre.
+    local sprite = whiteSprite()
+    local first = addSprite(sprite, -6)
+    local between = square "#0F0"
+    local last = addSprite(sprite, 6)
+    first.Color, last.Color = Color "#F00", Color "#00F"
+    local block = E.PropertyBlock.New()
+    block:SetColor("_Color", E.Color.White)
+    for _, row in ipairs {
+        {"in the order of the hierarchy", function() end, 3, {"#0F0", "#00F", "#00F"}},
+        {"the other first", function() between.SortingOrder = -1 end, 2, {"#F00", "#00F", "#00F"}},
+        {"in orders of their own", function() last.SortingOrder = 1 end, 3, {"#F00", "#00F", "#00F"}},
+        {"in one order again", function() first.SortingOrder = 1 end, 2, {"#F00", "#00F", "#00F"}},
+        {"the last on a layer behind", function() last.SortingLayerName = "Back" end, 3, {"#F00", "#F00", "#0F0"}},
+        {"the first farther", function()
+            last.SortingLayerName, first.Transform.Position = "Default", V3(-6, 0, 1)
+        end, 2, {"#F00", "#00F", "#00F"}},
+        {"the first nearer", function() first.Transform.Position = V3(-6, 0, -1) end, 2, {"#F00", "#F00", "#00F"}},
+        {"the first with values of its own", function() first:SetPropertyBlock(block) end, 3, {"#F00", "#F00", "#00F"}},
+        {"the first without them", function() first:SetPropertyBlock(nil) end, 2, {"#F00", "#F00", "#00F"}},
+    } do
+        row[2]()
+        test.Equal(drawCalls(), row[3], row[1])
+        test.Pixels({{42, 50, row[4][1]}, {50, 50, row[4][2]}, {58, 50, row[4][3]}}, target)
+    end
+end)
+
+case("mirrored sprites in one draw call keep their front faces", function()
+    local sprite, material = whiteSprite(), E.Material.New(E.Shader.Find "Unlit/Opaque")
+    local flipped, upsideDown, turned = addSprite(sprite, -25), addSprite(sprite, 0), addSprite(sprite, 25)
+    flipped.FlipX, upsideDown.FlipY, turned.Transform.LocalScale = true, true, V3(-1, -1, 1)
+    for _, renderer in ipairs {flipped, upsideDown, turned} do renderer.SharedMaterial = material end
+    test.Equal(drawCalls(), 1)
+    test.Pixels({{25, 50, "#FFF"}, {50, 50, "#FFF"}, {75, 50, "#FFF"}}, target)
+end)
+
 case("transparent things blend, and opaque ones hide what lies behind them", function()
     square("#FF000080", nil, 1)
     centre "#80007F"

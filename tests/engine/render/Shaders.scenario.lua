@@ -37,3 +37,24 @@ test("a picture is a sprite too, and the game's camera shows a template's part o
     load "Scenery.prefab"
     test.Pixels {{233, 513, "#0F0"}, {487, 767, "#0F0"}, {230, 640, "#000"}}
 end)
+
+test("sprites whose shader has two passes are drawn with both, one sprite after the other", function()
+    local target, layer = E.RenderTexture.New(10, 10), 9
+    local camera = E.SceneObject.New("Camera"):AddComponent(E.Camera)
+    camera.Orthographic, camera.OrthographicSize, camera.TargetTexture = true, 5, target
+    camera.CullingMask, camera.Transform.Position = E.LayerMask.New(2 ^ layer), E.Vector3.New(0, 0, -10)
+
+    local material = E.Material.New(E.Shader.Find "Test/Two")
+    material:SetFloat("_Keep", 1)
+    E.Shader.SetGlobalFloat("_Glow", 0.5)
+    local texture = E.Texture.New(4, 4)
+    local sprite = E.Sprite.New(texture, nil, E.Vector2.New(0.5, 0.5), 1)
+    for _, x in ipairs {-1, 1} do
+        local object = E.SceneObject.New "Overlapping"
+        object.Layer, object.Transform.Position = layer, E.Vector3.New(x, 0, 0)
+        local renderer = object:AddComponent(E.SpriteRenderer)
+        renderer.Sprite, renderer.SharedMaterial = sprite, material
+    end
+    -- The second's first pass covers the glow of the first where they overlap.
+    test.Pixels({{3, 5, "#8000FF"}, {5, 5, "#8000FF"}, {7, 5, "#8000FF"}, {1, 5, "#000"}}, target)
+end)

@@ -1,0 +1,128 @@
+#include "engine/render/DrawBatches.h"
+
+#include <algorithm>
+
+#include <glm/matrix.hpp>
+
+#include "engine/render/Material.h"
+
+namespace gamehost {
+namespace {
+
+/// The runs of more than one item that are drawn together, as [first, end).
+std::vector<std::pair<std::size_t, std::size_t>> RunsOf(const std::vector<bool>& joinsPrevious) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t first = 0, end = 1; first < joinsPrevious.size(); first = end++) {
+        while (end < joinsPrevious.size() && joinsPrevious[end]) ++end;
+        if (end - first > 1) runs.emplace_back(first, end);
+    }
+    return runs;
+}
+
+}  // namespace
+
+bool DrawBatches::Alike(const DrawItem& previous, const DrawItem& next, const Shader* replacement) {
+    if (!previous.joinable || !next.joinable || previous.material != next.material ||
+        previous.texture != next.texture || previous.pass != next.pass)
+        return false;
+    const Shader* shader = replacement ? replacement : next.material->GetShader().Get();
+    return next.pass != DrawItem::kAll || !shader || shader->PassCount() == 1;
+}
+
+std::vector<const DrawItem*> DrawBatches::Join(std::span<const DrawItem* const> items,
+                                               const std::vector<bool>& joinsPrevious) {
+    const auto runs = RunsOf(joinsPrevious);
+    std::vector<const DrawItem*> parts;
+    for (const auto [first, end] : runs) parts.insert(parts.end(), items.begin() + first, items.begin() + end);
+    if (!PlaceChangedParts(parts)) PlaceAllParts(parts);
+
+    // Reserved, so that the places of the batches stand.
+    m_batches.clear();
+    m_batches.reserve(runs.size());
+    std::vector<const DrawItem*> drawn;
+    drawn.reserve(items.size());
+    std::size_t next = 0;
+    std::size_t part = 0;
+    for (const auto [first, end] : runs) {
+        drawn.insert(drawn.end(), items.begin() + next, items.begin() + first);
+        DrawItem& batch = m_batches.emplace_back(*items[first]);
+        batch.geometry = &m_geometry;
+        batch.model = Matrix4(1);
+        batch.firstIndex = static_cast<int>(m_parts[part].firstIndex);
+        part += end - first;
+        batch.indexCount = static_cast<int>(IndexEnd(part - 1)) - batch.firstIndex;
+        drawn.push_back(&batch);
+        next = end;
+    }
+    drawn.insert(drawn.end(), items.begin() + next, items.end());
+    return drawn;
+}
+
+std::uint32_t DrawBatches::VertexEnd(std::size_t part) const {
+    return part + 1 < m_parts.size() ? m_parts[part + 1].firstVertex
+                                     : static_cast<std::uint32_t>(m_geometry.Vertices().size());
+}
+
+std::uint32_t DrawBatches::IndexEnd(std::size_t part) const {
+    return part + 1 < m_parts.size() ? m_parts[part + 1].firstIndex
+                                     : static_cast<std::uint32_t>(m_geometry.IndexCount());
+}
+
+bool DrawBatches::PlaceChangedParts(std::span<const DrawItem* const> parts) {
+    if (parts.size() != m_parts.size()) return false;
+    // Taken for editing only when a part has changed.
+    std::span<Vertex> vertices;
+    std::span<std::uint32_t> indices;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Part& part = m_parts[i];
+        const DrawItem& item = *parts[i];
+        if (part.geometry != item.geometry) return false;
+        if (part.version == item.geometry->Version() && part.model == item.model) continue;
+        if (item.geometry->Vertices().size() != VertexEnd(i) - part.firstVertex ||
+            item.geometry->Indices().size() != IndexEnd(i) - part.firstIndex)
+            return false;
+        part.version = item.geometry->Version();
+        part.model = item.model;
+        if (vertices.empty()) vertices = m_geometry.EditVertices(), indices = m_geometry.EditIndices();
+        Place(part, vertices, indices);
+    }
+    return true;
+}
+
+void DrawBatches::PlaceAllParts(std::span<const DrawItem* const> parts) {
+    m_parts.clear();
+    std::uint32_t vertexCount = 0;
+    std::uint32_t indexCount = 0;
+    for (const DrawItem* item : parts) {
+        m_parts.push_back({item->geometry, item->geometry->Version(), item->model, vertexCount, indexCount});
+        vertexCount += static_cast<std::uint32_t>(item->geometry->Vertices().size());
+        indexCount += static_cast<std::uint32_t>(item->geometry->Indices().size());
+    }
+    std::vector<Vertex>& vertices = m_geometry.EditVertices();
+    std::vector<std::uint32_t>& indices = m_geometry.EditIndices();
+    vertices.resize(vertexCount);
+    indices.resize(indexCount);
+    for (const Part& part : m_parts) Place(part, vertices, indices);
+}
+
+/// As a shader would that draws the part with its model: the positions, the normals by its linear part, and,
+/// where it mirrors, the turn of the triangles, so that their front faces stay in front.
+void DrawBatches::Place(const Part& part, std::span<Vertex> vertices, std::span<std::uint32_t> indices) {
+    ++s_placed;
+    const glm::mat3 linear(part.model);
+    auto vertex = vertices.begin() + part.firstVertex;
+    for (Vertex placed : part.geometry->Vertices()) {
+        placed.position = part.model * Vector4(placed.position, 1);
+        placed.normal = linear * placed.normal;
+        *vertex++ = placed;
+    }
+
+    const std::span source = part.geometry->Indices();
+    const auto placed = indices.subspan(part.firstIndex, source.size());
+    std::ranges::transform(source, placed.begin(), [&](std::uint32_t index) { return part.firstVertex + index; });
+    if (glm::determinant(linear) < 0)
+        for (std::size_t first = 0; first + 2 < placed.size(); first += 3)
+            std::swap(placed[first + 1], placed[first + 2]);
+}
+
+}  // namespace gamehost
