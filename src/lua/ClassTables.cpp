@@ -11,11 +11,24 @@ namespace {
 enum ObjectSlot { kClassTable = 1, kEnumValues };
 enum ClassSlot { kVariables = 1, kType };
 
-// The upvalues of the index functions.
-constexpr int kKnownMembers = lua_upvalueindex(1);
+// The upvalues of the C index functions. The variables are a class's own, or those that its objects have used.
+// The methods, which only objects have, are the functions that they have used.
+constexpr int kKnownVariables = lua_upvalueindex(1);
 constexpr int kOwnType = lua_upvalueindex(2);
+constexpr int kMethods = lua_upvalueindex(3);
 
 char classMark;
+
+/// Makes the `__index` of objects from their table of methods and their C fallback. It looks up the methods in
+/// Lua, so that the compiler resolves them inside a trace; the tail call leaves no frame of its own between the
+/// fallback and the script, whose errors then say where the script indexed.
+constexpr std::string_view kObjectIndexMaker = R"(
+local methods, fallback = ...
+return function(object, key)
+    local method = methods[key]
+    if method ~= nil then return method end
+    return fallback(object, key)
+end)";
 
 void PushKey(lua_State* L, const TypeInfo& type) {
     lua_pushlightuserdata(L, const_cast<TypeInfo*>(&type));
@@ -48,23 +61,32 @@ const TypeInfo* OwnType(lua_State* L) {
     return static_cast<const TypeInfo*>(lua_touserdata(L, kOwnType));
 }
 
-[[gnu::noinline]] void LookUpMember(lua_State* L, bool remember) {
-    if (lua_type(L, 2) != LUA_TSTRING) return;
-    lua_pushvalue(L, 2);
-    FindInherited(L, OwnType(L));
-    if (!remember || !(lua_isfunction(L, -1) || lua_islightuserdata(L, -1))) return;
-    lua_pushvalue(L, 2);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, kKnownMembers);
+const Member* VariableOnTop(lua_State* L) {
+    return lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
 }
 
-/// Pushes the member that the key at index 2 names, or nil. A variable is a light userdata, and is returned too;
-/// anything else is the member's value itself.
-const Member* PushMember(lua_State* L, bool remember) {
+/// Replaces the nil on top by the member that the key at index 2 names along the base classes, and returns it if
+/// it is a variable. Objects remember what they find.
+[[gnu::noinline]] const Member* LookUpMember(lua_State* L, bool remember) {
+    if (lua_type(L, 2) != LUA_TSTRING) return nullptr;
     lua_pushvalue(L, 2);
-    lua_rawget(L, kKnownMembers);
-    if (lua_isnil(L, -1)) LookUpMember(L, remember);
-    return lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
+    FindInherited(L, OwnType(L));
+    lua_replace(L, -2);
+    const int kind = lua_type(L, -1);
+    if (remember && (kind == LUA_TFUNCTION || kind == LUA_TLIGHTUSERDATA)) {
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, kind == LUA_TFUNCTION ? kMethods : kKnownVariables);
+    }
+    return VariableOnTop(L);
+}
+
+/// Pushes the member of a class that the key at index 2 names, or nil. A variable is a light userdata, and is
+/// returned too; anything else is the member's value itself.
+const Member* PushMember(lua_State* L) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, kKnownVariables);
+    return lua_isnil(L, -1) ? LookUpMember(L, false) : VariableOnTop(L);
 }
 
 /// Hands a subscript that names no member to the class's indexer, if it has one for such keys.
@@ -78,24 +100,25 @@ bool CallIndexer(lua_State* L, const char* forNumbers, const char* forOthers, in
     return true;
 }
 
-/// The quick path for objects, whose table of known members holds nothing but functions and variables.
-const Member* PushKnownMember(lua_State* L) {
+/// The quick path for objects, whose table of known variables holds nothing else. Pushes nil for a name that they
+/// have not used.
+const Member* PushKnownVariable(lua_State* L) {
     lua_pushvalue(L, 2);
-    lua_rawget(L, kKnownMembers);
+    lua_rawget(L, kKnownVariables);
     return static_cast<const Member*>(lua_touserdata(L, -1));
 }
 
+/// Whatever the table of methods does not hold.
 int IndexObject(lua_State* L) {
-    if (const Member* variable = PushKnownMember(L)) return variable->Get(L);
-    if (!lua_isnil(L, -1)) return 1;
-    if (const Member* variable = PushMember(L, true)) return variable->Get(L);
+    if (const Member* variable = PushKnownVariable(L)) return variable->Get(L);
+    if (const Member* variable = LookUpMember(L, true)) return variable->Get(L);
     if (lua_isnil(L, -1)) CallIndexer(L, ".geti", ".get", 2);
     return 1;
 }
 
 int AssignObject(lua_State* L) {
-    if (const Member* variable = PushKnownMember(L)) return variable->Set(L);
-    if (const Member* variable = PushMember(L, true)) return variable->Set(L);
+    if (const Member* variable = PushKnownVariable(L)) return variable->Set(L);
+    if (const Member* variable = LookUpMember(L, true)) return variable->Set(L);
     if (lua_isnil(L, -1) && CallIndexer(L, ".seti", ".set", 3)) return 0;
     Push(L, OwnType(L)->DisplayName());
     return luaL_error(L, "%s has no variable '%s'", lua_tostring(L, -1),
@@ -103,14 +126,14 @@ int AssignObject(lua_State* L) {
 }
 
 int IndexClass(lua_State* L) {
-    const Member* variable = PushMember(L, false);
+    const Member* variable = PushMember(L);
     if (!variable) return 1;
     return variable->isStatic ? variable->Get(L) : 0;
 }
 
 /// Scripts may add functions of their own to a class.
 int AssignClass(lua_State* L) {
-    if (const Member* variable = PushMember(L, false); variable && variable->isStatic) return variable->Set(L);
+    if (const Member* variable = PushMember(L); variable && variable->isStatic) return variable->Set(L);
     if (!lua_isnil(L, -1) && !lua_isfunction(L, -1)) return luaL_error(L, "%s is read-only", lua_tostring(L, 2));
     lua_settop(L, 3);
     lua_rawset(L, 1);
@@ -144,15 +167,15 @@ int ObjectsEqual(lua_State* L) {
     return 1;
 }
 
-/// Pops the table of known members, and gives the metatable beneath it its two index functions.
-void SetIndexFunctions(lua_State* L, const TypeInfo* type, lua_CFunction index, lua_CFunction assign) {
+/// Pops the upvalues on top, and gives the metatable beneath them the two index functions with those upvalues.
+void SetIndexFunctions(lua_State* L, int upvalues, lua_CFunction index, lua_CFunction assign) {
+    const int metatable = lua_gettop(L) - upvalues;
     for (const auto& [event, function] : {luaL_Reg{"__index", index}, luaL_Reg{"__newindex", assign}}) {
-        lua_pushvalue(L, -1);
-        lua_pushlightuserdata(L, const_cast<TypeInfo*>(type));
-        lua_pushcclosure(L, function, 2);
-        lua_setfield(L, -3, event);
+        for (int i = 1; i <= upvalues; ++i) lua_pushvalue(L, metatable + i);
+        lua_pushcclosure(L, function, upvalues);
+        lua_setfield(L, metatable, event);
     }
-    lua_pop(L, 1);
+    lua_settop(L, metatable);
 }
 
 /// The interpreter calls `__eq` only when both operands have the very same function.
@@ -165,10 +188,25 @@ void PushSharedFunction(lua_State* L, const char* name, lua_CFunction function) 
     lua_setfield(L, LUA_REGISTRYINDEX, name);
 }
 
+/// Replaces the C function `__index` of the object metatable on top by the one that looks up methods first. Each
+/// class compiles its own, so that the compiler specializes the function to the class and its table of methods to
+/// a constant.
+void PutMethodsFirst(lua_State* L) {
+    luaL_loadbuffer(L, kObjectIndexMaker.data(), kObjectIndexMaker.size(), "=(object index)");
+    lua_getfield(L, -2, "__index");
+    lua_getupvalue(L, -1, 3);
+    lua_insert(L, -2);
+    lua_call(L, 2, 1);
+    lua_setfield(L, -2, "__index");
+}
+
 void PushNewMetatable(lua_State* L, const TypeInfo& type) {
     lua_createtable(L, 2, 6);
     lua_newtable(L);
-    SetIndexFunctions(L, &type, IndexObject, AssignObject);
+    PushKey(L, type);
+    lua_newtable(L);
+    SetIndexFunctions(L, 3, IndexObject, AssignObject);
+    PutMethodsFirst(L);
     PushSharedFunction(L, "gamehost.toString", ObjectToString);
     lua_setfield(L, -2, "__tostring");
     if (type.objectClass) {
@@ -213,7 +251,8 @@ void ClassTables::Adopt(lua_State* L, const TypeInfo* type) {
     lua_newtable(L);
     lua_pushvalue(L, -1);
     lua_rawseti(L, -3, kVariables);
-    SetIndexFunctions(L, type ? type->base : nullptr, IndexClass, AssignClass);
+    lua_pushlightuserdata(L, const_cast<TypeInfo*>(type ? type->base : nullptr));
+    SetIndexFunctions(L, 2, IndexClass, AssignClass);
     lua_setmetatable(L, -2);
 
     if (!type) return;

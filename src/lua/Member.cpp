@@ -62,8 +62,25 @@ void Member::AddForm(Form form) {
     exactCount = forms.size() == 1 && !added.variadic && added.defaults.empty() ? added.MinCount() : -1;
 }
 
+// The first upvalue of the function holds the address of its member: the interpreter reads a full userdata more
+// quickly than a light one.
+
+void Member::PushFunction(lua_State* L, const void* own) {
+    *static_cast<Member**>(lua_newuserdata(L, sizeof(Member*))) = this;
+    if (own) lua_pushlightuserdata(L, const_cast<void*>(own));
+    lua_pushcclosure(L, Dispatch, own ? 2 : 1);
+}
+
+Member* Member::OfFunction(lua_State* L, int index) {
+    if (lua_tocfunction(L, index) != Dispatch) return nullptr;
+    lua_getupvalue(L, index, 1);
+    Member* const member = *static_cast<Member**>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    return member;
+}
+
 int Member::Dispatch(lua_State* L) {
-    const auto& member = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const Member& member = **static_cast<Member* const*>(lua_touserdata(L, lua_upvalueindex(1)));
     const auto body = [&] {
         const int count = lua_gettop(L);
         return count == member.exactCount ? member.forms.front().invoke(L) : member.CallChosenForm(L, count);
