@@ -7,9 +7,6 @@
 namespace gamehost::lua {
 namespace {
 
-/// The interpreter's type of 64-bit integers, which lua.h does not name.
-constexpr int kCData = 10;
-
 /// The C interface cannot make or inspect such a value, so Runtime/Int64.lua does that.
 void CallInt64Helper(lua_State* L, const char* name, int argumentCount) {
     lua_getfield(L, LUA_REGISTRYINDEX, name);
@@ -38,7 +35,7 @@ void detail::ThrowOutOfRange(int index, double number) {
 }
 
 const std::uint64_t* detail::Int64At(lua_State* L, int index, bool* isSigned) {
-    if (lua_type(L, index) != kCData) return nullptr;
+    if (lua_type(L, index) != detail::kCData) return nullptr;
     lua_pushvalue(L, index);
     CallInt64Helper(L, "gamehost.isSigned", 1);
     const bool isInt64 = !lua_isnil(L, -1);
@@ -57,8 +54,7 @@ bool detail::IsObjectOrNil(lua_State* L, int index, const TypeInfo& type) {
     return box ? Includes(type, *box) : lua_isnoneornil(L, index);
 }
 
-Object* detail::ReadObject(lua_State* L, int index, const TypeInfo& type) {
-    Box* box = Box::At(L, index);
+Object* detail::ReadOtherObject(lua_State* L, int index, const TypeInfo& type, Box* box) {
     if (box && Includes(type, *box)) return box->EngineObject();
     if (!lua_isnoneornil(L, index)) ThrowMismatch(L, index, type.DisplayName());
     return nullptr;
@@ -69,7 +65,8 @@ bool Convert<ByteView>::Is(lua_State* L, int index) {
 }
 
 ByteView Convert<ByteView>::Read(lua_State* L, int index) {
-    if (lua_type(L, index) == LUA_TSTRING) return AsBytes(Convert<std::string_view>::Read(L, index));
+    std::size_t size = 0;
+    if (lua_type(L, index) == LUA_TSTRING) return AsBytes(std::string_view(lua_tolstring(L, index, &size), size));
     if (void* array = Box::PointerAt(L, index, typeInfo<Array>)) return *static_cast<Array*>(array);
     throw TypeError(L, index, "string or byte array");
 }
