@@ -192,7 +192,8 @@ void PushSharedFunction(lua_State* L, const char* name, lua_CFunction function) 
 /// class compiles its own, so that the compiler specializes the function to the class and its table of methods to
 /// a constant.
 void PutMethodsFirst(lua_State* L) {
-    luaL_loadbuffer(L, kObjectIndexMaker.data(), kObjectIndexMaker.size(), "=(object index)");
+    if (luaL_loadbuffer(L, kObjectIndexMaker.data(), kObjectIndexMaker.size(), "=(object index)") != 0)
+        lua_error(L);
     lua_getfield(L, -2, "__index");
     lua_getupvalue(L, -1, 3);
     lua_insert(L, -2);
@@ -202,9 +203,9 @@ void PutMethodsFirst(lua_State* L) {
 
 void PushNewMetatable(lua_State* L, const TypeInfo& type) {
     lua_createtable(L, 2, 6);
-    lua_newtable(L);
+    lua_newtable(L);  // the known variables
     PushKey(L, type);
-    lua_newtable(L);
+    lua_newtable(L);  // the methods
     SetIndexFunctions(L, 3, IndexObject, AssignObject);
     PutMethodsFirst(L);
     PushSharedFunction(L, "gamehost.toString", ObjectToString);
