@@ -24,6 +24,11 @@ bool Includes(const TypeInfo& type, Box& box) {
     return box.kind == Box::Kind::EngineObject && (box.type == &type || IncludesAsSubclass(type, box));
 }
 
+const ObjectClass* ObjectClassAt(lua_State* L, int index) {
+    const TypeInfo* type = ClassTables::TypeAt(L, index);
+    return type ? type->objectClass : nullptr;
+}
+
 }  // namespace
 
 void detail::ThrowMismatch(lua_State* L, int index, std::string_view expected) {
@@ -79,13 +84,12 @@ void Convert<ByteView>::Push(lua_State* L, ByteView bytes) {
 }
 
 bool Convert<ObjectClass>::Is(lua_State* L, int index) {
-    const TypeInfo* type = ClassTables::TypeAt(L, index);
-    return type && type->objectClass;
+    return ObjectClassAt(L, index) != nullptr;
 }
 
 const ObjectClass& Convert<ObjectClass>::Read(lua_State* L, int index) {
-    if (!Is(L, index)) throw TypeError(L, index, "class of engine objects");
-    return *ClassTables::TypeAt(L, index)->objectClass;
+    if (const ObjectClass* type = ObjectClassAt(L, index)) return *type;
+    throw TypeError(L, index, "class of engine objects");
 }
 
 void Convert<ObjectClass>::Push(lua_State* L, const ObjectClass& type) {
