@@ -11,23 +11,32 @@ namespace {
 enum ObjectSlot { kClassTable = 1, kEnumValues };
 enum ClassSlot { kVariables = 1, kType };
 
-// The upvalues of the C index functions. The variables are a class's own, or those that its objects have used.
-// The methods, which only objects have, are the functions that they have used.
-constexpr int kKnownVariables = lua_upvalueindex(1);
+// The upvalues of the C index functions. A class has its own variables and its base type. Objects have their
+// type, and the tables that their `__index` and `__newindex` read before they turn to C: the functions that they
+// have used, and the accessors of the variables that they have used.
+constexpr int kOwnVariables = lua_upvalueindex(1);
 constexpr int kOwnType = lua_upvalueindex(2);
-constexpr int kMethods = lua_upvalueindex(3);
+constexpr int kMethods = lua_upvalueindex(1);
+constexpr int kGetters = lua_upvalueindex(3);
+constexpr int kSetters = lua_upvalueindex(4);
 
 char classMark;
 
-/// Makes the `__index` of objects from their table of methods and their C fallback. It looks up the methods in
-/// Lua, so that the compiler resolves them inside a trace; the tail call leaves no frame of its own between the
-/// fallback and the script, whose errors then say where the script indexed.
+/// Makes the `__index` and the `__newindex` of objects from their tables of members and their C fallbacks. They
+/// look up what objects have used in Lua, so that the compiler resolves it inside a trace. A tail call leaves no
+/// frame of its own between the host and the script, whose errors then say where the script indexed.
 constexpr std::string_view kObjectIndexMaker = R"(
-local methods, fallback = ...
+local methods, getters, setters, index, assign = ...
 return function(object, key)
     local method = methods[key]
     if method ~= nil then return method end
-    return fallback(object, key)
+    local get = getters[key]
+    if get ~= nil then return get(object, key) end
+    return index(object, key)
+end, function(object, key, value)
+    local set = setters[key]
+    if set ~= nil then return set(object, key, value) end
+    return assign(object, key, value)
 end)";
 
 void PushKey(lua_State* L, const TypeInfo& type) {
@@ -65,27 +74,37 @@ const Member* VariableOnTop(lua_State* L) {
     return lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
 }
 
+/// Sets the entry of the table at that index whose key is at index 2 to the value on top, which it pops.
+void RememberAs(lua_State* L, int table) {
+    lua_pushvalue(L, 2);
+    lua_insert(L, -2);
+    lua_rawset(L, table);
+}
+
 /// Replaces the nil on top by the member that the key at index 2 names along the base classes, and returns it if
 /// it is a variable. Objects remember what they find.
-[[gnu::noinline]] const Member* LookUpMember(lua_State* L, bool remember) {
+const Member* LookUpMember(lua_State* L, bool remember) {
     if (lua_type(L, 2) != LUA_TSTRING) return nullptr;
     lua_pushvalue(L, 2);
     FindInherited(L, OwnType(L));
     lua_replace(L, -2);
-    const int kind = lua_type(L, -1);
-    if (remember && (kind == LUA_TFUNCTION || kind == LUA_TLIGHTUSERDATA)) {
-        lua_pushvalue(L, 2);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, kind == LUA_TFUNCTION ? kMethods : kKnownVariables);
+    const Member* variable = VariableOnTop(L);
+    if (remember && variable) {
+        variable->PushAccessors(L);
+        RememberAs(L, kSetters);
+        RememberAs(L, kGetters);
+    } else if (remember && lua_isfunction(L, -1)) {
+        lua_pushvalue(L, -1);
+        RememberAs(L, kMethods);
     }
-    return VariableOnTop(L);
+    return variable;
 }
 
 /// Pushes the member of a class that the key at index 2 names, or nil. A variable is a light userdata, and is
 /// returned too; anything else is the member's value itself.
 const Member* PushMember(lua_State* L) {
     lua_pushvalue(L, 2);
-    lua_rawget(L, kKnownVariables);
+    lua_rawget(L, kOwnVariables);
     return lua_isnil(L, -1) ? LookUpMember(L, false) : VariableOnTop(L);
 }
 
@@ -100,24 +119,16 @@ bool CallIndexer(lua_State* L, const char* forNumbers, const char* forOthers, in
     return true;
 }
 
-/// The quick path for objects, whose table of known variables holds nothing else. Pushes nil for a name that they
-/// have not used.
-const Member* PushKnownVariable(lua_State* L) {
-    lua_pushvalue(L, 2);
-    lua_rawget(L, kKnownVariables);
-    return static_cast<const Member*>(lua_touserdata(L, -1));
-}
-
-/// Whatever the table of methods does not hold.
+/// What objects have not used yet, and subscripts.
 int IndexObject(lua_State* L) {
-    if (const Member* variable = PushKnownVariable(L)) return variable->Get(L);
+    lua_pushnil(L);
     if (const Member* variable = LookUpMember(L, true)) return variable->Get(L);
     if (lua_isnil(L, -1)) CallIndexer(L, ".geti", ".get", 2);
     return 1;
 }
 
 int AssignObject(lua_State* L) {
-    if (const Member* variable = PushKnownVariable(L)) return variable->Set(L);
+    lua_pushnil(L);
     if (const Member* variable = LookUpMember(L, true)) return variable->Set(L);
     if (lua_isnil(L, -1) && CallIndexer(L, ".seti", ".set", 3)) return 0;
     Push(L, OwnType(L)->DisplayName());
@@ -167,15 +178,15 @@ int ObjectsEqual(lua_State* L) {
     return 1;
 }
 
-/// Pops the upvalues on top, and gives the metatable beneath them the two index functions with those upvalues.
-void SetIndexFunctions(lua_State* L, int upvalues, lua_CFunction index, lua_CFunction assign) {
-    const int metatable = lua_gettop(L) - upvalues;
-    for (const auto& [event, function] : {luaL_Reg{"__index", index}, luaL_Reg{"__newindex", assign}}) {
-        for (int i = 1; i <= upvalues; ++i) lua_pushvalue(L, metatable + i);
-        lua_pushcclosure(L, function, upvalues);
-        lua_setfield(L, metatable, event);
+/// Pops the table of variables, and gives the class metatable beneath it its two index functions.
+void SetClassIndex(lua_State* L, const TypeInfo* base) {
+    for (const auto& [event, function] : {luaL_Reg{"__index", IndexClass}, luaL_Reg{"__newindex", AssignClass}}) {
+        lua_pushvalue(L, -1);
+        lua_pushlightuserdata(L, const_cast<TypeInfo*>(base));
+        lua_pushcclosure(L, function, 2);
+        lua_setfield(L, -3, event);
     }
-    lua_settop(L, metatable);
+    lua_pop(L, 1);
 }
 
 /// The interpreter calls `__eq` only when both operands have the very same function.
@@ -188,26 +199,28 @@ void PushSharedFunction(lua_State* L, const char* name, lua_CFunction function) 
     lua_setfield(L, LUA_REGISTRYINDEX, name);
 }
 
-/// Replaces the C function `__index` of the object metatable on top by the one that looks up methods first. Each
-/// class compiles its own, so that the compiler specializes the function to the class and its table of methods to
-/// a constant.
-void PutMethodsFirst(lua_State* L) {
+/// Gives the object metatable on top its `__index` and `__newindex`. Each class compiles its own, so that the
+/// compiler specializes them to the class and its tables of members to constants.
+void SetObjectIndex(lua_State* L, const TypeInfo& type) {
+    const int metatable = lua_gettop(L);
     if (luaL_loadbuffer(L, kObjectIndexMaker.data(), kObjectIndexMaker.size(), "=(object index)") != 0)
         lua_error(L);
-    lua_getfield(L, -2, "__index");
-    lua_getupvalue(L, -1, 3);
-    lua_insert(L, -2);
-    lua_call(L, 2, 1);
-    lua_setfield(L, -2, "__index");
+    for (int i = 0; i < 3; ++i) lua_newtable(L);  // the methods, getters and setters
+    for (const lua_CFunction fallback : {IndexObject, AssignObject}) {
+        lua_pushvalue(L, metatable + 2);
+        PushKey(L, type);
+        lua_pushvalue(L, metatable + 3);
+        lua_pushvalue(L, metatable + 4);
+        lua_pushcclosure(L, fallback, 4);
+    }
+    lua_call(L, 5, 2);
+    lua_setfield(L, metatable, "__newindex");
+    lua_setfield(L, metatable, "__index");
 }
 
 void PushNewMetatable(lua_State* L, const TypeInfo& type) {
     lua_createtable(L, 2, 6);
-    lua_newtable(L);  // the known variables
-    PushKey(L, type);
-    lua_newtable(L);  // the methods
-    SetIndexFunctions(L, 3, IndexObject, AssignObject);
-    PutMethodsFirst(L);
+    SetObjectIndex(L, type);
     PushSharedFunction(L, "gamehost.toString", ObjectToString);
     lua_setfield(L, -2, "__tostring");
     if (type.objectClass) {
@@ -252,8 +265,7 @@ void ClassTables::Adopt(lua_State* L, const TypeInfo* type) {
     lua_newtable(L);
     lua_pushvalue(L, -1);
     lua_rawseti(L, -3, kVariables);
-    lua_pushlightuserdata(L, const_cast<TypeInfo*>(type ? type->base : nullptr));
-    SetIndexFunctions(L, 2, IndexClass, AssignClass);
+    SetClassIndex(L, type ? type->base : nullptr);
     lua_setmetatable(L, -2);
 
     if (!type) return;

@@ -63,6 +63,8 @@ struct Member {
     /// Both expect the stack of `__index` and `__newindex`.
     int Get(lua_State* L) const;
     int Set(lua_State* L) const;
+    /// Pushes script functions that call `Get` and `Set`, in that order.
+    void PushAccessors(lua_State* L) const;
 
     /// Runs the body of a C function, which returns its number of results. Not `catch (...)`: script errors that
     /// the interpreter raises meanwhile unwind through here.
