@@ -81,13 +81,12 @@ void RememberAs(lua_State* L, int table) {
     lua_rawset(L, table);
 }
 
-/// Replaces the nil on top by the member that the key at index 2 names along the base classes, and returns it if
-/// it is a variable. Objects remember what they find.
-const Member* LookUpMember(lua_State* L, bool remember) {
-    if (lua_type(L, 2) != LUA_TSTRING) return nullptr;
+/// Pushes the member that the key at index 2 names along the base classes, or nil, and returns it if it is a
+/// variable. Objects remember what they find.
+const Member* PushInherited(lua_State* L, bool remember) {
+    if (lua_type(L, 2) != LUA_TSTRING) return lua_pushnil(L), nullptr;
     lua_pushvalue(L, 2);
     FindInherited(L, OwnType(L));
-    lua_replace(L, -2);
     const Member* variable = VariableOnTop(L);
     if (remember && variable) {
         variable->PushAccessors(L);
@@ -105,7 +104,9 @@ const Member* LookUpMember(lua_State* L, bool remember) {
 const Member* PushMember(lua_State* L) {
     lua_pushvalue(L, 2);
     lua_rawget(L, kOwnVariables);
-    return lua_isnil(L, -1) ? LookUpMember(L, false) : VariableOnTop(L);
+    if (!lua_isnil(L, -1)) return VariableOnTop(L);
+    lua_pop(L, 1);
+    return PushInherited(L, false);
 }
 
 /// Hands a subscript that names no member to the class's indexer, if it has one for such keys.
@@ -121,15 +122,13 @@ bool CallIndexer(lua_State* L, const char* forNumbers, const char* forOthers, in
 
 /// What objects have not used yet, and subscripts.
 int IndexObject(lua_State* L) {
-    lua_pushnil(L);
-    if (const Member* variable = LookUpMember(L, true)) return variable->Get(L);
+    if (const Member* variable = PushInherited(L, true)) return variable->Get(L);
     if (lua_isnil(L, -1)) CallIndexer(L, ".geti", ".get", 2);
     return 1;
 }
 
 int AssignObject(lua_State* L) {
-    lua_pushnil(L);
-    if (const Member* variable = LookUpMember(L, true)) return variable->Set(L);
+    if (const Member* variable = PushInherited(L, true)) return variable->Set(L);
     if (lua_isnil(L, -1) && CallIndexer(L, ".seti", ".set", 3)) return 0;
     Push(L, OwnType(L)->DisplayName());
     return luaL_error(L, "%s has no variable '%s'", lua_tostring(L, -1),
