@@ -15,8 +15,7 @@ struct Counter : Behaviour {
     double value = 0;
 };
 
-/// The same class bound by hand: every function checks the metatable, and one `__index` serves the method and the
-/// property.
+/// The same class bound by hand, in the two usual forms. Every function checks the metatable.
 namespace by_hand {
 
 double& Self(lua_State* L) {
@@ -28,6 +27,7 @@ int Add(lua_State* L) {
     return 0;
 }
 
+/// One C `__index` serves the method and the property.
 int Index(lua_State* L) {
     if (std::strcmp(luaL_checkstring(L, 2), "Value") == 0) return lua_pushnumber(L, Self(L)), 1;
     lua_rawget(L, lua_upvalueindex(1));
@@ -39,6 +39,9 @@ int Assign(lua_State* L) {
     return 0;
 }
 
+/// Or the table of methods is the `__index`, which the compiler resolves inside a trace; such a class has no
+/// properties.
+template <bool MethodTable>
 lua::Value Make(lua::State& state) {
     const lua::Call call(state);
     lua_State* const L = call.L;
@@ -47,10 +50,12 @@ lua::Value Make(lua::State& state) {
     lua_newtable(L);
     lua_pushcfunction(L, Add);
     lua_setfield(L, -2, "Add");
-    lua_pushcclosure(L, Index, 1);
+    if constexpr (!MethodTable) {
+        lua_pushcclosure(L, Index, 1);
+        lua_pushcfunction(L, Assign);
+        lua_setfield(L, -3, "__newindex");
+    }
     lua_setfield(L, -2, "__index");
-    lua_pushcfunction(L, Assign);
-    lua_setfield(L, -2, "__newindex");
     lua_setmetatable(L, -2);
     return lua::Read<lua::Value>(L, -1);
 }
@@ -98,11 +103,14 @@ void CallScript(benchmark::State& timing) {
     state->Close();
 }
 
-const Ratio method("Bindings: method call / hand-written", 1.25, Access<0, MakeBound>, Access<0, by_hand::Make>);
-const Ratio reading("Bindings: property read / hand-written", 1.25, Access<1, MakeBound>,
-                    Access<1, by_hand::Make>);
-const Ratio writing("Bindings: property write / hand-written", 1.25, Access<2, MakeBound>,
-                    Access<2, by_hand::Make>);
+const Ratio method("Bindings: method call / hand-written, methods in a table", 1.25, Access<0, MakeBound>,
+                   Access<0, by_hand::Make<true>>);
+const Ratio methodByIndex("Bindings: method call / hand-written, a C __index", 1.25, Access<0, MakeBound>,
+                          Access<0, by_hand::Make<false>>);
+const Ratio reading("Bindings: property read / hand-written, a C __index", 1.25, Access<1, MakeBound>,
+                    Access<1, by_hand::Make<false>>);
+const Ratio writing("Bindings: property write / hand-written, a C __index", 1.25, Access<2, MakeBound>,
+                    Access<2, by_hand::Make<false>>);
 const Ratio callback("Bindings: callback into a script / bare lua_pcall", 1.5, CallScript<false>,
                      CallScript<true>);
 

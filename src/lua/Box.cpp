@@ -50,15 +50,14 @@ void PushCached(lua_State* L, const auto& pushKey, const auto& fits, const auto&
 TypeError::TypeError(lua_State* L, int index, std::string_view expected)
     : TypeError(index, Format("{0} expected, got {1}", expected, KindAt(L, index))) {}
 
-void* Box::PointerAt(lua_State* L, int index, const TypeInfo& wanted) {
-    const Box* box = At(L, index);
-    if (!box || !box->pointer) return nullptr;
-    void* pointer = box->pointer;
-    for (const TypeInfo* type = box->type; type != &wanted; type = type->base) {
-        if (!type->base) return nullptr;
-        pointer = type->toBase(pointer);
+void* Box::PointerTo(const TypeInfo& wanted) const {
+    void* object = pointer;
+    if (!object) return nullptr;
+    for (const TypeInfo* declared = type; declared != &wanted; declared = declared->base) {
+        if (!declared->base) return nullptr;
+        object = declared->toBase(object);
     }
-    return pointer;
+    return object;
 }
 
 Box& Box::Push(lua_State* L, const TypeInfo& type, Kind kind, std::size_t size) {

@@ -48,7 +48,12 @@ struct Box {
         return box && lua_objlen(L, index) >= sizeof(Box) && box->tag == kTag ? box : nullptr;
     }
     /// The plain object at that index as a pointer to `type`, or null.
-    static void* PointerAt(lua_State* L, int index, const TypeInfo& type);
+    static void* PointerAt(lua_State* L, int index, const TypeInfo& type) {
+        const Box* box = At(L, index);
+        return box ? box->PointerTo(type) : nullptr;
+    }
+    /// The plain object as a pointer to `type` or null, along the base classes.
+    void* PointerTo(const TypeInfo& type) const;
 
     /// Pushes a box with `size` bytes of payload, which the caller fills before anything else happens.
     static Box& Push(lua_State* L, const TypeInfo& type, Kind kind, std::size_t size);

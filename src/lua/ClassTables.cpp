@@ -11,11 +11,33 @@ namespace {
 enum ObjectSlot { kClassTable = 1, kEnumValues };
 enum ClassSlot { kVariables = 1, kType };
 
-// The upvalues of the index functions.
-constexpr int kKnownMembers = lua_upvalueindex(1);
+// The upvalues of the C index functions. A class has its own variables and its base type. Objects have their
+// type, and the tables that their `__index` and `__newindex` read before they turn to C: the functions that they
+// have used, and the accessors of the variables that they have used.
+constexpr int kOwnVariables = lua_upvalueindex(1);
 constexpr int kOwnType = lua_upvalueindex(2);
+constexpr int kMethods = lua_upvalueindex(1);
+constexpr int kGetters = lua_upvalueindex(3);
+constexpr int kSetters = lua_upvalueindex(4);
 
 char classMark;
+
+/// Makes the `__index` and the `__newindex` of objects from their tables of members and their C fallbacks. They
+/// look up what objects have used in Lua, so that the compiler resolves it inside a trace. A tail call leaves no
+/// frame of its own between the host and the script, whose errors then say where the script indexed.
+constexpr std::string_view kObjectIndexMaker = R"(
+local methods, getters, setters, index, assign = ...
+return function(object, key)
+    local method = methods[key]
+    if method ~= nil then return method end
+    local get = getters[key]
+    if get ~= nil then return get(object, key) end
+    return index(object, key)
+end, function(object, key, value)
+    local set = setters[key]
+    if set ~= nil then return set(object, key, value) end
+    return assign(object, key, value)
+end)";
 
 void PushKey(lua_State* L, const TypeInfo& type) {
     lua_pushlightuserdata(L, const_cast<TypeInfo*>(&type));
@@ -48,23 +70,43 @@ const TypeInfo* OwnType(lua_State* L) {
     return static_cast<const TypeInfo*>(lua_touserdata(L, kOwnType));
 }
 
-[[gnu::noinline]] void LookUpMember(lua_State* L, bool remember) {
-    if (lua_type(L, 2) != LUA_TSTRING) return;
-    lua_pushvalue(L, 2);
-    FindInherited(L, OwnType(L));
-    if (!remember || !(lua_isfunction(L, -1) || lua_islightuserdata(L, -1))) return;
-    lua_pushvalue(L, 2);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, kKnownMembers);
+const Member* VariableOnTop(lua_State* L) {
+    return lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
 }
 
-/// Pushes the member that the key at index 2 names, or nil. A variable is a light userdata, and is returned too;
-/// anything else is the member's value itself.
-const Member* PushMember(lua_State* L, bool remember) {
+/// Sets the entry of the table at that index whose key is at index 2 to the value on top, which it pops.
+void RememberAs(lua_State* L, int table) {
     lua_pushvalue(L, 2);
-    lua_rawget(L, kKnownMembers);
-    if (lua_isnil(L, -1)) LookUpMember(L, remember);
-    return lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
+    lua_insert(L, -2);
+    lua_rawset(L, table);
+}
+
+/// Pushes the member that the key at index 2 names along the base classes, or nil, and returns it if it is a
+/// variable. Objects remember what they find.
+const Member* PushInherited(lua_State* L, bool remember) {
+    if (lua_type(L, 2) != LUA_TSTRING) return lua_pushnil(L), nullptr;
+    lua_pushvalue(L, 2);
+    FindInherited(L, OwnType(L));
+    const Member* variable = VariableOnTop(L);
+    if (remember && variable) {
+        variable->PushAccessors(L);
+        RememberAs(L, kSetters);
+        RememberAs(L, kGetters);
+    } else if (remember && lua_isfunction(L, -1)) {
+        lua_pushvalue(L, -1);
+        RememberAs(L, kMethods);
+    }
+    return variable;
+}
+
+/// Pushes the member of a class that the key at index 2 names, or nil. A variable is a light userdata, and is
+/// returned too; anything else is the member's value itself.
+const Member* PushMember(lua_State* L) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, kOwnVariables);
+    if (!lua_isnil(L, -1)) return VariableOnTop(L);
+    lua_pop(L, 1);
+    return PushInherited(L, false);
 }
 
 /// Hands a subscript that names no member to the class's indexer, if it has one for such keys.
@@ -78,24 +120,15 @@ bool CallIndexer(lua_State* L, const char* forNumbers, const char* forOthers, in
     return true;
 }
 
-/// The quick path for objects, whose table of known members holds nothing but functions and variables.
-const Member* PushKnownMember(lua_State* L) {
-    lua_pushvalue(L, 2);
-    lua_rawget(L, kKnownMembers);
-    return static_cast<const Member*>(lua_touserdata(L, -1));
-}
-
+/// What objects have not used yet, and subscripts.
 int IndexObject(lua_State* L) {
-    if (const Member* variable = PushKnownMember(L)) return variable->Get(L);
-    if (!lua_isnil(L, -1)) return 1;
-    if (const Member* variable = PushMember(L, true)) return variable->Get(L);
+    if (const Member* variable = PushInherited(L, true)) return variable->Get(L);
     if (lua_isnil(L, -1)) CallIndexer(L, ".geti", ".get", 2);
     return 1;
 }
 
 int AssignObject(lua_State* L) {
-    if (const Member* variable = PushKnownMember(L)) return variable->Set(L);
-    if (const Member* variable = PushMember(L, true)) return variable->Set(L);
+    if (const Member* variable = PushInherited(L, true)) return variable->Set(L);
     if (lua_isnil(L, -1) && CallIndexer(L, ".seti", ".set", 3)) return 0;
     Push(L, OwnType(L)->DisplayName());
     return luaL_error(L, "%s has no variable '%s'", lua_tostring(L, -1),
@@ -103,14 +136,14 @@ int AssignObject(lua_State* L) {
 }
 
 int IndexClass(lua_State* L) {
-    const Member* variable = PushMember(L, false);
+    const Member* variable = PushMember(L);
     if (!variable) return 1;
     return variable->isStatic ? variable->Get(L) : 0;
 }
 
 /// Scripts may add functions of their own to a class.
 int AssignClass(lua_State* L) {
-    if (const Member* variable = PushMember(L, false); variable && variable->isStatic) return variable->Set(L);
+    if (const Member* variable = PushMember(L); variable && variable->isStatic) return variable->Set(L);
     if (!lua_isnil(L, -1) && !lua_isfunction(L, -1)) return luaL_error(L, "%s is read-only", lua_tostring(L, 2));
     lua_settop(L, 3);
     lua_rawset(L, 1);
@@ -144,11 +177,11 @@ int ObjectsEqual(lua_State* L) {
     return 1;
 }
 
-/// Pops the table of known members, and gives the metatable beneath it its two index functions.
-void SetIndexFunctions(lua_State* L, const TypeInfo* type, lua_CFunction index, lua_CFunction assign) {
-    for (const auto& [event, function] : {luaL_Reg{"__index", index}, luaL_Reg{"__newindex", assign}}) {
+/// Pops the table of variables, and gives the class metatable beneath it its two index functions.
+void SetClassIndex(lua_State* L, const TypeInfo* base) {
+    for (const auto& [event, function] : {luaL_Reg{"__index", IndexClass}, luaL_Reg{"__newindex", AssignClass}}) {
         lua_pushvalue(L, -1);
-        lua_pushlightuserdata(L, const_cast<TypeInfo*>(type));
+        lua_pushlightuserdata(L, const_cast<TypeInfo*>(base));
         lua_pushcclosure(L, function, 2);
         lua_setfield(L, -3, event);
     }
@@ -165,10 +198,28 @@ void PushSharedFunction(lua_State* L, const char* name, lua_CFunction function) 
     lua_setfield(L, LUA_REGISTRYINDEX, name);
 }
 
+/// Gives the object metatable on top its `__index` and `__newindex`. Each class compiles its own, so that the
+/// compiler specializes them to the class and its tables of members to constants.
+void SetObjectIndex(lua_State* L, const TypeInfo& type) {
+    const int metatable = lua_gettop(L);
+    if (luaL_loadbuffer(L, kObjectIndexMaker.data(), kObjectIndexMaker.size(), "=(object index)") != 0)
+        lua_error(L);
+    for (int i = 0; i < 3; ++i) lua_newtable(L);  // the methods, getters and setters
+    for (const lua_CFunction fallback : {IndexObject, AssignObject}) {
+        lua_pushvalue(L, metatable + 2);
+        PushKey(L, type);
+        lua_pushvalue(L, metatable + 3);
+        lua_pushvalue(L, metatable + 4);
+        lua_pushcclosure(L, fallback, 4);
+    }
+    lua_call(L, 5, 2);
+    lua_setfield(L, metatable, "__newindex");
+    lua_setfield(L, metatable, "__index");
+}
+
 void PushNewMetatable(lua_State* L, const TypeInfo& type) {
     lua_createtable(L, 2, 6);
-    lua_newtable(L);
-    SetIndexFunctions(L, &type, IndexObject, AssignObject);
+    SetObjectIndex(L, type);
     PushSharedFunction(L, "gamehost.toString", ObjectToString);
     lua_setfield(L, -2, "__tostring");
     if (type.objectClass) {
@@ -213,7 +264,7 @@ void ClassTables::Adopt(lua_State* L, const TypeInfo* type) {
     lua_newtable(L);
     lua_pushvalue(L, -1);
     lua_rawseti(L, -3, kVariables);
-    SetIndexFunctions(L, type ? type->base : nullptr, IndexClass, AssignClass);
+    SetClassIndex(L, type ? type->base : nullptr);
     lua_setmetatable(L, -2);
 
     if (!type) return;

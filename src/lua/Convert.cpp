@@ -7,9 +7,6 @@
 namespace gamehost::lua {
 namespace {
 
-/// The interpreter's type of 64-bit integers, which lua.h does not name.
-constexpr int kCData = 10;
-
 /// The C interface cannot make or inspect such a value, so Runtime/Int64.lua does that.
 void CallInt64Helper(lua_State* L, const char* name, int argumentCount) {
     lua_getfield(L, LUA_REGISTRYINDEX, name);
@@ -27,6 +24,11 @@ bool Includes(const TypeInfo& type, Box& box) {
     return box.kind == Box::Kind::EngineObject && (box.type == &type || IncludesAsSubclass(type, box));
 }
 
+const ObjectClass* ObjectClassAt(lua_State* L, int index) {
+    const TypeInfo* type = ClassTables::TypeAt(L, index);
+    return type ? type->objectClass : nullptr;
+}
+
 }  // namespace
 
 void detail::ThrowMismatch(lua_State* L, int index, std::string_view expected) {
@@ -38,7 +40,7 @@ void detail::ThrowOutOfRange(int index, double number) {
 }
 
 const std::uint64_t* detail::Int64At(lua_State* L, int index, bool* isSigned) {
-    if (lua_type(L, index) != kCData) return nullptr;
+    if (lua_type(L, index) != detail::kCData) return nullptr;
     lua_pushvalue(L, index);
     CallInt64Helper(L, "gamehost.isSigned", 1);
     const bool isInt64 = !lua_isnil(L, -1);
@@ -57,8 +59,7 @@ bool detail::IsObjectOrNil(lua_State* L, int index, const TypeInfo& type) {
     return box ? Includes(type, *box) : lua_isnoneornil(L, index);
 }
 
-Object* detail::ReadObject(lua_State* L, int index, const TypeInfo& type) {
-    Box* box = Box::At(L, index);
+Object* detail::ReadOtherObject(lua_State* L, int index, const TypeInfo& type, Box* box) {
     if (box && Includes(type, *box)) return box->EngineObject();
     if (!lua_isnoneornil(L, index)) ThrowMismatch(L, index, type.DisplayName());
     return nullptr;
@@ -69,7 +70,8 @@ bool Convert<ByteView>::Is(lua_State* L, int index) {
 }
 
 ByteView Convert<ByteView>::Read(lua_State* L, int index) {
-    if (lua_type(L, index) == LUA_TSTRING) return AsBytes(Convert<std::string_view>::Read(L, index));
+    std::size_t size = 0;
+    if (lua_type(L, index) == LUA_TSTRING) return AsBytes(std::string_view(lua_tolstring(L, index, &size), size));
     if (void* array = Box::PointerAt(L, index, typeInfo<Array>)) return *static_cast<Array*>(array);
     throw TypeError(L, index, "string or byte array");
 }
@@ -82,13 +84,12 @@ void Convert<ByteView>::Push(lua_State* L, ByteView bytes) {
 }
 
 bool Convert<ObjectClass>::Is(lua_State* L, int index) {
-    const TypeInfo* type = ClassTables::TypeAt(L, index);
-    return type && type->objectClass;
+    return ObjectClassAt(L, index) != nullptr;
 }
 
 const ObjectClass& Convert<ObjectClass>::Read(lua_State* L, int index) {
-    if (!Is(L, index)) throw TypeError(L, index, "class of engine objects");
-    return *ClassTables::TypeAt(L, index)->objectClass;
+    if (const ObjectClass* type = ObjectClassAt(L, index)) return *type;
+    throw TypeError(L, index, "class of engine objects");
 }
 
 void Convert<ObjectClass>::Push(lua_State* L, const ObjectClass& type) {

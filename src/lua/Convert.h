@@ -60,11 +60,10 @@ inline double ReadNumber(lua_State* L, int index) {
     return lua_tonumber(L, index);
 }
 
-/// Truncates toward zero.
+/// Truncates toward zero the number that was read at that index.
 template <class Integer>
-Integer ReadInteger(lua_State* L, int index) {
+Integer ToInteger(double number, int index) {
     using Limits = std::numeric_limits<Integer>;
-    const double number = ReadNumber(L, index);
     const bool fits =
         (number > static_cast<double>(Limits::min()) - 1 || number == static_cast<double>(Limits::min())) &&
         number < static_cast<double>(Limits::max()) + 1;
@@ -72,14 +71,24 @@ Integer ReadInteger(lua_State* L, int index) {
     return static_cast<Integer>(number);
 }
 
+/// The interpreter's type of 64-bit integers, which lua.h does not name.
+constexpr int kCData = 10;
+
 /// The bits of the 64-bit integer value at that index, or null.
 const std::uint64_t* Int64At(lua_State* L, int index, bool* isSigned = nullptr);
 void PushInt64(lua_State* L, std::uint64_t bits, bool isSigned);
 
 /// Whether the value is nil or an engine object of the class, destroyed or not.
 bool IsObjectOrNil(lua_State* L, int index, const TypeInfo& type);
+/// `ReadObject` for all but an object of the very class.
+Object* ReadOtherObject(lua_State* L, int index, const TypeInfo& type, Box* box);
+
 /// Null for nil and for a destroyed object.
-Object* ReadObject(lua_State* L, int index, const TypeInfo& type);
+inline Object* ReadObject(lua_State* L, int index, const TypeInfo& type) {
+    Box* box = Box::At(L, index);
+    if (box && box->kind == Box::Kind::EngineObject && box->type == &type) return box->EngineObject();
+    return ReadOtherObject(L, index, type, box);
+}
 
 }  // namespace detail
 
@@ -116,8 +125,8 @@ struct Convert<T> {
         if constexpr (std::floating_point<T>) {
             return static_cast<T>(detail::ReadNumber(L, index));
         } else {
-            return static_cast<T>(
-                detail::ReadInteger<std::conditional_t<std::same_as<T, char16_t>, long, T>>(L, index));
+            using Integer = std::conditional_t<std::same_as<T, char16_t>, long, T>;
+            return static_cast<T>(detail::ToInteger<Integer>(detail::ReadNumber(L, index), index));
         }
     }
     static void Push(lua_State* L, T value) { lua_pushnumber(L, static_cast<lua_Number>(value)); }
@@ -128,11 +137,13 @@ template <class T>
     requires(std::integral<T> && sizeof(T) == 8)
 struct Convert<T> {
     static bool Is(lua_State* L, int index) {
-        return lua_type(L, index) == LUA_TNUMBER || detail::Int64At(L, index);
+        const int type = lua_type(L, index);
+        return type == LUA_TNUMBER || (type == detail::kCData && detail::Int64At(L, index));
     }
     static T Read(lua_State* L, int index) {
-        const std::uint64_t* bits = detail::Int64At(L, index);
-        return bits ? static_cast<T>(*bits) : detail::ReadInteger<T>(L, index);
+        if (lua_type(L, index) == LUA_TNUMBER) return detail::ToInteger<T>(lua_tonumber(L, index), index);
+        if (const std::uint64_t* bits = detail::Int64At(L, index)) return static_cast<T>(*bits);
+        detail::ThrowMismatch(L, index, "number");
     }
     static void Push(lua_State* L, T value) {
         detail::PushInt64(L, static_cast<std::uint64_t>(value), std::is_signed_v<T>);
@@ -251,18 +262,21 @@ template <class T>
 struct Convert<std::shared_ptr<T>> {
     using Plain = std::remove_const_t<T>;
 
-    static bool Is(lua_State* L, int index) {
-        return lua_isnoneornil(L, index) ||
-               (Box::PointerAt(L, index, typeInfo<Plain>) && Box::At(L, index)->kind == Box::Kind::Shared);
-    }
+    static bool Is(lua_State* L, int index) { return SharedAt(L, index) || lua_isnoneornil(L, index); }
     static std::shared_ptr<T> Read(lua_State* L, int index) {
-        if (!Is(L, index)) detail::ThrowMismatch(L, index, typeInfo<Plain>.DisplayName());
-        Box* box = Box::At(L, index);
-        if (!box) return nullptr;
-        return {box->Payload<std::shared_ptr<void>>(), static_cast<T*>(Box::PointerAt(L, index, typeInfo<Plain>))};
+        if (Box* box = SharedAt(L, index))
+            return {box->Payload<std::shared_ptr<void>>(), static_cast<T*>(box->PointerTo(typeInfo<Plain>))};
+        if (!lua_isnoneornil(L, index)) detail::ThrowMismatch(L, index, typeInfo<Plain>.DisplayName());
+        return nullptr;
     }
     static void Push(lua_State* L, const std::shared_ptr<T>& object) {
         Box::PushShared(L, typeInfo<Plain>, std::const_pointer_cast<Plain>(object));
+    }
+
+private:
+    static Box* SharedAt(lua_State* L, int index) {
+        Box* box = Box::At(L, index);
+        return box && box->kind == Box::Kind::Shared && box->PointerTo(typeInfo<Plain>) ? box : nullptr;
     }
 };
 

@@ -16,6 +16,22 @@ bool IsTriedBefore(const Form& a, const Form& b) {
     return false;
 }
 
+// The first upvalue of a function that calls a member holds the member's address: the interpreter reads a full
+// userdata more quickly than a light one.
+
+void PushAddress(lua_State* L, const Member& member) {
+    *static_cast<const Member**>(lua_newuserdata(L, sizeof(Member*))) = &member;
+}
+
+const Member& UpvalueMember(lua_State* L) {
+    return **static_cast<const Member* const*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+template <int (Member::*Access)(lua_State*) const>
+int Accessor(lua_State* L) {
+    return (UpvalueMember(L).*Access)(L);
+}
+
 bool IsNilOrDestroyed(lua_State* L, int index) {
     Box* box = Box::At(L, index);
     return lua_isnoneornil(L, index) || (box && box->kind == Box::Kind::EngineObject && !box->EngineObject());
@@ -62,8 +78,30 @@ void Member::AddForm(Form form) {
     exactCount = forms.size() == 1 && !added.variadic && added.defaults.empty() ? added.MinCount() : -1;
 }
 
+void Member::PushFunction(lua_State* L, const void* own) {
+    PushAddress(L, *this);
+    if (own) lua_pushlightuserdata(L, const_cast<void*>(own));
+    lua_pushcclosure(L, Dispatch, own ? 2 : 1);
+}
+
+Member* Member::OfFunction(lua_State* L, int index) {
+    if (lua_tocfunction(L, index) != Dispatch) return nullptr;
+    lua_getupvalue(L, index, 1);
+    Member* const member = *static_cast<Member**>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    return member;
+}
+
+void Member::PushAccessors(lua_State* L) const {
+    PushAddress(L, *this);
+    lua_pushvalue(L, -1);
+    lua_pushcclosure(L, Accessor<&Member::Get>, 1);
+    lua_insert(L, -2);
+    lua_pushcclosure(L, Accessor<&Member::Set>, 1);
+}
+
 int Member::Dispatch(lua_State* L) {
-    const auto& member = *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const Member& member = UpvalueMember(L);
     const auto body = [&] {
         const int count = lua_gettop(L);
         return count == member.exactCount ? member.forms.front().invoke(L) : member.CallChosenForm(L, count);

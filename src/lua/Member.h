@@ -56,11 +56,15 @@ struct Member {
 
     void AddForm(Form form);
 
-    /// The C function of every declared function; its upvalue is the member.
-    static int Dispatch(lua_State* L);
+    /// The script function of a declared function, with one upvalue of its own if `own` is not null.
+    void PushFunction(lua_State* L, const void* own = nullptr);
+    /// The member behind the value at that index, if it is a function that `PushFunction` made, or null.
+    static Member* OfFunction(lua_State* L, int index);
     /// Both expect the stack of `__index` and `__newindex`.
     int Get(lua_State* L) const;
     int Set(lua_State* L) const;
+    /// Pushes script functions that call `Get` and `Set`, in that order.
+    void PushAccessors(lua_State* L) const;
 
     /// Runs the body of a C function, which returns its number of results. Not `catch (...)`: script errors that
     /// the interpreter raises meanwhile unwind through here.
@@ -76,6 +80,7 @@ struct Member {
     }
 
 private:
+    static int Dispatch(lua_State* L);
     int CallChosenForm(lua_State* L, int count) const;
     const Form* Choose(lua_State* L, int count) const;
     static void PushMessage(lua_State* L, const std::exception& error, const Member* member);

@@ -20,19 +20,14 @@ void AddFormTo(lua_State* L, const std::string& owner, std::string_view name, Fo
                const void* own = nullptr) {
     Push(L, name);
     lua_rawget(L, -2);
-    if (!own && lua_tocfunction(L, -1) == Member::Dispatch) {
-        lua_getupvalue(L, -1, 1);
-        static_cast<Member*>(lua_touserdata(L, -1))->AddForm(std::move(form));
-        return lua_pop(L, 2);
-    }
+    Member* const existing = own ? nullptr : Member::OfFunction(L, -1);
     lua_pop(L, 1);
+    if (existing) return existing->AddForm(std::move(form));
 
     Member& member = Member::New(State::Of(L), owner, name);
     member.AddForm(std::move(form));
     Push(L, name);
-    lua_pushlightuserdata(L, &member);
-    if (own) lua_pushlightuserdata(L, const_cast<void*>(own));
-    lua_pushcclosure(L, Member::Dispatch, own ? 2 : 1);
+    member.PushFunction(L, own);
     lua_rawset(L, -3);
 }
 

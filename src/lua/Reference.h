@@ -158,7 +158,10 @@ private:
 /// Nil is the empty reference.
 template <class T, int LuaType>
 struct ConvertReference {
-    static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || lua_type(L, index) == LuaType; }
+    static bool Is(lua_State* L, int index) {
+        const int type = lua_type(L, index);
+        return type == LuaType || type == LUA_TNIL || type == LUA_TNONE;
+    }
     static T Read(lua_State* L, int index) {
         if (!Is(L, index)) throw TypeError(L, index, lua_typename(L, LuaType));
         return T(L, index);

@@ -10,6 +10,14 @@ test("one host object is one userdata, and a class table is its type", function(
     test.Equal({Client.EventManager, CloudServicesInit, object.Missing, Engine.__index}, {})
 end)
 
+test("objects reach the functions of their class and its bases, also those that scripts add later", function()
+    local object = SceneObject.New("thing")
+    local transform = object.Transform
+    assert(rawequal(transform:GetComponent(Engine.Component), transform) and transform.Owner == nil)
+    function Engine.Component:Owner() return self.SceneObject end
+    assert(rawequal(transform:Owner(), object) and rawequal(transform.Owner, Engine.Component.Owner))
+end)
+
 test("misuse is a script error that says where and why", function()
     local object, dead = SceneObject.New("live"), SceneObject.New("dead")
     Object.DestroyNow(dead)

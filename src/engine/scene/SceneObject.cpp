@@ -97,7 +97,8 @@ void SceneObject::ListMethods(Methods& methods) {
 // Activity
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(m_activeSelf, active) != active && m_parent) m_parent->NoteChildrenChanged();
+    if (std::exchange(m_activeSelf, active) == active) return;
+    if (m_parent) m_parent->NoteChildrenChanged();
     SettleActivity();
 }
 
