@@ -72,6 +72,24 @@ Integer ReadInteger(lua_State* L, int index) {
     return static_cast<Integer>(number);
 }
 
+/// Bytes handed to scripts as texts and byte arrays since the collector last stepped for them. The collector paces
+/// itself by the count of allocations, and a dead byte array is one large allocation: without the steps taken
+/// here, a peer that sends large messages grows the heap far faster than it is swept.
+inline std::size_t handedOver = 0;
+inline constexpr std::size_t kStepEvery = 256 << 10;
+
+/// Steps the collector for all that was handed over, then pushes `value` with `push`, both under protection, so
+/// that running out of memory is a `ScriptError` and never ends the process.
+void PushPaced(lua_State* L, void (*push)(lua_State*, const void*), const void* value);
+
+/// Counts what is pushed, and takes the paced way once enough has been.
+template <class T>
+void PushCounted(lua_State* L, std::size_t size, void (*push)(lua_State*, const void*), const T& value) {
+    if ((handedOver += size) < kStepEvery) [[likely]]
+        return push(L, &value);
+    PushPaced(L, push, &value);
+}
+
 /// The bits of the 64-bit integer value at that index, or null.
 const std::uint64_t* Int64At(lua_State* L, int index, bool* isSigned = nullptr);
 void PushInt64(lua_State* L, std::uint64_t bits, bool isSigned);
@@ -150,7 +168,11 @@ struct Convert<T> {
         const char* text = lua_tolstring(L, index, &size);
         return T(text, size);
     }
-    static void Push(lua_State* L, std::string_view text) {
+    static void Push(lua_State* L, std::string_view text) { detail::PushCounted(L, text.size(), &PushText, text); }
+
+private:
+    static void PushText(lua_State* L, const void* value) {
+        const auto& text = *static_cast<const std::string_view*>(value);
         lua_pushlstring(L, text.empty() ? "" : text.data(), text.size());
     }
 };
@@ -166,7 +188,10 @@ struct Convert<ByteView> {
 
     static bool Is(lua_State* L, int index);
     static ByteView Read(lua_State* L, int index);
-    static void Push(lua_State* L, ByteView bytes);
+    static void Push(lua_State* L, ByteView bytes) { detail::PushCounted(L, bytes.size(), &PushArray, bytes); }
+
+private:
+    static void PushArray(lua_State* L, const void* value);
 };
 
 template <>
