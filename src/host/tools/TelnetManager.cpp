@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "host/core/Log.h"
 #include "host/core/LuaManager.h"
 #include "host/core/MainThreadDispatcher.h"
@@ -90,6 +91,10 @@ void TelnetManager::TelnetWriter::Write(Server& server, std::string_view text) {
 void TelnetManager::OnCreate() {
     s_instance = this;
     _telnetWriter = std::make_shared<TelnetWriter>();
+}
+
+void TelnetManager::OnFrame() {
+    if (_telnetServer) _telnetServer->kickLateGuests(Time::UnscaledNow());
 }
 
 std::string TelnetManager::LoginWord() {
