@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "base/Utf.h"
 
 namespace gamehost {
@@ -93,7 +94,8 @@ void Server::kickClient(TelnetClient& client) {
 void Server::sendMessageToAll(std::string_view text) {
     const std::scoped_lock lock(m_mutex);
     if (m_clients.empty()) return;
-    const std::string message = Format("{0}{1}{0}{2}", END_LINE, ToAscii(text), CURSOR);
+    const std::string shown = secret.empty() ? std::string(text) : Replace(text, secret, "***");
+    const std::string message = Format("{0}{1}{0}{2}", END_LINE, ToAscii(shown), CURSOR);
     // A write may drop its client.
     for (const auto clients = m_clients; const auto& [id, client] : clients) {
         if (client->status != EClientStatus::LoggedIn) continue;

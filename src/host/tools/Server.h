@@ -41,6 +41,9 @@ public:
     /// each frame, with the time in seconds.
     void kickLateGuests(double now);
 
+    /// Set before the start: what is sent to all shows it as "***".
+    std::string secret;
+
     // Set before the start, and raised on the network thread under the server's lock.
     std::function<void(TelnetClient&)> ClientConnected;
     /// Only for a client that was kicked.

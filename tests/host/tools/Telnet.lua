@@ -81,6 +81,20 @@ test("output reaches only those who have logged in, in place of what they typed"
     peer:close()
 end)
 
+test("the word shows neither in the log nor on the screen, not even in errors", function()
+    local peer, heard = logIn(), ""
+    talk(peer, "1sesame\r\nerror('sesame')\r\nprint('sesame')\r\n",
+        "1sesame" .. PROMPT .. "error('sesame')" .. PROMPT .. "print('sesame')" .. PROMPT)
+    test.WaitUntil(function()
+        local all, _, part = peer:receive(65536)
+        heard = heard .. (all or part)
+        return #heard > 0
+    end)
+    test.Equal(heard, "\r\n***" .. PROMPT)
+    test.Equal({test.Logged("malformed number near '1***'"), test.Logged("TelnetConsole:1: ***")}, {1, 1})
+    talk(peer, ".\r\n")
+end)
+
 test("a wrong answer or an endless line ends the connection", function()
     test.Equal(talk(connect(), "sesame\r\nno\r\nsesame\r\nintruded = true\r\n"), "******\r\nPassword: **")
     talk(connect(), ("x"):rep(65537))
