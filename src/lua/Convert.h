@@ -85,7 +85,8 @@ void PushPaced(lua_State* L, void (*push)(lua_State*, const void*), const void* 
 /// Counts what is pushed, and takes the paced way once enough has been.
 template <class T>
 void PushCounted(lua_State* L, std::size_t size, void (*push)(lua_State*, const void*), const T& value) {
-    if ((handedOver += size) < kStepEvery) [[likely]]
+    handedOver += size;
+    if (handedOver < kStepEvery) [[likely]]
         return push(L, &value);
     PushPaced(L, push, &value);
 }
