@@ -287,8 +287,18 @@ struct Convert<std::shared_ptr<T>> {
         if (!box) return nullptr;
         return {box->Payload<std::shared_ptr<void>>(), static_cast<T*>(Box::PointerAt(L, index, typeInfo<Plain>))};
     }
+    /// What an object holds for scripts, such as a response body, counts as handed over with it.
     static void Push(lua_State* L, const std::shared_ptr<T>& object) {
-        Box::PushShared(L, typeInfo<Plain>, std::const_pointer_cast<Plain>(object));
+        if constexpr (requires { object->HeldBytes(); }) {
+            if (object) return detail::PushCounted(L, object->HeldBytes(), &PushBox, object);
+        }
+        PushBox(L, &object);
+    }
+
+private:
+    static void PushBox(lua_State* L, const void* object) {
+        const auto& shared = *static_cast<const std::shared_ptr<T>*>(object);
+        Box::PushShared(L, typeInfo<Plain>, std::const_pointer_cast<Plain>(shared));
     }
 };
 

@@ -7,10 +7,20 @@
 
 #include "bindings/DelegateFactory.h"
 #include "bindings/LuaBinder.h"
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Behaviour.h"
 
 namespace gamehost::test {
 namespace {
+
+/// Holds memory that the collector cannot see.
+struct Download : AsyncOperation {
+    Download() { ++alive; }
+    ~Download() override { --alive; }
+    std::size_t HeldBytes() const override { return 4 << 20; }
+
+    static inline int alive = 0;
+};
 
 class ScriptState : public testing::Test {
 protected:
@@ -55,6 +65,9 @@ TEST_F(ScriptState, WhatTheHostHandsOverIsCollectedAsFastAsItArrives) {
         peak = std::max(peak, heapSize.Call<double>());
     }
     EXPECT_LT(peak, 64 << 20);
+
+    for (int i = 0; i < 100; ++i) drop.Call(std::shared_ptr<AsyncOperation>(std::make_shared<Download>()));
+    EXPECT_LT(Download::alive, 16);
 }
 
 TEST_F(ScriptState, RunningOutOfMemoryForWhatTheHostHandsOverIsAScriptError) {
