@@ -136,9 +136,12 @@ test("neither a shortage of descriptors nor a crowd of strangers keeps anyone ou
     local stranger = io.popen(("/usr/bin/python3 -c '%s' > %s"):format([[
 import socket, sys
 sys.stdin.readline()
-peer, heard = socket.create_connection(("127.0.0.1", ]] .. port .. [[), timeout=30), b""
-while not heard.endswith(b"Login: "):
-    heard += peer.recv(100) or sys.exit()
+peers = [socket.create_connection(("127.0.0.1", ]] .. port .. [[), timeout=0.5) for _ in range(3)]
+for peer in peers:
+    peer.settimeout(30)
+    heard = b""
+    while not heard.endswith(b"Login: "):
+        heard += peer.recv(100) or sys.exit()
 print("greeted", flush=True)]], greeted), "w")
     local saved, none = ffi.new("struct rlimit"), ffi.new("struct rlimit")
     ffi.C.getrlimit(RLIMIT_NOFILE, saved)
