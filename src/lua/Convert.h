@@ -72,9 +72,10 @@ Integer ReadInteger(lua_State* L, int index) {
     return static_cast<Integer>(number);
 }
 
-/// Bytes handed to scripts as texts and byte arrays since the collector last stepped for them. The collector paces
-/// itself by the count of allocations, and a dead byte array is one large allocation: without the steps taken
-/// here, a peer that sends large messages grows the heap far faster than it is swept.
+/// Bytes handed to scripts, as texts, byte arrays and what objects hold for them, since the collector last stepped
+/// for them. The collector paces itself by the count of allocations, and a dead byte array is one large
+/// allocation: without the steps taken here, a peer that sends large messages grows the heap far faster than it is
+/// swept.
 inline std::size_t handedOver = 0;
 inline constexpr std::size_t kStepEvery = 256 << 10;
 
