@@ -169,8 +169,7 @@ public:
 private:
     static constexpr std::chrono::milliseconds kPauseWhenOut{100};
 
-    /// A failed accept leaves the connection waiting, and costs only that one: once descriptors are free again,
-    /// it is taken.
+    /// The connection that could not be taken stays in the backlog, and is taken once descriptors are free again.
     void AcceptAfter(error_code error) {
         // A shortage lasts, and would fill the log.
         if (error != m_lastError)
