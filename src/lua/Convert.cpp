@@ -1,6 +1,7 @@
 #include "lua/Convert.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "lua/ClassTables.h"
 
@@ -49,6 +50,36 @@ const std::uint64_t* detail::Int64At(lua_State* L, int index, bool* isSigned) {
     return isInt64 ? static_cast<const std::uint64_t*>(lua_topointer(L, index)) : nullptr;
 }
 
+void detail::PushPaced(lua_State* L, void (*push)(lua_State*, const void*), const void* value) {
+    struct Paced {
+        void (*push)(lua_State*, const void*);
+        const void* value;
+        int kilobytes;
+    } paced{push, value, static_cast<int>(std::min<std::size_t>(std::exchange(handedOver, 0) >> 10, INT_MAX))};
+
+    // A protected call keeps no results, so the value waits in the registry.
+    static char pushedKey;
+    const lua_CFunction pushPaced = [](lua_State* L) {
+        const auto& paced = *static_cast<const Paced*>(lua_touserdata(L, 1));
+        lua_gc(L, LUA_GCSTEP, paced.kilobytes);
+        lua_pushlightuserdata(L, &pushedKey);
+        paced.push(L, paced.value);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+        return 0;
+    };
+    if (lua_cpcall(L, pushPaced, &paced) != 0) {
+        std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "error in error handling";
+        lua_pop(L, 1);
+        throw ScriptError(message);
+    }
+    lua_pushlightuserdata(L, &pushedKey);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    // Clearing a key that is there allocates nothing.
+    lua_pushlightuserdata(L, &pushedKey);
+    lua_pushnil(L);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
 void detail::PushInt64(lua_State* L, std::uint64_t bits, bool isSigned) {
     CallInt64Helper(L, isSigned ? "gamehost.newInt64" : "gamehost.newUint64", 0);
     *static_cast<std::uint64_t*>(const_cast<void*>(lua_topointer(L, -1))) = bits;
@@ -76,7 +107,8 @@ ByteView Convert<ByteView>::Read(lua_State* L, int index) {
     throw TypeError(L, index, "string or byte array");
 }
 
-void Convert<ByteView>::Push(lua_State* L, ByteView bytes) {
+void Convert<ByteView>::PushArray(lua_State* L, const void* value) {
+    const auto& bytes = *static_cast<const ByteView*>(value);
     Box& box = Box::Push(L, typeInfo<Array>, Box::Kind::Value, sizeof(Array) + bytes.size());
     auto* const data = reinterpret_cast<std::uint8_t*>(&box + 1) + sizeof(Array);
     box.pointer = new (&box + 1) Array(data, bytes.size());

@@ -74,6 +74,26 @@ Integer ToInteger(double number, int index) {
 /// The interpreter's type of 64-bit integers, which lua.h does not name.
 constexpr int kCData = 10;
 
+/// Bytes handed to scripts, as texts, byte arrays and what objects hold for them, since the collector last stepped
+/// for them. The collector paces itself by the count of allocations, and a dead byte array is one large
+/// allocation: without the steps taken here, a peer that sends large messages grows the heap far faster than it is
+/// swept.
+inline std::size_t handedOver = 0;
+inline constexpr std::size_t kStepEvery = 256 << 10;
+
+/// Steps the collector for all that was handed over, then pushes `value` with `push`, both under protection, so
+/// that running out of memory is a `ScriptError` and never ends the process.
+void PushPaced(lua_State* L, void (*push)(lua_State*, const void*), const void* value);
+
+/// Counts what is pushed, and takes the paced way once enough has been.
+template <class T>
+void PushCounted(lua_State* L, std::size_t size, void (*push)(lua_State*, const void*), const T& value) {
+    handedOver += size;
+    if (handedOver < kStepEvery) [[likely]]
+        return push(L, &value);
+    PushPaced(L, push, &value);
+}
+
 /// The bits of the 64-bit integer value at that index, or null.
 const std::uint64_t* Int64At(lua_State* L, int index, bool* isSigned = nullptr);
 void PushInt64(lua_State* L, std::uint64_t bits, bool isSigned);
@@ -161,7 +181,11 @@ struct Convert<T> {
         const char* text = lua_tolstring(L, index, &size);
         return T(text, size);
     }
-    static void Push(lua_State* L, std::string_view text) {
+    static void Push(lua_State* L, std::string_view text) { detail::PushCounted(L, text.size(), &PushText, text); }
+
+private:
+    static void PushText(lua_State* L, const void* value) {
+        const auto& text = *static_cast<const std::string_view*>(value);
         lua_pushlstring(L, text.empty() ? "" : text.data(), text.size());
     }
 };
@@ -177,7 +201,10 @@ struct Convert<ByteView> {
 
     static bool Is(lua_State* L, int index);
     static ByteView Read(lua_State* L, int index);
-    static void Push(lua_State* L, ByteView bytes);
+    static void Push(lua_State* L, ByteView bytes) { detail::PushCounted(L, bytes.size(), &PushArray, bytes); }
+
+private:
+    static void PushArray(lua_State* L, const void* value);
 };
 
 template <>
@@ -269,11 +296,19 @@ struct Convert<std::shared_ptr<T>> {
         if (!lua_isnoneornil(L, index)) detail::ThrowMismatch(L, index, typeInfo<Plain>.DisplayName());
         return nullptr;
     }
+    /// What an object holds for scripts, such as a response body, counts as handed over with it.
     static void Push(lua_State* L, const std::shared_ptr<T>& object) {
-        Box::PushShared(L, typeInfo<Plain>, std::const_pointer_cast<Plain>(object));
+        if constexpr (requires { object->HeldBytes(); }) {
+            if (object) return detail::PushCounted(L, object->HeldBytes(), &PushBox, object);
+        }
+        PushBox(L, &object);
     }
 
 private:
+    static void PushBox(lua_State* L, const void* object) {
+        const auto& shared = *static_cast<const std::shared_ptr<T>*>(object);
+        Box::PushShared(L, typeInfo<Plain>, std::const_pointer_cast<Plain>(shared));
+    }
     static Box* SharedAt(lua_State* L, int index) {
         Box* box = Box::At(L, index);
         return box && box->kind == Box::Kind::Shared && box->PointerTo(typeInfo<Plain>) ? box : nullptr;

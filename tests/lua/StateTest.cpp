@@ -1,13 +1,26 @@
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "bindings/DelegateFactory.h"
 #include "bindings/LuaBinder.h"
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Behaviour.h"
 
 namespace gamehost::test {
 namespace {
+
+/// Holds memory that the collector cannot see.
+struct Download : AsyncOperation {
+    Download() { ++alive; }
+    ~Download() override { --alive; }
+    std::size_t HeldBytes() const override { return 4 << 20; }
+
+    static inline int alive = 0;
+};
 
 class ScriptState : public testing::Test {
 protected:
@@ -39,6 +52,42 @@ TEST_F(ScriptState, AScriptThatClosesItsStateRunsToItsEnd) {
         Run<int>("local close = ... return coroutine.wrap(function() close() return #('x'):rep(3) end)()", close),
         3);
     EXPECT_EQ(state->Running(), nullptr);
+}
+
+TEST_F(ScriptState, WhatTheHostHandsOverIsCollectedAsFastAsItArrives) {
+    const auto drop = Run<lua::Function>("return function(bytes, text) end");
+    const auto heapSize = Run<lua::Function>("return function() return collectgarbage('count') * 1024 end");
+    const Bytes body(4 << 20);
+    const std::string text(1 << 20, 'x');
+    double peak = 0;
+    for (int i = 0; i < 100; ++i) {
+        drop.Call(ByteView(body), text);
+        peak = std::max(peak, heapSize.Call<double>());
+    }
+    EXPECT_LT(peak, 64 << 20);
+
+    for (int i = 0; i < 100; ++i) drop.Call(std::shared_ptr<AsyncOperation>(std::make_shared<Download>()));
+    EXPECT_LT(Download::alive, 16);
+}
+
+TEST_F(ScriptState, RunningOutOfMemoryForWhatTheHostHandsOverIsAScriptError) {
+#if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+    const auto keep = Run<lua::Function>("return function(bytes) kept = bytes end");
+    const Bytes body(512 << 20);
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    const rlimit lowered{pages * sysconf(_SC_PAGESIZE) + (256 << 20), limit.rlim_max};
+    setrlimit(RLIMIT_AS, &lowered);
+
+    EXPECT_THAT([&] { keep.Call(ByteView(body)); },
+                testing::ThrowsMessage<ScriptError>(testing::HasSubstr("not enough memory")));
+    setrlimit(RLIMIT_AS, &limit);
+    keep.Call(ByteView(body).first(10));
+    EXPECT_EQ(Run<int>("return kept.Length"), 10);
 }
 
 TEST_F(ScriptState, EveryCallbackTypeIsOneOfItsOwn) {

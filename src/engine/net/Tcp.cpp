@@ -1,11 +1,13 @@
 #include "engine/net/Tcp.h"
 
+#include <atomic>
 #include <mutex>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include "engine/core/EngineLog.h"
 #include "engine/net/NetworkThread.h"
 
 namespace gamehost {
@@ -143,7 +145,9 @@ public:
 
     void Accept() {
         m_acceptor.async_accept(m_peer, [self = shared_from_this()](error_code error, tcp::socket socket) {
-            if (error) return;
+            if (self->m_closed) return;
+            if (error) return self->AcceptAfter(error);
+            self->m_lastError = {};
             self->m_accepted(std::make_shared<Stream>(std::move(socket)),
                              Format("{0}:{1}", self->m_peer.address().to_string(), self->m_peer.port()));
             self->Accept();
@@ -153,17 +157,40 @@ public:
     int Port() const override { return m_port; }
 
     void Close() override {
+        m_closed = true;
         // Unlike closing, which belongs to the network thread, this is safe beside a pending accept.
         ::shutdown(m_descriptor, SHUT_RDWR);
-        NetworkThread::Post([self = shared_from_this()] { self->m_acceptor.close(); });
+        NetworkThread::Post([self = shared_from_this()] {
+            self->m_acceptor.close();
+            self->m_retry.cancel();
+        });
     }
 
 private:
+    static constexpr std::chrono::milliseconds kPauseWhenOut{100};
+
+    /// The connection that could not be taken stays in the backlog, and is taken once descriptors are free again.
+    void AcceptAfter(error_code error) {
+        // A shortage lasts, and would fill the log.
+        if (error != m_lastError)
+            EngineLog::Warning("Cannot accept a connection on port {0}: {1}", m_port, error.message());
+        m_lastError = error;
+        const bool isShort = error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+                             error == asio::error::no_memory || error.value() == ENFILE;
+        m_retry.expires_after(isShort ? kPauseWhenOut : std::chrono::milliseconds(0));
+        m_retry.async_wait([self = shared_from_this()](error_code cancelled) {
+            if (!cancelled && !self->m_closed) self->Accept();
+        });
+    }
+
     tcp::acceptor m_acceptor{NetworkThread::Context()};
     tcp::endpoint m_peer;
+    asio::steady_timer m_retry{NetworkThread::Context()};
     const Accepted m_accepted;
     int m_port;
     int m_descriptor;
+    std::atomic<bool> m_closed = false;
+    error_code m_lastError;
 };
 
 }  // namespace

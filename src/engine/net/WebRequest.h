@@ -48,6 +48,7 @@ public:
     float Progress() const override;
     /// Empty until it is done.
     const HttpResponse& Response() const { return m_response; }
+    std::size_t HeldBytes() const override { return m_response.body.size(); }
 
 private:
     struct Transfer;

@@ -39,6 +39,39 @@ websocket::close_reason CloseFrame(int code, std::string_view reason) {
     return {static_cast<websocket::close_code>(code), text.substr(0, size)};
 }
 
+/// The socket beneath the websocket, which tells of every write. Beast answers a peer that breaks the protocol
+/// with a close frame of its own and then waits, without a time limit, for the peer to end the connection; a write
+/// while the websocket is no longer open, though the session did not close it, is the one sign of that.
+class WatchedSocket {
+public:
+    using executor_type = tcp::socket::executor_type;
+
+    explicit WatchedSocket(asio::io_context& context) : m_socket(context) {}
+
+    executor_type get_executor() { return m_socket.get_executor(); }
+    tcp::socket& next_layer() { return m_socket; }
+
+    template <class Buffers, class Token>
+    auto async_read_some(const Buffers& buffers, Token&& token) {
+        return m_socket.async_read_some(buffers, std::forward<Token>(token));
+    }
+    template <class Buffers, class Token>
+    auto async_write_some(const Buffers& buffers, Token&& token) {
+        if (writing) writing();
+        return m_socket.async_write_some(buffers, std::forward<Token>(token));
+    }
+
+    template <class Handler>
+    friend void async_teardown(boost::beast::role_type role, WatchedSocket& socket, Handler&& handler) {
+        websocket::async_teardown(role, socket.m_socket, std::forward<Handler>(handler));
+    }
+
+    std::function<void()> writing;
+
+private:
+    tcp::socket m_socket;
+};
+
 /// Apart from the three entry points, network thread only.
 class Session final : public WebSocketSession, public std::enable_shared_from_this<Session> {
 public:
@@ -102,24 +135,29 @@ private:
 
     void StopDeadline() { m_deadline.expires_at(std::chrono::steady_clock::time_point::max()); }
 
+    tcp::socket& Socket() { return m_stream.next_layer().next_layer(); }
+
     // Opening
 
     void Connect(const std::vector<std::string>& addresses) {
         std::vector<tcp::endpoint> endpoints;
         endpoints.reserve(addresses.size());
         for (const auto& address : addresses) endpoints.emplace_back(asio::ip::make_address(address), m_url.port);
-        asio::async_connect(m_stream.next_layer(), endpoints, Then(&Session::ShakeHands));
+        asio::async_connect(Socket(), endpoints, Then(&Session::ShakeHands));
     }
 
     void ShakeHands() {
         error_code ignored;
-        m_stream.next_layer().set_option(tcp::no_delay(true), ignored);
+        Socket().set_option(tcp::no_delay(true), ignored);
         m_stream.auto_fragment(false);
         m_stream.read_message_max(kMaxMessageSize);
         m_stream.set_option(websocket::stream_base::decorator(
             [](websocket::request_type& request) { request.set("User-Agent", "Gamehost"); }));
         m_stream.control_callback(
             [this](websocket::frame_type type, std::string_view payload) { OnControlFrame(type, payload); });
+        m_stream.next_layer().writing = [this] {
+            if (m_phase == Phase::Open && !m_peerHasClosed && !m_stream.is_open()) OnProtocolBroken();
+        };
         m_stream.async_handshake(m_url.authority, m_url.target, Then(&Session::OnOpened));
     }
 
@@ -163,6 +201,12 @@ private:
         // These arrive within a read, so waiting with the next one does not hold them back.
         if (m_readAhead->IsFull()) return;
         Pass(type == websocket::frame_type::ping ? WebSocketOpcode::Ping : WebSocketOpcode::Pong, payload);
+    }
+
+    /// Beast is closing, and the peer is to answer as to any close.
+    void OnProtocolBroken() {
+        m_phase = Phase::CloseSent;
+        GiveUpAfter(kCloseTimeout);
     }
 
     void Pass(WebSocketOpcode opcode, std::string_view bytes) {
@@ -235,7 +279,7 @@ private:
     void Finish(const websocket::close_reason& frame) {
         m_phase = Phase::Ended;
         error_code ignored;
-        m_stream.next_layer().close(ignored);
+        Socket().close(ignored);
         StopDeadline();
         m_unsentClose.reset();
         // The payloads stay, since a cancelled write may still point at one.
@@ -248,7 +292,7 @@ private:
     const WebSocketUrl m_url;
     const Handlers m_handlers;
     Phase m_phase = Phase::Opening;
-    websocket::stream<tcp::socket, false> m_stream{NetworkThread::Context()};
+    websocket::stream<WatchedSocket, false> m_stream{NetworkThread::Context()};
     asio::steady_timer m_deadline{NetworkThread::Context()};
 
     boost::beast::flat_buffer m_incoming;

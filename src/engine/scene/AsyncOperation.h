@@ -17,6 +17,8 @@ public:
     virtual float Progress() const { return m_progress; }
     /// Why it failed; nothing while it runs and after a success.
     const OptionalText& FailureReason() const { return m_failure; }
+    /// What it holds beyond its own size, such as a response, in bytes: whoever keeps it keeps those.
+    virtual std::size_t HeldBytes() const { return 0; }
 
     /// Raised once, when the operation ends.
     Action<std::shared_ptr<AsyncOperation>> Completed;

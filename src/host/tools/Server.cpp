@@ -1,5 +1,8 @@
 #include "host/tools/Server.h"
 
+#include <algorithm>
+
+#include "base/Text.h"
 #include "base/Utf.h"
 
 namespace gamehost {
@@ -8,6 +11,7 @@ namespace {
 /// DO ECHO, DO REMOTE-FLOW-CONTROL, WILL ECHO, WILL SUPPRESS-GO-AHEAD.
 constexpr std::string_view kNegotiation = "\xFF\xFD\x01\xFF\xFD\x21\xFF\xFB\x01\xFF\xFB\x03";
 constexpr std::size_t kMaxQueued = 8 << 20;
+constexpr int kBacklog = 16;
 
 std::string ToAscii(std::string_view text) {
     std::string ascii;
@@ -22,11 +26,11 @@ std::string ToAscii(std::string_view text) {
 
 Status Server::start() {
     const std::scoped_lock lock(m_mutex);
-    const auto listener =
-        TcpListener::Listen(m_ip, m_port, 0, [weak = weak_from_this()](const auto& stream, const auto& peer) {
-            const auto server = weak.lock();
-            server ? server->Accept(stream, peer) : stream->Close();
-        });
+    const auto listener = TcpListener::Listen(m_ip, m_port, kBacklog,
+                                              [weak = weak_from_this()](const auto& stream, const auto& peer) {
+                                                  const auto server = weak.lock();
+                                                  server ? server->Accept(stream, peer) : stream->Close();
+                                              });
     if (!listener) return Failure{listener.Reason()};
     m_serverSocket = *listener;
     m_port = m_serverSocket->Port();
@@ -42,6 +46,9 @@ void Server::stop() {
 void Server::Accept(const std::shared_ptr<TcpStream>& stream, const std::string& peer) {
     const std::scoped_lock lock(m_mutex);
     if (!m_serverSocket) return stream->Close();
+    // Strangers that connect and say nothing must not keep the developer out.
+    const auto isGuest = [](const auto& entry) { return entry.second->status != EClientStatus::LoggedIn; };
+    if (std::ranges::count_if(m_clients, isGuest) >= kMaxGuests) return stream->Close();
     const auto client = std::make_shared<TelnetClient>(++m_lastId, peer, stream);
     m_clients[client->id] = client;
     Write(*client, kNegotiation);
@@ -87,12 +94,26 @@ void Server::kickClient(TelnetClient& client) {
 void Server::sendMessageToAll(std::string_view text) {
     const std::scoped_lock lock(m_mutex);
     if (m_clients.empty()) return;
-    const std::string message = Format("{0}{1}{0}{2}", END_LINE, ToAscii(text), CURSOR);
+    const std::string shown = secret.empty() ? std::string(text) : Replace(text, secret, "***");
+    const std::string message = Format("{0}{1}{0}{2}", END_LINE, ToAscii(shown), CURSOR);
     // A write may drop its client.
     for (const auto clients = m_clients; const auto& [id, client] : clients) {
         if (client->status != EClientStatus::LoggedIn) continue;
         client->receivedData.ClearLine();
         Write(*client, message);
+    }
+}
+
+void Server::kickLateGuests(double now) {
+    const std::scoped_lock lock(m_mutex);
+    // A kick changes the table.
+    for (const auto clients = m_clients; const auto& [id, client] : clients) {
+        if (client->status == EClientStatus::LoggedIn) continue;
+        if (!client->loginDeadline) {
+            client->loginDeadline = now + kLoginTime;
+        } else if (now >= *client->loginDeadline) {
+            kickClient(*client);
+        }
     }
 }
 

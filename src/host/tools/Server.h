@@ -14,6 +14,10 @@ class Server : public std::enable_shared_from_this<Server> {
 public:
     static constexpr std::string_view END_LINE = "\r\n";
     static constexpr std::string_view CURSOR = " > ";
+    /// Connections that have not logged in; any more are closed at once.
+    static constexpr std::ptrdiff_t kMaxGuests = 8;
+    /// How long a connection may take to log in, in seconds.
+    static constexpr double kLoginTime = 30;
 
     /// `dataSize` is that of each connection's receive buffer.
     Server(std::string ip, int port, std::size_t dataSize)
@@ -33,6 +37,12 @@ public:
 
     /// To every client that has logged in, on a line of its own and in place of what the client was typing.
     void sendMessageToAll(std::string_view text);
+    /// Kicks the clients that have not logged in within `kLoginTime` of the first call that saw them. Called
+    /// each frame, with the time in seconds.
+    void kickLateGuests(double now);
+
+    /// Set before the start: what is sent to all shows it as "***".
+    std::string secret;
 
     // Set before the start, and raised on the network thread under the server's lock.
     std::function<void(TelnetClient&)> ClientConnected;

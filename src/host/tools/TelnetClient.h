@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/DateTime.h"
 #include "host/tools/TelnetInput.h"
@@ -22,6 +23,8 @@ struct TelnetClient {
     const DateTime connectedAt = DateTime::Now();
     EClientStatus status = EClientStatus::Guest;
     TelnetInput receivedData;
+    /// When a client that has not logged in is kicked, in the time of `Server::kickLateGuests`.
+    std::optional<double> loginDeadline;
 };
 
 }  // namespace gamehost

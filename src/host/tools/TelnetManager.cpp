@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "host/core/Log.h"
 #include "host/core/LuaManager.h"
 #include "host/core/MainThreadDispatcher.h"
@@ -49,15 +50,25 @@ std::string ScriptText(std::string line) {
     return line.empty() ? line : Format("dispatch_co(function() {0} end)", line);
 }
 
-void HandleCommand(Server& server, TelnetClient& client, const std::string& line) {
+/// The word is easily typed once too often, and a script's error may quote the line.
+std::string Masked(std::string_view text, const std::string& word) {
+    return Replace(text, word, "***");
+}
+
+void HandleCommand(Server& server, TelnetClient& client, const std::string& line, const std::string& word) {
     if (line == "exit" || line == ".") return server.kickClient(client);
     if (line == "cls") {
         server.clearClientScreen(client);
         return server.sendMessageToClient(client, Server::CURSOR);
     }
     server.sendMessageToClient(client, "\r\n > ");
-    MainThreadDispatcher::Enqueue(
-        [text = ScriptText(line)] { LuaManager::Instance()->DoString(text, "TelnetConsole"); });
+    MainThreadDispatcher::Enqueue([text = ScriptText(line), word] {
+        try {
+            LuaManager::Instance()->DoString(text, "TelnetConsole");
+        } catch (const ScriptError& error) {
+            throw ScriptError(Masked(error.what(), word));
+        }
+    });
 }
 
 void AttachHandlers(Server& server, const std::string& word) {
@@ -68,9 +79,8 @@ void AttachHandlers(Server& server, const std::string& word) {
     server.ClientDisconnected = [](TelnetClient& client) { Log::Info("DISCONNECTED: {0}", client); };
     server.MessageReceived = [&server, word](TelnetClient& client, const std::string& line) {
         if (client.status != EClientStatus::LoggedIn) return HandleLogin(server, client, line == word);
-        // The word is easily typed once too often.
-        Log::Info("MESSAGE: {0}", Replace(line, word, "***"));
-        HandleCommand(server, client, line);
+        Log::Info("MESSAGE: {0}", Masked(line, word));
+        HandleCommand(server, client, line, word);
     };
 }
 
@@ -92,6 +102,10 @@ void TelnetManager::OnCreate() {
     _telnetWriter = std::make_shared<TelnetWriter>();
 }
 
+void TelnetManager::OnFrame() {
+    if (_telnetServer) _telnetServer->kickLateGuests(Time::UnscaledNow());
+}
+
 std::string TelnetManager::LoginWord() {
     return Settings::FromEnvironment("login_word").value_or("");
 }
@@ -105,6 +119,7 @@ Status TelnetManager::StartTelnet(int port) {
     }
 
     const auto server = std::make_shared<Server>(Settings::Get("telnet_address", "0.0.0.0"), port, kDataSize);
+    server->secret = word;
     AttachHandlers(*server, word);
     if (Status started = server->start(); !started) return started;
 

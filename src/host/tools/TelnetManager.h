@@ -46,6 +46,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
 
     static inline Handle<TelnetManager> s_instance;
 };

@@ -24,8 +24,11 @@ local function open()
     return client
 end
 
-NewNetworkManager.SetNetworkCallback(function(name, _, ...) hear(name, ...) end,
-    function(_, text, kind) hear(kind, text, "") end)
+local function listen()
+    NewNetworkManager.SetNetworkCallback(function(name, _, ...) hear(name, ...) end,
+        function(_, text, kind) hear(kind, text, "") end)
+end
+listen()
 
 test("texts, fragments, binary frames, pings and the server's close code arrive", function()
     local client = open()
@@ -56,6 +59,40 @@ test("a failure is an error and an abnormal close", function()
         expect("error|0|", "close|1006|")
     end
     deaf:close()
+end)
+
+test("a server that breaks the protocol and keeps the line open is given up on as after a close", function()
+    local frames = {
+        "8300", "8b00", "c10178", "a10178", "81810000000078", "897e007e" .. ("00"):rep(126), "880203e7", "880100",
+        "8101ff", "0900", "800178", "010178810178",
+    }
+    local events, count = {}, 0
+    local function note(name, ws, detail)
+        events[ws], count = (events[ws] or "") .. name .. " " .. (detail or "") .. "|", count + 1
+    end
+    local function message(_, text, kind) hear(kind or "plain", text) end
+    NewNetworkManager.SetNetworkCallback(function(name, ws, code) note(name, ws, name == "close" and code) end,
+        message)
+    NetworkManager.SetNetworkCallback(function(name, ws, e) note(name, ws, name == "close" and e.Code) end, message)
+    local clients = {}
+    for _, frame in ipairs(frames) do
+        local client = WsClient.New(url .. "/" .. frame)
+        client:Connect()
+        clients[client], clients[NetworkManager.Connect("127.0.0.1", port)] = frame, frame
+    end
+    test.WaitUntil(function() return count == 2 * #frames end, "opening")
+    for client, frame in pairs(clients) do
+        test.Equal(events[client], "open |", frame)
+        client:Send("break " .. frame)
+        events[client] = nil
+    end
+    local broken = Engine.Time.RealNow
+    test.WaitUntil(function() return count == 6 * #frames end)
+    -- The server's own keep-alive would end the connections after 20 s.
+    assert(Engine.Time.RealNow - broken < 10)
+    for client, frame in pairs(clients) do test.Equal(events[client], "error |close 1006|", frame) end
+    test.Equal(heard, {})
+    listen()
 end)
 
 test("a close carries what the protocol allows", function()

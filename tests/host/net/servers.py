@@ -33,6 +33,10 @@ async def obey(socket, message):
         await socket.send("x" * (17 << 20))
     elif message == "flood":
         socket.flooding = asyncio.create_task(flood(socket))
+    elif isinstance(message, str) and message.startswith("break "):
+        # Raw bytes, and then deaf to the client's close, though the line stays open.
+        socket.transport.write(bytes.fromhex(message[6:]))
+        socket.transport.pause_reading()
     else:
         await socket.send(message)
 

@@ -81,6 +81,20 @@ test("output reaches only those who have logged in, in place of what they typed"
     peer:close()
 end)
 
+test("the word shows neither in the log nor on the screen, not even in errors", function()
+    local peer, heard = logIn(), ""
+    talk(peer, "1sesame\r\nerror('sesame')\r\nprint('sesame')\r\n",
+        "1sesame" .. PROMPT .. "error('sesame')" .. PROMPT .. "print('sesame')" .. PROMPT)
+    test.WaitUntil(function()
+        local all, _, part = peer:receive(65536)
+        heard = heard .. (all or part)
+        return #heard > 0
+    end)
+    test.Equal(heard, "\r\n***" .. PROMPT)
+    test.Equal({test.Logged("malformed number near '1***'"), test.Logged("TelnetConsole:1: ***")}, {1, 1})
+    talk(peer, ".\r\n")
+end)
+
 test("a wrong answer or an endless line ends the connection", function()
     test.Equal(talk(connect(), "sesame\r\nno\r\nsesame\r\nintruded = true\r\n"), "******\r\nPassword: **")
     talk(connect(), ("x"):rep(65537))
@@ -109,4 +123,46 @@ test("a client that does not read is dropped, not waited for", function()
     local peer, line = logIn(), ("x"):rep(1000000)
     for _ = 1, 30 do print(line) end
     assert(#talk(peer, "") < 30 * #line)
+end)
+
+test("neither a shortage of descriptors nor a crowd of strangers keeps anyone out for long", function()
+    local ffi, RLIMIT_NOFILE = require "ffi", 7
+    ffi.cdef [[
+        struct rlimit { unsigned long current, maximum; };
+        int getrlimit(int resource, struct rlimit* limit);
+        int setrlimit(int resource, const struct rlimit* limit);
+    ]]
+    local greeted = os.tmpname()
+    local stranger = io.popen(("/usr/bin/python3 -c '%s' > %s"):format([[
+import socket, sys
+sys.stdin.readline()
+peers = [socket.create_connection(("127.0.0.1", ]] .. port .. [[), timeout=0.5) for _ in range(3)]
+for peer in peers:
+    peer.settimeout(30)
+    heard = b""
+    while not heard.endswith(b"Login: "):
+        heard += peer.recv(100) or sys.exit()
+print("greeted", flush=True)]], greeted), "w")
+    local saved, none = ffi.new("struct rlimit"), ffi.new("struct rlimit")
+    ffi.C.getrlimit(RLIMIT_NOFILE, saved)
+    none.maximum = saved.maximum
+    ffi.C.setrlimit(RLIMIT_NOFILE, none)
+    local file = io.open("/dev/null")
+    stranger:write("\n")
+    stranger:flush()
+    test.WaitUntil(function() return test.Logged("Cannot accept a connection on port " .. port) == 1 end)
+    ffi.C.setrlimit(RLIMIT_NOFILE, saved)
+    assert(not file)
+    test.WaitUntil(function() return assert(io.open(greeted)):read("*a") == "greeted\n" end)
+    stranger:close()
+    os.remove(greeted)
+
+    console:StartTelnet(0)
+    local member, guests = logIn(), {}
+    for i = 1, 8 do guests[i] = connect() end
+    test.Equal(talk(socket.connect("127.0.0.1", port), ""), "")
+    test.Frames(30 / 0.02 + 1)
+    for _, guest in ipairs(guests) do test.Equal(talk(guest, ""), "") end
+    talk(connect(), "x\r\n")
+    talk(member, "`4\r\n", "`4" .. PROMPT .. "\r\n<4>" .. PROMPT)
 end)
