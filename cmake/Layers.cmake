@@ -12,6 +12,7 @@ set(GAMEHOST_LAYERS
     engine/text
     engine/ui
     engine/physics
+    engine/particles
     engine/audio
     engine/video
     lua

@@ -42,6 +42,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindWidgets(globals);
     BindDialogs(globals);
     BindPhysics(globals);
+    BindParticles(globals);
     BindAudio(globals);
     BindVideo(globals);
 
