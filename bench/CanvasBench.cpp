@@ -1,10 +1,9 @@
 #include <GLES3/gl3.h>
 
-#include "Bench.h"
+#include "BareQuads.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/gl/GlProgram.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/Frames.h"
@@ -63,42 +62,15 @@ void DrawCanvasWithOneMoving(benchmark::State& state) {
     }
 }
 
-/// The same quads from a static buffer, with the least shader that tints them and no state changes.
 void DrawBare(benchmark::State& state) {
     const Vector2 screen(Screen::Width(), Screen::Height());
-    const auto target = Asset::New<RenderTexture>(Screen::Width(), Screen::Height());
-    glBindFramebuffer(GL_FRAMEBUFFER, target->Framebuffer());
-    glViewport(0, 0, Screen::Width(), Screen::Height());
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
-    const auto program = GlProgram::Link(
-        R"(#version 300 es
-        layout(location = 0) in vec4 position; layout(location = 1) in vec4 color; layout(location = 2) in vec2 uv;
-        out vec4 tint; out vec2 at;
-        void main() { gl_Position = position; tint = color; at = uv; })",
-        R"(#version 300 es
-        precision highp float;
-        uniform sampler2D atlas; in vec4 tint; in vec2 at; out vec4 result;
-        void main() { result = texture(atlas, at) * tint; })");
-    glUseProgram((*program)->Name());
-    glActiveTexture(GL_TEXTURE0);
-    SpriteOf(0)->GetTexture()->Bind();
-
     Geometry quads;
     for (int i = 0; i < kImages; ++i) {
         const Rect place = PlaceOf(i);
         quads.AppendQuad(Rect::Between(place.Min() / screen * 2.0f - 1.0f, place.Max() / screen * 2.0f - 1.0f),
                          SpriteOf(i)->OuterUv());
     }
-    quads.Bind();
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDrawElements(GL_TRIANGLES, quads.IndexCount(), GL_UNSIGNED_INT, nullptr);
-        glFinish();
-    }
+    DrawBareQuads(state, quads, *SpriteOf(0)->GetTexture());
 }
 
 double DrawCalls() {
