@@ -71,7 +71,7 @@ public:
     /// Seconds of one cycle of emission; at least 0.05.
     float Duration = 5;
     bool Looping = true;
-    /// Plays each time it is enabled.
+    /// Plays each time it is enabled. Disabling it removes its particles, with no stop action.
     bool PlayOnAwake = true;
     /// Seconds between `Play` and the first emission.
     ParticleRange<float> StartDelay;
