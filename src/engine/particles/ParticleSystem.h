@@ -64,8 +64,8 @@ protected:
 
 /// Emits particles and moves them, each frame after the frame steps, by the game's clock; drawing them is for a
 /// `ParticleSystemRenderer` on the same object. Its random numbers are the engine's, so a run with a fixed frame
-/// time repeats its particles exactly. The particles live in one array of `MaxParticles`, made when the system
-/// first plays, so a frame allocates nothing. Main thread only.
+/// time repeats its particles exactly. The particles live in one array of `MaxParticles`, made at its first frame
+/// and again only when that number changes, so a frame allocates nothing. Main thread only.
 class ParticleSystem final : public Behaviour {
 public:
     /// Seconds of one cycle of emission; at least 0.05.
