@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kMinDuration = 0.05f;
 constexpr float kMinInterval = 0.001f;
+/// More than the longest frame at the fastest time scale holds of the shortest cycle.
+constexpr int kMaxCyclesAStep = 1000;
 constexpr int kParticleLimit = 100'000;
 constexpr Vector3 kGravity{0, -9.81f, 0};
 /// How far off a collider's face a particle that hit it is put, so that its next ray starts outside.
@@ -106,8 +108,8 @@ void ParticleSystem::Simulate(float seconds) {
         m_delayLeft -= delay;
         float left = seconds - delay;
         const float duration = Duration > kMinDuration ? Duration : kMinDuration;
-        // A long step may span several cycles of a looping system.
-        while (m_emitting && left > 0) {
+        // A long step may span several cycles of a looping system; an endless one stops at the limit.
+        for (int cycles = 0; m_emitting && left > 0 && cycles < kMaxCyclesAStep; ++cycles) {
             const float rest = std::max(duration - m_time, 0.0f);
             if (left < rest) {
                 EmitDuring(m_time, left);
@@ -128,20 +130,24 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::EmitDuring(float from, float seconds) {
     const float rate = RateOverTime > 0 ? RateOverTime : 0;
-    m_rateCarry += rate * seconds;
-    const float due = std::min(std::floor(m_rateCarry), static_cast<float>(kParticleLimit));
-    m_rateCarry = std::isfinite(m_rateCarry) ? m_rateCarry - std::floor(m_rateCarry) : 0;
+    // An endless rate over no time owes nothing.
+    if (const float owed = rate * seconds; !std::isnan(owed))
+        m_rateCarry = std::min(m_rateCarry + owed, static_cast<float>(kParticleLimit));
+    const float due = std::floor(m_rateCarry);
+    m_rateCarry -= due;
     auto count = static_cast<std::int64_t>(due);
 
     for (const ParticleBurst& burst : Bursts) {
         if (burst.Cycles <= 0 || burst.Count <= 0) continue;
-        // The repeats k whose time, burst.Time + k × interval, lies in [from, to).
+        // The repeats k whose time, burst.Time + k × interval, lies in [from, from + seconds).
         const double interval = std::max(burst.Interval, kMinInterval);
         const double first = std::max(std::ceil((from - burst.Time) / interval), 0.0);
         const double last = std::min(std::ceil((from + seconds - burst.Time) / interval) - 1, burst.Cycles - 1.0);
-        if (last >= first) count += static_cast<std::int64_t>(last - first + 1) * burst.Count;
+        if (last >= first)
+            count = std::min<std::int64_t>(count + static_cast<std::int64_t>(last - first + 1) * burst.Count,
+                                           kParticleLimit);
     }
-    Emit(static_cast<int>(std::min<std::int64_t>(count, kParticleLimit)));
+    Emit(static_cast<int>(count));
 }
 
 void ParticleSystem::Emit(int count) {

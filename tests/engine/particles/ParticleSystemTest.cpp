@@ -99,6 +99,20 @@ TEST(ParticleSystem, TheStartDelayHoldsBackTheFirstEmission) {
     EXPECT_EQ(system->StartDelay, ParticleRange(2.0f, 4.0f));
 }
 
+TEST(ParticleSystem, SettingsBeyondReasonNeitherHangNorOverflow) {
+    const auto system = MakeSystem();
+    system->RateOverTime = INFINITY;
+    system->Duration = 0;
+    system->MaxParticles = INT_MAX;
+    const ParticleBurst endless{.Time = -1, .Count = INT_MAX, .Cycles = INT_MAX, .Interval = 0};
+    system->Bursts = {endless, endless};
+    system->StartLifetime = NAN;
+    system->Simulate(1e30f);
+    EXPECT_EQ(system->ParticleCount(), 100'000);
+    system->Simulate(0);
+    EXPECT_EQ(system->ParticleCount(), 0);
+}
+
 struct StopProbe : Behaviour, ParticleStopHandler {
     int stops = 0;
     bool replay = false;
