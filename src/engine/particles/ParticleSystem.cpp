@@ -28,6 +28,11 @@ float NonNegative(float value) {
     return value > 0 ? value : 0;
 }
 
+/// From 0 at its birth to 1 at its death.
+float LifeOf(const Particle& particle) {
+    return particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
+}
+
 /// On the unit sphere, spread evenly.
 Vector3 RandomDirection() {
     const float z = 2 * Random::Value() - 1;
@@ -88,6 +93,15 @@ void ParticleSystem::SetStartDelayMultiplier(float seconds) {
     const bool constant = StartDelay.Max == 0 || StartDelay.Min == StartDelay.Max;
     StartDelay.Min = constant ? seconds : StartDelay.Min * seconds / StartDelay.Max;
     StartDelay.Max = seconds;
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    return particle.color * ColorOverLifetime.Evaluate(LifeOf(particle));
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+    return SizeOverLifetime.Keys().empty() ? particle.size
+                                           : particle.size * SizeOverLifetime.Evaluate(LifeOf(particle));
 }
 
 Matrix4 ParticleSystem::SimulationToWorld() const {

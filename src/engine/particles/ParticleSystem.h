@@ -128,6 +128,9 @@ public:
     float Time() const { return m_time; }
     int ParticleCount() const { return m_count; }
     std::span<const Particle> Particles() const { return {m_particles.data(), static_cast<std::size_t>(m_count)}; }
+    /// As a particle shows now, after the changes over its lifetime.
+    Color ColorOf(const Particle& particle) const;
+    float SizeOf(const Particle& particle) const;
 
     /// The start delay's upper end. Setting it scales the delay so that its upper end is this many seconds, and
     /// makes a delay of 0 a constant.

@@ -22,16 +22,14 @@ void ParticleSystemRenderer::Shape(DrawItem& item, const Camera* camera) {
     const Vector3 right = facing * Vector3(1, 0, 0);
     const Vector3 up = facing * Vector3(0, 1, 0);
     const Vector3 forward = facing * Vector3(0, 0, 1);
-    const bool sized = !system->SizeOverLifetime.Keys().empty();
 
     const auto particles = system->Particles();
     std::vector<Vertex>& vertices = m_geometry.EditVertices();
     vertices.resize(particles.size() * 4);
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const Particle& particle = particles[i];
-        const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
-        const float half = particle.size * (sized ? system->SizeOverLifetime.Evaluate(life) : 1) / 2;
-        const Color32 color = Color32::From(particle.color * system->ColorOverLifetime.Evaluate(life));
+        const float half = system->SizeOf(particle) / 2;
+        const Color32 color = Color32::From(system->ColorOf(particle));
         const Vector3 centre = toWorld * Vector4(particle.position, 1);
 
         Vector3 across = right * half;

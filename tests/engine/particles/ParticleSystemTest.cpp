@@ -99,6 +99,24 @@ TEST(ParticleSystem, TheStartDelayHoldsBackTheFirstEmission) {
     EXPECT_EQ(system->StartDelay, ParticleRange(2.0f, 4.0f));
 }
 
+TEST(ParticleSystem, OverItsLifetimeAParticleChangesSizeAndColourByTheCurveAndTheGradient) {
+    const auto system = MakeSystem();
+    system->StartLifetime = 1;
+    system->StartSize = 2;
+    system->StartColor = Color{1, 0.5f, 1, 1};
+    system->Bursts = {{.Count = 1}};
+    system->Simulate(0.01f);
+    const Particle& particle = system->Particles()[0];
+    EXPECT_EQ(system->SizeOf(particle), 2) << "without keys, the start values";
+    EXPECT_EQ(system->ColorOf(particle), system->StartColor.Min);
+
+    system->SizeOverLifetime = Curve({{0, 1, 2, 2}, {1, 3, 2, 2}});
+    system->ColorOverLifetime.keys = {{0, Color{1, 1, 1, 1}}, {1, Color{0, 1, 1, 0}}};
+    system->Simulate(0.5f);
+    EXPECT_FLOAT_EQ(system->SizeOf(particle), 4);
+    EXPECT_EQ(system->ColorOf(particle), (Color{0.5f, 0.5f, 1, 0.5f}));
+}
+
 TEST(ParticleSystem, SettingsBeyondReasonNeitherHangNorOverflow) {
     const auto system = MakeSystem();
     system->RateOverTime = INFINITY;
