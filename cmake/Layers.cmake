@@ -13,6 +13,7 @@ set(GAMEHOST_LAYERS
     engine/ui
     engine/skeleton
     engine/physics
+    engine/particles
     engine/audio
     engine/video
     lua

@@ -37,6 +37,7 @@ void BindEventSystem(Module& globals);
 void BindWidgets(Module& globals);
 void BindDialogs(Module& globals);
 void BindPhysics(Module& globals);
+void BindParticles(Module& globals);
 void BindText(Module& globals);
 void BindSkeletons(Module& globals);
 

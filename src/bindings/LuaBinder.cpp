@@ -43,6 +43,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindSkeletons(globals);
     BindDialogs(globals);
     BindPhysics(globals);
+    BindParticles(globals);
     BindAudio(globals);
     BindVideo(globals);
 

@@ -1,6 +1,8 @@
 #include "host/boot/Classes.h"
 
 #include "engine/audio/SoundSource.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -52,6 +54,7 @@ void RegisterClasses() {
     RegisterUIClasses();
     RegisterSkeletonClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource, VideoPlayer>();
+    ClassRegistry::Add<ParticleSystem, ParticleSystemRenderer>();
 
     // The host.
     ClassRegistry::Add<Config, Game, ClientAPI, GlobalObjects, AndroidFullScreenControl>();
