@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include "BareQuads.h"
+#include "Bench.h"
 #include "engine/core/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
