@@ -49,6 +49,7 @@ void BindResources(Module& globals);
 void BindGame(Module& globals);
 void BindAudioManager(Module& globals);
 void BindEffects(Module& globals);
+void BindMasks(Module& globals);
 void BindLanguages(Module& globals);
 void BindLocalisers(Module& globals);
 void BindConnections(Module& globals);

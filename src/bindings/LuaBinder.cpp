@@ -64,6 +64,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindWindows(globals);
     BindSmallWidgets(globals);
     BindEffects(globals);
+    BindMasks(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

@@ -32,7 +32,10 @@ public:
 };
 
 class SelfClipper : public Clipper {
-    void PerformClipping() override { GetComponent<Graphic>()->SetOwnClip(CombinedArea(ClassOf<Clipper>())); }
+    void PerformClipping() override {
+        const auto area = CombinedArea(ClassOf<Clipper>());
+        GetComponent<Graphic>()->SetClipRect(area ? area->rect : Rect(), area.has_value());
+    }
 };
 
 /// A white square of 100 pixels in the middle of a screen of 300.
