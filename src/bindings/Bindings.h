@@ -28,6 +28,7 @@ void BindInput(Module& globals);
 void BindTextures(Module& globals);
 void BindBarcodes(Module& globals);
 void BindMaterials(Module& globals);
+void BindUiEffects(Module& globals);
 void BindRenderers(Module& globals);
 void BindPhoneServices(Module& globals);
 void BindWebRequest(Module& globals);

@@ -36,6 +36,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindMaterials(globals);
     BindRenderers(globals);
     BindCanvases(globals);
+    BindUiEffects(globals);
     BindText(globals);
     BindLayouts(globals);
     BindEventSystem(globals);
