@@ -173,6 +173,9 @@ test("templates say what the masks hold", function()
     faded:RefreshRender(false)
     test.Equal(faded.Mat:GetVector("_ST"), V4(0.5, 1, 0, 0))
 
+    local raw = find("Raw", UI.RawImage).Material
+    test.Equal({raw:GetVector("_UVRect"), raw:GetVector("_ST")}, {V4(0, 0, 1, 1), V4(0.25, 0.5, 0.25, 0.5)})
+
     local spark = find("Effect", Engine.SpriteRenderer)
     test.Frames(1)
     test.Equal({spark.Material:GetFloat("_RectClip"), spark.Material:GetVector("_Area")}, {1, V4(0, 0, 100, 100)})
