@@ -1,4 +1,5 @@
 #include "bindings/Bindings.h"
+#include "engine/ui/Canvas.h"
 #include "host/ui/masks/EffectClip.h"
 #include "host/ui/masks/PLOV_SoftMask.h"
 #include "host/ui/masks/PLOV_UVSoftMask.h"
@@ -30,7 +31,9 @@ std::pair<Rect, bool> FindCullAndClipWorldRect(const lua::Table& rectMaskParents
 
 void BindMasks(Module& globals) {
     globals.Class<RectMaskSelf, Clipper>("RectMaskSelf")
-        .Method<&RectMaskSelf::GetCanvasRect>("GetCanvasRect")
+        .Method<[](RectMaskSelf&, const RectTransform& t, const Canvas* c) {
+            return RectMaskSelf::GetCanvasRect(t, c);
+        }>("GetCanvasRect")
         .Method<&RectMaskSelf::IsRaycastLocationValid>("IsRaycastLocationValid")
         .Method<&GetRectMasksForClip>("GetRectMasksForClip")
         .Method<&FindCullAndClipWorldRect>("FindCullAndClipWorldRect")

@@ -61,10 +61,13 @@ test("a self-mask and a toolkit mask over one graphic clip it to what they share
 end)
 
 test("a rectangle off the screen culls its graphic until it comes back", function()
-    local image = Box(stage.New(), "white", 100, 100, 100, 100)
+    local canvas = stage.New()
+    local image = Box(canvas, "white", 100, 100, 100, 100)
     Add(image, UI.Button)
     local mask = Add(image, RectMaskSelf)
-    test.Equal(mask.canvasRect, Engine.Rect.New(100 - 360, 100 - 640, 100, 100))
+    test.Equal({mask.canvasRect, mask:GetCanvasRect(image.RectTransform, canvas), mask:GetCanvasRect(image.RectTransform, nil)},
+               {Engine.Rect.New(100 - 360, 100 - 640, 100, 100), Engine.Rect.New(100 - 360, 100 - 640, 100, 100),
+                Engine.Rect.New()})
     image.RectTransform.AnchoredPosition = V2(-300, 100)
     test.Frames(1)
     Expect {{10, 150, "black"}}
@@ -160,12 +163,12 @@ test("templates say what the masks hold", function()
 
     local corners = find("Corners", UI.Image)
     local material = Engine.Material.New(Engine.Shader.Find("UI/CornerAlphaMask"))
-    material:SetTexture("_AlphaMaskTex", texture(2, 2, function(x, y) return (x == 1 and y == 1) and 1 or 0 end))
+    material:SetTexture("_AlphaMaskTex", texture(2, 2, function(x, y) return (x == 1 and y == 0) and 1 or 0 end))
     corners.Material = material
-    Expect {{225, 25, "black"}, {225, 75, "black"}, {275, 75, "white"}, {275, 25, "black"}}
+    Expect {{225, 25, "black"}, {225, 75, "black"}, {275, 75, "black"}, {275, 25, "white"}}
     Engine.Object.Destroy(masks:Find("Corners"):GetComponent(UI.GraphicModifier))
     test.Frames(1)
-    Expect {{275, 75, "black"}}
+    Expect {{275, 25, "black"}}
 
     local faded = find("Faded", PLOV_SoftMask)
     test.Equal(find("Faded", UI.Image).Material.Shader, Engine.Shader.Find("UI/AlphaMask"))
