@@ -33,6 +33,11 @@ test("an image under two padded self-masks shows only where they meet, and taps 
     test.Equal({rect, valid}, {Engine.Rect.New(160 - 360, 150 - 640, 90, 150), true})
     test.Equal({RectMaskSelf.FindCullAndClipWorldRect({}, false)}, {Engine.Rect.New(), false})
 
+    outer.Enabled = false
+    Expect {{159, 200, "black"}, {260, 200, "white"}, {340, 340, "white"}}
+    outer.Enabled = true
+    Expect {{260, 200, "black"}, {200, 299, "white"}, {200, 300, "black"}}
+
     for _, row in ipairs {{155, 200, 0}, {260, 200, 0}, {200, 320, 0}, {200, 200, 1}} do
         clicks = 0
         Tap(row[1], row[2])

@@ -174,6 +174,8 @@ void RectMaskSelf::OnFieldsChanged() {
 
 void RectMaskSelf::OnEnable() {
     Clipper::OnEnable();
+    // The masks below it now count it in; the graphics below it are not its targets.
+    Canvas::MarkHierarchyChanged(Owner());
     m_ShouldRecalculateClipRects = true;
     maskableGraphic = GetComponent<Graphic>();
     AddClippable(maskableGraphic.Get());
@@ -181,6 +183,7 @@ void RectMaskSelf::OnEnable() {
 
 void RectMaskSelf::OnDisable() {
     Clipper::OnDisable();
+    Canvas::MarkHierarchyChanged(Owner());
     ReleaseTargets();
     m_Clippers.clear();
 }
