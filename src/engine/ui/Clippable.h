@@ -10,7 +10,7 @@ class Clippable {
 public:
     /// An invalid one clips nothing.
     virtual void SetClipRect(const Rect& rect, bool valid) = 0;
-    /// How far inside the edges of the rectangle it fades; whole numbers, at least 0.
+    /// How far inside the edges of the rectangle it fades, along x and y; at least 0.
     virtual void SetClipSoftness(Vector2 softness) = 0;
     /// Hides it while the rectangle is invalid or misses it; otherwise shows it again.
     virtual void Cull(const Rect& rect, bool valid) = 0;

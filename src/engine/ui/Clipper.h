@@ -6,8 +6,8 @@
 namespace gamehost {
 
 /// The base of the components that clip to their rectangle; pointers hit nothing below them outside it. It is in
-/// the registry while enabled. One that clips graphics of its own choosing hands
-/// them, as `Clippable`s, its rectangle at each update.
+/// the registry while enabled. One that clips graphics of its own choosing hands them, as `Clippable`s, its
+/// rectangle at each update.
 class Clipper : public UIComponent, public RaycastFilter {
 public:
     /// Insets of left, bottom, right and top.
