@@ -61,8 +61,9 @@ test("a self-mask and a toolkit mask over one graphic clip it to what they share
     local mask = Add(image, RectMaskSelf, {padding = V4(0, 20, 0, 0)})
     Expect {{149, 160, "black"}, {160, 169, "black"}, {160, 170, "white"}, {199, 199, "white"}, {200, 199, "black"}}
 
-    mask.softness = V2(-3, 2.7)
-    test.Equal(mask.softness, V2(0, 2))
+    mask.softness = V2(21, -3.5)
+    test.Equal(mask.softness, V2(21, 0))
+    Expect {{160, 185, "grey"}, {175, 185, "white"}}
 end)
 
 test("a rectangle off the screen culls its graphic until it comes back", function()
