@@ -29,6 +29,7 @@ protected:
     static void SetVectors(const Graphic* graphic, Vector4 uvRect, std::string_view name, Vector4 value);
     /// Hands the graphic its template back.
     void GiveBack(Graphic* graphic);
+    void OnDestroy() override { DestroyInstance(); }
 
     Handle<Material> m_templateMaterial;
     Material::ShaderField m_shader;
