@@ -45,6 +45,10 @@ void AlphaMask::OnDisable() {
     GraphicModifier::OnDisable();
 }
 
+void AlphaMask::OnDestroy() {
+    if (const auto hidden = std::exchange(m_hidden, {})) hidden->DestroyNow();
+}
+
 void AlphaMask::AdoptGraphicsBelow() {
     if (std::exchange(m_adoptedAt, Canvas::HierarchyVersion()) == Canvas::HierarchyVersion()) return;
     for (const auto& graphic : Owner().GetComponents<Graphic>(SceneObject::Search::ActiveChildren)) {

@@ -25,6 +25,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     /// Before each drawing, for every enabled mask.

@@ -23,4 +23,8 @@ Handle<Material> AlphaMasked::ModifyMaterial(const Handle<Material>& material) {
     return m_copy;
 }
 
+void AlphaMasked::OnDestroy() {
+    if (const auto copy = std::exchange(m_copy, {})) copy->DestroyNow();
+}
+
 }  // namespace gamehost

@@ -16,6 +16,9 @@ public:
 
     Handle<Material> ModifyMaterial(const Handle<Material>& material) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     Handle<Material> m_source;
     Handle<Material> m_copy;
