@@ -36,6 +36,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindMaterials(globals);
     BindRenderers(globals);
     BindCanvases(globals);
+    BindUiEffects(globals);
     BindText(globals);
     BindLayouts(globals);
     BindEventSystem(globals);
@@ -66,6 +67,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindWindows(globals);
     BindSmallWidgets(globals);
     BindEffects(globals);
+    BindMasks(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

@@ -57,6 +57,7 @@ void Canvas::Fit() {
 }
 
 void Canvas::MarkHierarchyChanged(const SceneObject& object) {
+    ++s_hierarchyVersion;
     if (const auto canvas = object.GetComponent<Canvas>(SceneObject::Search::Parents))
         canvas->Sorter().m_content.MarkListStale();
 }

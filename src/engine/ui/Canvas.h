@@ -48,6 +48,8 @@ public:
 
     /// Which graphics show at or below the object, or under which masks and groups, has changed.
     static void MarkHierarchyChanged(const SceneObject& object);
+    /// Rises whenever canvases come, go or change, or `MarkHierarchyChanged` is called.
+    static int HierarchyVersion() { return s_hierarchyVersion; }
 
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;
@@ -59,6 +61,9 @@ private:
     void OnAncestryChanged() override;
 
     Canvas* Above() const;
+
+    friend class Canvases;
+    static inline int s_hierarchyVersion = 0;
 
     RenderMode m_mode = RenderMode::Overlay;
     Handle<Camera> m_camera;

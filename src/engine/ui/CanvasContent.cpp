@@ -70,11 +70,11 @@ void CanvasContent::BuildBatches() {
     m_batches.Clear();
     for (const auto& [handle, mask, effect] : m_entries) {
         const Graphic* graphic = handle.Get();
-        if (!graphic) continue;
+        if (!graphic || graphic->IsCulled()) continue;
         const Color tint = graphic->Tint() * Color{1, 1, 1, effect.alpha};
         if (!(tint.a > 0)) continue;
 
-        std::optional<ClipArea> clip = graphic->m_ownClip;
+        std::optional<ClipArea> clip = graphic->OwnClip();
         if (mask && graphic->IsMaskable()) clip = mask->Area().Within(clip);
         Matrix4 toRoot = worldToRoot * graphic->GetTransform().LocalToWorld();
         if (graphic->SnapsToPixels()) SnapToPixels(toRoot, root);

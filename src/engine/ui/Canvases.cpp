@@ -123,6 +123,7 @@ void Canvases::Remove(const Canvas& canvas) {
 }
 
 void Canvases::MarkAllChanged() {
+    ++Canvas::s_hierarchyVersion;
     for (Canvas* canvas : enabled) canvas->Content().MarkListStale();
 }
 

@@ -23,4 +23,9 @@ struct ClipArea {
     bool operator==(const ClipArea&) const = default;
 };
 
+/// The same area with sizes of at least 0: a negative size reaches back from the corner.
+inline Rect Upright(const Rect& rect) {
+    return Rect::Between(glm::min(rect.Min(), rect.Max()), glm::max(rect.Min(), rect.Max()));
+}
+
 }  // namespace gamehost

@@ -1,6 +1,5 @@
 #include "engine/ui/Clipper.h"
 
-#include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 
 namespace gamehost {
@@ -12,12 +11,6 @@ auto& registered = *new std::vector<Clipper*>;
 
 bool Clipper::IsRaycastLocationValid(Vector2 pixel, const Camera* camera) const {
     return !IsActiveAndEnabled() || GetRectTransform().ContainsScreenPoint(pixel, camera, Padding);
-}
-
-void Clipper::Describe(Fields& fields) {
-    UIComponent::Describe(fields);
-    fields("Padding", Padding);
-    fields("Softness", Softness);
 }
 
 void Clipper::OnEnable() {

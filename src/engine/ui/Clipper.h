@@ -6,7 +6,8 @@
 namespace gamehost {
 
 /// The base of the components that clip to their rectangle; pointers hit nothing below them outside it. It is in
-/// the registry while enabled. One that clips graphics of its own choosing gives them `Graphic::SetOwnClip`.
+/// the registry while enabled. One that clips graphics of its own choosing hands them, as `Clippable`s, its
+/// rectangle at each update.
 class Clipper : public UIComponent, public RaycastFilter {
 public:
     /// Insets of left, bottom, right and top.
@@ -17,7 +18,6 @@ public:
     virtual void PerformClipping() = 0;
 
     bool IsRaycastLocationValid(Vector2 pixel, const Camera* camera) const override;
-    void Describe(Fields& fields) override;
 
 protected:
     Clipper() = default;

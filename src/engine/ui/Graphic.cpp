@@ -47,8 +47,36 @@ void Graphic::SetTint(Color tint) {
     if (std::exchange(m_tint, tint) != tint) MarkBatchesStale();
 }
 
-void Graphic::SetOwnClip(const std::optional<ClipArea>& clip) {
-    if (std::exchange(m_ownClip, clip) != clip) MarkBatchesStale();
+void Graphic::SetClipRect(const Rect& rect, bool valid) {
+    const auto clip = valid ? std::optional(rect) : std::nullopt;
+    if (std::exchange(m_clipRect, clip) != clip) MarkBatchesStale();
+}
+
+void Graphic::SetClipSoftness(Vector2 softness) {
+    if (std::exchange(m_clipSoftness, softness) != softness && m_clipRect) MarkBatchesStale();
+}
+
+void Graphic::Cull(const Rect& rect, bool valid) {
+    m_moved = false;
+    const bool culled = !valid || !Upright(rect).Overlaps(RootCanvasRect());
+    if (std::exchange(m_culled, culled) != culled) MarkBatchesStale();
+}
+
+void Graphic::ReleaseClip() {
+    SetClipRect({}, false);
+    m_clipSoftness = {};
+    if (std::exchange(m_culled, false)) MarkBatchesStale();
+}
+
+std::optional<ClipArea> Graphic::OwnClip() const {
+    if (!m_clipRect) return std::nullopt;
+    return ClipArea{*m_clipRect, m_clipSoftness};
+}
+
+Rect Graphic::RootCanvasRect() const {
+    // Reading the world matrix is also what makes it hear of its next move.
+    const Canvas* canvas = GetCanvas();
+    return canvas ? GetRectTransform().BoundsIn(canvas->Root().GetTransform()) : GetRect();
 }
 
 const Geometry& Graphic::CurrentMesh() {
@@ -103,15 +131,18 @@ void Graphic::OnDisable() {
 }
 
 void Graphic::OnResized() {
+    m_moved = true;
     SetLayoutDirty();
     SetVerticesDirty();
 }
 
 void Graphic::OnMoved() {
+    m_moved = true;
     MarkBatchesStale();
 }
 
 void Graphic::OnAncestryChanged() {
+    m_moved = true;
     if (const auto canvas = std::exchange(m_listedBy, {})) canvas->Content().MarkListStale();
     if (IsActiveAndEnabled()) Canvas::MarkHierarchyChanged(Owner());
 }

@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 #include "engine/render/Geometry.h"
 #include "engine/ui/ClipArea.h"
+#include "engine/ui/Clippable.h"
 #include "engine/ui/UIComponent.h"
 
 namespace gamehost {
@@ -12,7 +13,7 @@ class Texture;
 
 /// Something that a canvas draws and that pointers can hit; one to an object. A derived class supplies the mesh,
 /// which is made only when it is stale and a picture is wanted, so headless perhaps never.
-class Graphic : public UIComponent {
+class Graphic : public UIComponent, public Clippable {
 public:
     /// Goes into the vertices.
     Color GetColor() const { return m_color; }
@@ -20,6 +21,8 @@ public:
     /// The shared material of "UI/Default" unless one is set.
     Handle<Material> GetMaterial() const;
     void SetMaterial(const Handle<Material>& material);
+    /// None while it draws with its default one.
+    const Handle<Material>& AssignedMaterial() const { return m_material; }
     bool IsMaskable() const { return m_maskable; }
     void SetMaskable(bool maskable) { SetField(m_maskable, maskable); }
     bool RaycastTarget = true;
@@ -28,8 +31,15 @@ public:
     Color Tint() const { return m_tint; }
     /// Takes that many seconds, whatever the time scale.
     void FadeTint(Color tint, float seconds);
-    /// For a clipper. It holds besides the masks above the object.
-    void SetOwnClip(const std::optional<ClipArea>& clip);
+    void SetClipRect(const Rect& rect, bool valid) override;
+    void SetClipSoftness(Vector2 softness) override;
+    void Cull(const Rect& rect, bool valid) override;
+    bool HasMoved() const override { return m_moved; }
+    void ReleaseClip() override;
+    /// A culled graphic is neither drawn nor hit.
+    bool IsCulled() const { return m_culled; }
+    /// The box around its rectangle in the local space of its root canvas; its own rectangle without a canvas.
+    Rect RootCanvasRect() const;
 
     /// Empty for the material's own.
     virtual Handle<Texture> MainTexture() const { return {}; }
@@ -69,6 +79,7 @@ private:
     friend class CanvasContent;
 
     void Rebuild(float scaleFactor);
+    std::optional<ClipArea> OwnClip() const;
     Handle<Material> DrawnMaterial() const;
     void MarkBatchesStale() const;
     void SetTint(Color tint);
@@ -81,7 +92,11 @@ private:
     Color m_tint;
     Color m_tintGoal;
     RoutineHandle m_fade;
-    std::optional<ClipArea> m_ownClip;
+    /// From a clipper of its own choosing.
+    std::optional<Rect> m_clipRect;
+    Vector2 m_clipSoftness{};
+    bool m_culled = false;
+    bool m_moved = true;
     /// The sorting canvas that last listed it.
     Handle<Canvas> m_listedBy;
 

@@ -11,6 +11,7 @@ public:
     const ClipArea& Area() const { return m_area; }
 
     void PerformClipping() override;
+    void Describe(Fields& fields) override;
 
 private:
     void OnEnable() override;

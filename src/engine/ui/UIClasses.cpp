@@ -13,6 +13,8 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/SizeFitter.h"
+#include "engine/ui/masks/AlphaMask.h"
+#include "engine/ui/masks/AlphaMasked.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
 #include "engine/ui/text/RichTextText.h"
@@ -28,7 +30,7 @@ namespace gamehost {
 
 void RegisterUIClasses() {
     ClassRegistry::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, EventTrigger>();
-    ClassRegistry::Add<Image, RawImage, RectMask>();
+    ClassRegistry::Add<Image, RawImage, RectMask, AlphaMask, AlphaMasked>();
     ClassRegistry::Add<Text, RichTextText, InputField, RichTextInputField>();
     ClassRegistry::Add<MessageBox, LogViewer>();
     ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();

@@ -44,6 +44,7 @@
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
 #include "host/ui/WindowClasses.h"
+#include "host/ui/masks/MaskClasses.h"
 
 namespace gamehost {
 
@@ -65,6 +66,7 @@ void RegisterClasses() {
     ClassRegistry::Add<YarvelSdkCallBack, RemotePushClient, DeepLinkManager, BrowserOpen, DebugReportManager,
                        ReviewManager, PLOV_SystemVolume, CirrixLauncher, CloudGameSdk>();
     RegisterWindowClasses();
+    RegisterMaskClasses();
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
 
     // The boot's own scenes.

@@ -32,7 +32,10 @@ public:
 };
 
 class SelfClipper : public Clipper {
-    void PerformClipping() override { GetComponent<Graphic>()->SetOwnClip(CombinedArea(ClassOf<Clipper>())); }
+    void PerformClipping() override {
+        const auto area = CombinedArea(ClassOf<Clipper>());
+        GetComponent<Graphic>()->SetClipRect(area ? area->rect : Rect(), area.has_value());
+    }
 };
 
 /// A white square of 100 pixels in the middle of a screen of 300.
@@ -62,6 +65,27 @@ TEST_F(GraphicTest, ModifiersAndClippersJoinIn) {
     EXPECT_EQ(PixelAt(120), kRed);
     swell->SetEnabled(false);
     EXPECT_EQ(PixelAt(120), kWhite);
+}
+
+TEST_F(GraphicTest, AClippableIsCulledWhereItsRectangleMissesUntilReleased) {
+    // The square spans -50 to 50 in the canvas, whose origin is the middle of the screen.
+    Graphic& graphic = *square->GetComponent<Image>();
+    EXPECT_TRUE(graphic.HasMoved());
+    graphic.Cull({30, 40, 15, -100}, true);
+    EXPECT_FALSE(graphic.IsCulled());
+    EXPECT_FALSE(graphic.HasMoved());
+
+    square->GetTransform().SetLocalPosition({100, 0, 0});
+    EXPECT_TRUE(graphic.HasMoved());
+    graphic.Cull({30, 40, 15, -100}, true);
+    EXPECT_TRUE(graphic.IsCulled());
+    EXPECT_EQ(PixelAt(250), kBlack);
+
+    graphic.SetClipRect({50, -50, 25, 100}, true);
+    graphic.ReleaseClip();
+    EXPECT_EQ(PixelAt(250), kWhite);
+    graphic.Cull({}, false);
+    EXPECT_EQ(PixelAt(250), kBlack);
 }
 
 TEST_F(GraphicTest, AnUnchangedCanvasRebuildsNothing) {

@@ -31,7 +31,7 @@ std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 pixel) const {
 
     std::vector<RaycastResult> hits;
     for (const auto& [graphic, mask, effect] : sorter.Content().Entries()) {
-        if (graphic && graphic->RaycastTarget && effect.blocksRaycasts &&
+        if (graphic && graphic->RaycastTarget && !graphic->IsCulled() && effect.blocksRaycasts &&
             graphic->GetRectTransform().ContainsScreenPoint(pixel, camera.Get()) &&
             PassesFilters(*graphic, sorter, pixel, camera.Get()))
             hits.push_back({graphic->Owner(), camera});
