@@ -109,9 +109,11 @@ public:
         auto picture = OpenCodec(m_video);
         if (!picture) return Failure{picture.Reason()};
         m_pictureCodec = std::move(*picture);
-        if (m_pictureCodec->width <= 0 || m_pictureCodec->height <= 0 ||
-            m_pictureCodec->width > VideoDecoder::kMaxSide || m_pictureCodec->height > VideoDecoder::kMaxSide)
-            return Fail("a picture of {0}x{1} cannot be shown", m_pictureCodec->width, m_pictureCodec->height);
+        const int width = m_pictureCodec->width;
+        const int height = m_pictureCodec->height;
+        if (width <= 0 || height <= 0 || width > VideoDecoder::kMaxSide || height > VideoDecoder::kMaxSide ||
+            std::int64_t{width} * height > VideoDecoder::kMaxPixels)
+            return Fail("a picture of {0}x{1} cannot be shown", width, height);
 
         // A movie whose sound cannot be decoded is still shown.
         m_sound = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_AUDIO, -1, m_video, nullptr, 0);

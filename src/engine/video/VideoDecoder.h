@@ -24,8 +24,10 @@ class VideoDecoder {
 public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
-    /// A side longer than this is refused, as for any picture.
+    /// A side longer than this is refused, as for any picture, and so is a picture of more pixels than a 4096 by
+    /// 4096 square, since several are kept ahead.
     static constexpr int kMaxSide = 8192;
+    static constexpr std::int64_t kMaxPixels = 4096 * 4096;
 
     /// Reads the container's head and opens its first video stream; fails with the library's message.
     static Result<std::unique_ptr<VideoDecoder>> Open(FileRange file);
