@@ -57,6 +57,7 @@ void BindCloud(Module& globals);
 void BindScreens(Module& globals);
 void BindWindows(Module& globals);
 void BindSmallWidgets(Module& globals);
+void BindScrollLists(Module& globals);
 void BindUpdateManager(Module& globals);
 
 }  // namespace gamehost

@@ -61,6 +61,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindScreens(globals);
     BindWindows(globals);
     BindSmallWidgets(globals);
+    BindScrollLists(globals);
     BindEffects(globals);
     BindUpdateManager(globals);
 

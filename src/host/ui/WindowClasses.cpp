@@ -7,6 +7,9 @@
 #include "host/ui/fit/CanvasAdapt.h"
 #include "host/ui/fit/FitNotch.h"
 #include "host/ui/fit/ObAdapt.h"
+#include "host/ui/lists/LoopScroll.h"
+#include "host/ui/lists/ScrollviewOptimizer.h"
+#include "host/ui/lists/UILuaScrollEx.h"
 #include "host/ui/widgets/ButtonEx.h"
 #include "host/ui/widgets/ButtonSFX.h"
 #include "host/ui/widgets/CustomTag.h"
@@ -25,6 +28,7 @@ void RegisterWindowClasses() {
     ClassRegistry::Add<FitNotch, CameraAdapt, CanvasAdapt, ObAdapt, CameraAdapter>();
     ClassRegistry::Add<ButtonEx, ButtonSFX, DropdownEx, SliderEx, PLOV_RemoteImage, CustomTag, IconBehavior>();
     ClassRegistry::Add<SceneObjectContainerByPath>();
+    ClassRegistry::Add<LoopScroll, UILuaScrollEx, ScrollviewOptimizer>();
 }
 
 }  // namespace gamehost

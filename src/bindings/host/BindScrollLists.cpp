@@ -1,0 +1,42 @@
+#include "bindings/Bindings.h"
+#include "host/ui/lists/ScrollviewOptimizer.h"
+#include "host/ui/lists/UILuaScrollEx.h"
+
+namespace gamehost {
+
+void BindScrollLists(Module& globals) {
+    globals.Class<ScrollviewOptimizer, Behaviour>("ScrollviewOptimizer")
+        .Method<&ScrollviewOptimizer::InitSlots>("InitSlots")
+        .Method<&ScrollviewOptimizer::UpdateItemNum>("UpdateItemNum")
+        .Method<&ScrollviewOptimizer::Append>("Append")
+        .Method<&ScrollviewOptimizer::Pop>("Pop")
+        .Method<&ScrollviewOptimizer::RemoveAt>("RemoveAt")
+        .Method<[](ScrollviewOptimizer& grid, int index) { return grid.IsVisible(index); }>("IsVisible")
+        .Getter<&ScrollviewOptimizer::ItemNum>("ItemNum")
+        .Getter<&ScrollviewOptimizer::VisibleNum>("VisibleNum")
+        .Field<&ScrollviewOptimizer::itemTemplate>("itemTemplate")
+        .Field<&ScrollviewOptimizer::slotTemplate>("slotTemplate")
+        .Field<&ScrollviewOptimizer::tempContainer>("tempContainer")
+        .Field<&ScrollviewOptimizer::viewportTransform>("viewportTransform")
+        .Field<&ScrollviewOptimizer::itemContainer>("itemContainer")
+        .Field<&ScrollviewOptimizer::updateFunction>("updateFunction")
+        .Field<&ScrollviewOptimizer::itemName>("itemName")
+        .Field<&ScrollviewOptimizer::cellSize>("cellSize")
+        .Field<&ScrollviewOptimizer::spacing>("spacing")
+        .Field<&ScrollviewOptimizer::contentNum>("contentNum")
+        .Field<&ScrollviewOptimizer::visibleNum>("visibleNum")
+        .Field<&ScrollviewOptimizer::horzScroll>("horzScroll")
+        .Field<&ScrollviewOptimizer::vertScroll>("vertScroll")
+        .Field<&ScrollviewOptimizer::enableRecycle>("enableRecycle")
+        .Field<&ScrollviewOptimizer::curCol>("curCol")
+        .Field<&ScrollviewOptimizer::curRow>("curRow");
+
+    globals.Class<UILuaScrollEx, Behaviour>("UILuaScrollEx")
+        .Method<&UILuaScrollEx::SetDataSize>("SetDataSize")
+        .Method<&UILuaScrollEx::SetRefreshCallback>("SetRefreshCallback")
+        .Method<&UILuaScrollEx::ResetPosititon>("ResetPosititon")
+        .Method<&UILuaScrollEx::AddItems>("AddItems")
+        .Method<&UILuaScrollEx::DelItems>("DelItems");
+}
+
+}  // namespace gamehost

@@ -1,0 +1,225 @@
+#include "host/ui/lists/ScrollviewOptimizer.h"
+
+#include <cmath>
+
+#include "base/Error.h"
+#include "engine/scene/Fields.h"
+#include "host/core/Log.h"
+
+namespace gamehost {
+namespace {
+
+/// A count that a field sets, cut toward zero, or else what fits.
+int CountOf(float set, float fits, bool scrolls) {
+    if (set > 0) return static_cast<int>(set);
+    return scrolls ? static_cast<int>(std::ceil(fits)) + 1 : static_cast<int>(std::floor(fits));
+}
+
+}  // namespace
+
+void ScrollviewOptimizer::InitSlots(int count) {
+    TakeShape();
+    if (count < 0) throw Error("{0} cannot add {1} slots", *this, count);
+    for (int i = 0; i < count; ++i) {
+        const Handle<SceneObject> slot = slotTemplate->Instantiate(&itemContainer->Owner());
+        if (slot) slot->SetActive(true);
+        _slotObjects.push_back(slot);
+    }
+}
+
+void ScrollviewOptimizer::UpdateItemNum(int count, bool init) {
+    TakeShape();
+    if (count < 0) throw Error("{0} cannot hold {1} cells", *this, count);
+    const int before = std::exchange(_itemNum, count);
+    for (int index = count; index < before; ++index) {
+        const Handle<SceneObject> slot = GetSlot(index);
+        if (!slot) continue;
+        Recycle(index / _contentCol, index % _contentCol);
+        slot->SetActive(false);
+    }
+    while (std::ssize(_slotObjects) < count)
+        _slotObjects.push_back(slotTemplate->Instantiate(&itemContainer->Owner()));
+    for (int index = before; index < count; ++index) {
+        const Handle<SceneObject>& slot = _slotObjects[index];
+        if (!slot) continue;
+        // Back to its own place among the slots, which a removal may have taken it from.
+        slot->SetSiblingIndex(index);
+        slot->SetActive(true);
+    }
+    Redraw(init);
+}
+
+void ScrollviewOptimizer::RemoveAt(int index) {
+    TakeShape();
+    const Handle<SceneObject> slot = GetSlot(index);
+    if (!slot) return Log::Warning("位置({0})上的slot不存在", index);
+    Recycle(index / _contentCol, index % _contentCol);
+    slot->SetActive(false);
+    slot->SetSiblingIndex(-1);
+    --_itemNum;
+    Redraw(false);
+}
+
+bool ScrollviewOptimizer::IsVisible(int index) {
+    TakeShape();
+    const int row = index / _contentCol;
+    return IsVisible(row, index - row * _contentCol);
+}
+
+bool ScrollviewOptimizer::IsVisible(int row, int column) {
+    TakeShape();
+    return curRow <= row && row < curRow + _visibleRow && curCol <= column && column < curCol + _visibleCol;
+}
+
+Handle<SceneObject> ScrollviewOptimizer::GetSlot(int index) const {
+    if (index < 0 || index >= std::ssize(_slotObjects)) return {};
+    const Handle<SceneObject>& slot = _slotObjects[index];
+    return slot && slot->IsActiveSelf() ? slot : Handle<SceneObject>();
+}
+
+Handle<SceneObject> ScrollviewOptimizer::GetSlot(int row, int column) const {
+    if (column < 0 || column >= _contentCol) return {};
+    return GetSlot(column + row * _contentCol);
+}
+
+bool ScrollviewOptimizer::MoveItem(int fromRow, int fromColumn, int toRow, int toColumn) {
+    TakeShape();
+    const Handle<SceneObject> from = GetSlot(fromRow, fromColumn);
+    const Handle<SceneObject> to = GetSlot(toRow, toColumn);
+    if (!from || !to || from->Children().empty() || !to->Children().empty()) return false;
+    SceneObject& item = *from->Children().front();
+    item.SetParent(to.Get(), false);
+    item.GetTransform().SetLocalPosition({});
+    return true;
+}
+
+void ScrollviewOptimizer::Redraw(bool init) {
+    TakeShape();
+    for (int row = curRow; row < curRow + _visibleRow; ++row) {
+        for (int column = curCol; column < curCol + _visibleCol; ++column) {
+            Recycle(row, column);
+            Fill(row, column, init);
+        }
+    }
+}
+
+int ScrollviewOptimizer::ItemNum() {
+    TakeShape();
+    return _itemNum;
+}
+
+Vector2 ScrollviewOptimizer::VisibleNum() {
+    TakeShape();
+    return {_visibleCol, _visibleRow};
+}
+
+void ScrollviewOptimizer::Describe(Fields& fields) {
+    UIComponent::Describe(fields);
+    fields("itemTemplate", itemTemplate);
+    fields("slotTemplate", slotTemplate);
+    fields("tempContainer", tempContainer);
+    fields("viewportTransform", viewportTransform);
+    fields("itemContainer", itemContainer);
+    fields("itemName", itemName);
+    fields("cellSize", cellSize);
+    fields("spacing", spacing);
+    fields("contentNum", contentNum);
+    fields("visibleNum", visibleNum);
+    fields("horzScroll", horzScroll);
+    fields("vertScroll", vertScroll);
+    fields("enableRecycle", enableRecycle);
+}
+
+void ScrollviewOptimizer::OnLateFrame() {
+    if (!m_shaped || !itemContainer) return;
+    const Vector2 position = itemContainer->AnchoredPosition();
+    const int row = std::max(0, static_cast<int>(std::floor(position.y / _itemHeight)));
+    const int column = std::max(0, static_cast<int>(std::floor(position.x / _itemWidth)));
+    if (row == curRow && column == curCol) return;
+    RedrawChange(curCol, curRow, column, row);
+    curCol = column;
+    curRow = row;
+}
+
+void ScrollviewOptimizer::TakeShape() {
+    if (m_shaped) return;
+    if (!itemTemplate || !slotTemplate || !tempContainer || !viewportTransform || !itemContainer)
+        throw Error("{0} lacks a template, a container or its viewport", *this);
+    const float width = cellSize.x + spacing.x;
+    const float height = cellSize.y + spacing.y;
+    if (!(width > 0 && height > 0)) throw Error("{0} needs a pitch above 0, not {1} by {2}", *this, width, height);
+    const Rect& content = itemContainer->GetRect();
+    const Rect& view = viewportTransform->GetRect();
+    const int columns =
+        contentNum.x > 0 ? static_cast<int>(contentNum.x) : static_cast<int>(content.width / width);
+    if (columns < 1) throw Error("{0} has no column", *this);
+
+    m_shaped = true;
+    _itemWidth = width;
+    _itemHeight = height;
+    _contentCol = columns;
+    _contentRow = contentNum.y > 0 ? static_cast<int>(contentNum.y) : static_cast<int>(content.height / height);
+    _visibleCol = CountOf(visibleNum.x, view.width / width, horzScroll);
+    _visibleRow = CountOf(visibleNum.y, view.height / height, vertScroll);
+    for (int row = 0; row < _visibleRow; ++row) {
+        for (int column = 0; column < _visibleCol; ++column) {
+            const Handle<SceneObject> item = itemTemplate->Instantiate(&tempContainer->Owner());
+            if (!item) continue;
+            item->SetName(Format("{0}({1},{2})", itemName, column, row));
+            item->SetActive(true);
+            _itemObjects.push_back(item);
+        }
+    }
+}
+
+void ScrollviewOptimizer::RedrawChange(int fromColumn, int fromRow, int toColumn, int toRow) {
+    // Rows over the old columns, then columns over the new rows, so that a diagonal step fills the new corner.
+    // A step back walks from the old edge inwards, so that a jump longer than the view leaves nothing behind.
+    for (int column = curCol; column < curCol + _visibleCol; ++column) {
+        for (int row = fromRow; row < toRow; ++row) {
+            Recycle(row, column);
+            Fill(row + _visibleRow, column, false);
+        }
+        for (int row = fromRow - 1; row >= toRow; --row) {
+            Recycle(row + _visibleRow, column);
+            Fill(row, column, false);
+        }
+    }
+    for (int row = toRow; row < toRow + _visibleRow; ++row) {
+        for (int column = fromColumn; column < toColumn; ++column) {
+            Recycle(row, column);
+            Fill(row, column + _visibleCol, false);
+        }
+        for (int column = fromColumn - 1; column >= toColumn; --column) {
+            Recycle(row, column + _visibleCol);
+            Fill(row, column, false);
+        }
+    }
+}
+
+void ScrollviewOptimizer::Recycle(int row, int column) const {
+    const Handle<SceneObject> slot = GetSlot(row, column);
+    if (!slot || !enableRecycle || slot->Children().empty()) return;
+    slot->Children().front()->SetParent(&tempContainer->Owner(), true);
+}
+
+void ScrollviewOptimizer::Fill(int row, int column, bool init) {
+    const Handle<SceneObject> slot = GetSlot(row, column);
+    if (!slot) return;
+    Handle<SceneObject> item;
+    if (!slot->Children().empty()) {
+        item = slot->Children().front();
+    } else {
+        const auto parked = tempContainer->Owner().Children();
+        item = parked.empty() ? itemTemplate->Instantiate(slot.Get()) : Handle<SceneObject>(parked.back());
+        if (!item) return;
+        item->SetParent(slot.Get(), false);
+        item->GetTransform().SetLocalPosition({});
+    }
+    if (!updateFunction) return;
+    // The function may replace itself.
+    const lua::Function function = updateFunction;
+    function.Call(row, column, item, init);
+}
+
+}  // namespace gamehost
