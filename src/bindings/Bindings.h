@@ -33,6 +33,7 @@ void BindCanvases(Module& globals);
 void BindLayouts(Module& globals);
 void BindEventSystem(Module& globals);
 void BindWidgets(Module& globals);
+void BindLists(Module& globals);
 void BindDialogs(Module& globals);
 void BindPhysics(Module& globals);
 void BindText(Module& globals);

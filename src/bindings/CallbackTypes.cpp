@@ -6,6 +6,7 @@
 #include "engine/device/SystemVolume.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvases.h"
+#include "engine/ui/lists/LoopScrollRect.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
 #include "host/audio/AudioManager.h"
@@ -258,7 +259,7 @@ constexpr CallbackRow kRows[] = {
     Row<Action<int, Handle<SceneObject>>>("Stdlib.Action_int_Engine_SceneObject"),
     Row<Action<ListDirection>>("Stdlib.Action_InfiniteListKit_Direction"),
     Row<"InfiniteListKit.HeightItem", int(int)>(),
-    Row<"Engine.UI.LoopScrollRect.RefreshItem_Action", void(Handle<SceneObject>, int)>(),
+    Row<LoopScrollRect::RefreshItem_Action>("Engine.UI.LoopScrollRect.RefreshItem_Action"),
     Row<EngineAction<Shared<PointerEventData>>>("Engine.Events.EngineAction_Engine_EventSystems_PointerEventData"),
     Row<"AudioKit.AudioKitAtomExSequencer.EventCbFunc", void(OptionalText)>(),
     Row<"AudioKit.AudioKitAtomExBeatSync.CbFunc", void(Shared<BeatSyncInfo>)>(),

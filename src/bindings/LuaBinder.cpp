@@ -39,6 +39,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindLayouts(globals);
     BindEventSystem(globals);
     BindWidgets(globals);
+    BindLists(globals);
     BindDialogs(globals);
     BindPhysics(globals);
     BindAudio(globals);

@@ -1,4 +1,6 @@
 #include "bindings/Bindings.h"
+#include "host/ui/lists/LoopHorizontalScrollRectEx.h"
+#include "host/ui/lists/LoopVerticalScrollRectEx.h"
 #include "host/ui/lists/ScrollviewOptimizer.h"
 #include "host/ui/lists/UILuaScrollEx.h"
 
@@ -30,6 +32,11 @@ void BindScrollLists(Module& globals) {
         .Field<&ScrollviewOptimizer::enableRecycle>("enableRecycle")
         .Field<&ScrollviewOptimizer::curCol>("curCol")
         .Field<&ScrollviewOptimizer::curRow>("curRow");
+
+    globals.Class<LoopVerticalScrollRectEx, LoopVerticalScrollRect>("LoopVerticalScrollRectEx")
+        .Method<&LoopVerticalScrollRectEx::SetRefreshCallback>("SetRefreshCallback");
+    globals.Class<LoopHorizontalScrollRectEx, LoopHorizontalScrollRect>("LoopHorizontalScrollRectEx")
+        .Method<&LoopHorizontalScrollRectEx::SetRefreshCallback>("SetRefreshCallback");
 
     globals.Class<UILuaScrollEx, Behaviour>("UILuaScrollEx")
         .Method<&UILuaScrollEx::SetDataSize>("SetDataSize")

@@ -13,6 +13,8 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/SizeFitter.h"
+#include "engine/ui/lists/LoopHorizontalScrollRect.h"
+#include "engine/ui/lists/LoopVerticalScrollRect.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
 #include "engine/ui/text/RichTextText.h"
@@ -33,6 +35,7 @@ void RegisterUIClasses() {
     ClassRegistry::Add<MessageBox, LogViewer>();
     ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();
     ClassRegistry::Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, Dropdown>();
+    ClassRegistry::Add<LoopVerticalScrollRect, LoopHorizontalScrollRect>();
 }
 
 }  // namespace gamehost

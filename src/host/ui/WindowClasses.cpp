@@ -7,7 +7,9 @@
 #include "host/ui/fit/CanvasAdapt.h"
 #include "host/ui/fit/FitNotch.h"
 #include "host/ui/fit/ObAdapt.h"
+#include "host/ui/lists/LoopHorizontalScrollRectEx.h"
 #include "host/ui/lists/LoopScroll.h"
+#include "host/ui/lists/LoopVerticalScrollRectEx.h"
 #include "host/ui/lists/ScrollviewOptimizer.h"
 #include "host/ui/lists/UILuaScrollEx.h"
 #include "host/ui/widgets/ButtonEx.h"
@@ -29,6 +31,7 @@ void RegisterWindowClasses() {
     ClassRegistry::Add<ButtonEx, ButtonSFX, DropdownEx, SliderEx, PLOV_RemoteImage, CustomTag, IconBehavior>();
     ClassRegistry::Add<SceneObjectContainerByPath>();
     ClassRegistry::Add<LoopScroll, UILuaScrollEx, ScrollviewOptimizer>();
+    ClassRegistry::Add<LoopVerticalScrollRectEx, LoopHorizontalScrollRectEx>();
 }
 
 }  // namespace gamehost

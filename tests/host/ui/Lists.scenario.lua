@@ -182,3 +182,19 @@ test("removed cells stay empty, and slots come back in their places", function()
     test.Equal({now[9], now[10]}, {order[9], order[10]})
     test.Raises("cannot hold -1 cells", grid.UpdateItemNum, grid, -1, false)
 end)
+
+test("both forms of the looped list fill through one script function", function()
+    for _, case in ipairs {{"Looped", LoopVerticalScrollRectEx, 8}, {"LoopedRow", LoopHorizontalScrollRectEx, 8}} do
+        local list = PResourceManager.LoadObject("Assets/" .. case[1] .. ".prefab", stage.New().Transform)
+            :GetComponent(case[2])
+        local calls = {}
+        list:SetRefreshCallback(function(item, index)
+            assert(item.Transform.Parent == list.content, case[1])
+            calls[#calls + 1] = index
+        end)
+        list:RefillCells()
+        test.Equal({#calls, calls[1], calls[#calls]}, {case[3], 0, case[3] - 1}, case[1])
+        Engine.Object.DestroyNow(list)
+        list = nil
+    end
+end)

@@ -1,0 +1,64 @@
+#include "bindings/Bindings.h"
+#include "engine/ui/lists/LoopHorizontalScrollRect.h"
+#include "engine/ui/lists/LoopVerticalScrollRect.h"
+#include "engine/ui/widgets/Scrollbar.h"
+
+namespace gamehost {
+namespace {
+
+void BindLoopScrollRect(const Module& ui) {
+    ui.Class<LoopScrollPrefabSource>("LoopScrollPrefabSource")
+        .Constructor<>()
+        .Method<&LoopScrollPrefabSource::ClearPool>("ClearPool")
+        .Field<&LoopScrollPrefabSource::itemTemplate>("itemTemplate")
+        .Field<&LoopScrollPrefabSource::poolSize>("poolSize");
+
+    ui.Class<LoopScrollRect, ScrollRect>("LoopScrollRect")
+        .Method<&LoopScrollRect::RefillCells>("RefillCells", Defaults(0))
+        .Method<&LoopScrollRect::RefillCellsFromEnd>("RefillCellsFromEnd", Defaults(0))
+        .Method<&LoopScrollRect::RefreshCells>("RefreshCells")
+        .Method<&LoopScrollRect::ClearCells>("ClearCells")
+        .Method<&LoopScrollRect::ScrollToCell>("ScrollToCell")
+        .Method<&LoopScrollRect::ClearPool>("ClearPool")
+        .Method<&LoopScrollRect::SetPoolPos>("SetPoolPos")
+        .Method<&LoopScrollRect::NewItemAtStart>("NewItemAtStart")
+        .Method<&LoopScrollRect::NewItemAtEnd>("NewItemAtEnd")
+        .Method<&LoopScrollRect::Rebuild>("Rebuild")
+        .Method<&LoopScrollRect::UpdateBounds>("UpdateBounds")
+        .Getter<&LoopScrollRect::ItemTypeStart>("ItemTypeStart")
+        .Getter<&LoopScrollRect::ItemTypeEnd>("ItemTypeEnd")
+        .Field<&LoopScrollRect::totalCount>("totalCount")
+        .Field<&LoopScrollRect::prefabSource>("prefabSource")
+        .Event<&LoopScrollRect::onRefreshItem>("onRefreshItem")
+        .Field<&ScrollRect::Content>("content")
+        .Field<&ScrollRect::Viewport>("viewport")
+        .Field<&ScrollRect::Horizontal>("horizontal")
+        .Field<&ScrollRect::Vertical>("vertical")
+        .Field<&ScrollRect::Movement>("movementType")
+        .Field<&ScrollRect::Elasticity>("elasticity")
+        .Field<&ScrollRect::Inertia>("inertia")
+        .Field<&ScrollRect::DecelerationRate>("decelerationRate")
+        .Field<&ScrollRect::ScrollSensitivity>("scrollSensitivity")
+        .Field<&ScrollRect::HorizontalScrollbar>("horizontalScrollbar")
+        .Field<&ScrollRect::VerticalScrollbar>("verticalScrollbar")
+        .Field<&ScrollRect::AutoHideScrollbars>("autoHideScrollbars")
+        .Field<&ScrollRect::Velocity>("velocity")
+        .Getter<&ScrollRect::OnValueChanged>("onValueChanged")
+        .Property<&ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition>("normalizedPosition")
+        .Property<[](const ScrollRect& view) { return view.NormalizedPosition().x; },
+                  [](ScrollRect& view, float normalized) { view.ScrollTo(kAxisX, normalized); }>(
+            "horizontalNormalizedPosition")
+        .Property<[](const ScrollRect& view) { return view.NormalizedPosition().y; },
+                  [](ScrollRect& view, float normalized) { view.ScrollTo(kAxisY, normalized); }>(
+            "verticalNormalizedPosition");
+    ui.Class<LoopVerticalScrollRect, LoopScrollRect>("LoopVerticalScrollRect");
+    ui.Class<LoopHorizontalScrollRect, LoopScrollRect>("LoopHorizontalScrollRect");
+}
+
+}  // namespace
+
+void BindLists(Module& globals) {
+    BindLoopScrollRect(globals.Open("Engine.UI"));
+}
+
+}  // namespace gamehost

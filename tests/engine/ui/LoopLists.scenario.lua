@@ -1,0 +1,88 @@
+local test, stage = require "Scenario", require "Stage"
+local UI = Engine.UI
+
+-- Loads a list and records its fills: `calls` in order, and the items that it ever filled.
+local function open(name, class)
+    local list = PResourceManager.LoadObject("Assets/" .. name .. ".prefab", stage.New().Transform):GetComponent(class)
+    local fills = {calls = {}, items = {}, count = 0}
+    list.onRefreshItem = list.onRefreshItem + function(item, index)
+        fills.calls[#fills.calls + 1] = index
+        if not fills.items[item.InstanceId] then fills.count = fills.count + 1 end
+        fills.items[item.InstanceId] = true
+    end
+    return list, fills
+end
+
+local function active(content)
+    local found = 0
+    for i = 0, content.ChildCount - 1 do
+        if content:GetChild(i).SceneObject.ActiveSelf then found = found + 1 end
+    end
+    return found
+end
+
+local function range(from, to)
+    local values = {}
+    for value = from, to do values[#values + 1] = value end
+    return values
+end
+
+test("a looped list fills the view from the start, again in child order, and up to its count", function()
+    local list, fills = open("Column", UI.LoopVerticalScrollRect)
+    list:RefillCells()
+    test.Equal({fills.calls, list.ItemTypeStart, list.ItemTypeEnd}, {range(0, 7), 0, 8})
+    stage.Expect {{250, 675, "red"}, {250, 655, "blue"}, {250, 625, "red"}}
+
+    fills.calls = {}
+    list:RefreshCells()
+    test.Equal({fills.calls, active(list.content)}, {range(0, 7), 8})
+
+    fills.calls = {}
+    list.totalCount = 3
+    list:RefreshCells()
+    test.Equal({fills.calls, list.ItemTypeEnd, active(list.content)}, {{0, 1, 2}, 3, 3})
+    test.Equal(list.Transform:Find("Pool").ChildCount, 3)
+end)
+
+test("from the end it shows the last entry at the bottom, and a long drag makes few objects", function()
+    local list, fills = open("Column", UI.LoopVerticalScrollRect)
+    list.totalCount = 100000
+    list:RefillCellsFromEnd()
+    test.Equal({list.ItemTypeEnd, fills.calls[1], fills.calls[#fills.calls]}, {100000, 99999, 99992})
+    test.Frames(2)
+    stage.Expect {{250, 325, "red"}, {250, 305, "blue"}, {250, 365, "red"}}
+
+    list:RefillCells(0)
+    for _ = 1, 6 do
+        stage.Drag(250, 350, 250, 650)
+        stage.Release()
+    end
+    assert(list.ItemTypeStart >= 25, list.ItemTypeStart)
+    assert(fills.count <= 20, fills.count)
+    test.Raises("cannot show -1 entries", function()
+        list.totalCount = -1
+        list:RefillCells()
+    end)
+end)
+
+test("a horizontal list puts its grid's rows in each column, and ends on the last", function()
+    local list, fills = open("Shelf", UI.LoopHorizontalScrollRect)
+    list:RefillCells(5)
+    test.Equal({list.ItemTypeStart, fills.calls[1]}, {4, 4})
+    list:RefillCellsFromEnd()
+    test.Equal({list.ItemTypeStart, list.ItemTypeEnd, active(list.content)}, {992, 1000, 8})
+    test.Frames(2)
+    stage.Expect {{375, 460, "red"}, {375, 350, "red"}, {325, 460, "blue"}}
+end)
+
+test("a fill may destroy its item or change the count", function()
+    local list = open("Column", UI.LoopVerticalScrollRect)
+    list.onRefreshItem = list.onRefreshItem + function(item, index)
+        if index == 2 then Engine.Object.Destroy(item) end
+        if index == 5 then list.totalCount = 6 end
+    end
+    list:RefillCells()
+    test.Equal({list.ItemTypeEnd}, {6})
+    test.Frames(2)
+    stage.Expect {{250, 575, "blue"}, {250, 625, "red"}, {250, 425, "red"}, {250, 375, "blue"}}
+end)
