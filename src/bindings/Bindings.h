@@ -34,6 +34,7 @@ void BindLayouts(Module& globals);
 void BindEventSystem(Module& globals);
 void BindWidgets(Module& globals);
 void BindLists(Module& globals);
+void BindTouchControls(Module& globals);
 void BindDialogs(Module& globals);
 void BindPhysics(Module& globals);
 void BindText(Module& globals);
@@ -59,6 +60,7 @@ void BindScreens(Module& globals);
 void BindWindows(Module& globals);
 void BindSmallWidgets(Module& globals);
 void BindScrollLists(Module& globals);
+void BindJoystick(Module& globals);
 void BindUpdateManager(Module& globals);
 
 }  // namespace gamehost

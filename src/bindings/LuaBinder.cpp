@@ -40,6 +40,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindEventSystem(globals);
     BindWidgets(globals);
     BindLists(globals);
+    BindTouchControls(globals);
     BindDialogs(globals);
     BindPhysics(globals);
     BindAudio(globals);
@@ -63,6 +64,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindWindows(globals);
     BindSmallWidgets(globals);
     BindScrollLists(globals);
+    BindJoystick(globals);
     BindEffects(globals);
     BindUpdateManager(globals);
 

@@ -19,6 +19,10 @@
 #include "engine/ui/text/RichTextInputField.h"
 #include "engine/ui/text/RichTextText.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/touch/TouchArea.h"
+#include "engine/ui/touch/TouchButton.h"
+#include "engine/ui/touch/TouchJoystick.h"
+#include "engine/ui/touch/TouchPad.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/ScrollRect.h"
@@ -36,6 +40,7 @@ void RegisterUIClasses() {
     ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();
     ClassRegistry::Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, Dropdown>();
     ClassRegistry::Add<LoopVerticalScrollRect, LoopHorizontalScrollRect>();
+    ClassRegistry::Add<TouchBase, TouchButton, TouchJoystick, TouchPad, TouchArea>();
 }
 
 }  // namespace gamehost

@@ -7,6 +7,7 @@
 #include "host/ui/fit/CanvasAdapt.h"
 #include "host/ui/fit/FitNotch.h"
 #include "host/ui/fit/ObAdapt.h"
+#include "host/ui/joystick/SkillJoystick.h"
 #include "host/ui/lists/LoopHorizontalScrollRectEx.h"
 #include "host/ui/lists/LoopScroll.h"
 #include "host/ui/lists/LoopVerticalScrollRectEx.h"
@@ -32,6 +33,7 @@ void RegisterWindowClasses() {
     ClassRegistry::Add<SceneObjectContainerByPath>();
     ClassRegistry::Add<LoopScroll, UILuaScrollEx, ScrollviewOptimizer>();
     ClassRegistry::Add<LoopVerticalScrollRectEx, LoopHorizontalScrollRectEx>();
+    ClassRegistry::Add<SkillJoystick>();
 }
 
 }  // namespace gamehost
