@@ -6,6 +6,7 @@
 #include "engine/device/SystemVolume.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvases.h"
+#include "engine/ui/lists/InfiniteList.h"
 #include "engine/ui/lists/LoopScrollRect.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
@@ -64,7 +65,6 @@ class TweenPath;
 class Uri;
 class VideoPlayer;
 enum class DialogResult;
-enum class ListDirection;
 enum class MovieStatus;
 
 namespace {
@@ -258,7 +258,7 @@ constexpr CallbackRow kRows[] = {
     Row<Action<Shared<Request>>>("Stdlib.Action_PLOVResource_Runtime_Request"),
     Row<Action<int, Handle<SceneObject>>>("Stdlib.Action_int_Engine_SceneObject"),
     Row<Action<ListDirection>>("Stdlib.Action_InfiniteListKit_Direction"),
-    Row<"InfiniteListKit.HeightItem", int(int)>(),
+    Row<InfiniteList::HeightItem>("InfiniteListKit.HeightItem"),
     Row<LoopScrollRect::RefreshItem_Action>("Engine.UI.LoopScrollRect.RefreshItem_Action"),
     Row<EngineAction<Shared<PointerEventData>>>("Engine.Events.EngineAction_Engine_EventSystems_PointerEventData"),
     Row<"AudioKit.AudioKitAtomExSequencer.EventCbFunc", void(OptionalText)>(),

@@ -1,4 +1,5 @@
 #include "bindings/Bindings.h"
+#include "engine/ui/lists/InfiniteList.h"
 #include "engine/ui/lists/LoopHorizontalScrollRect.h"
 #include "engine/ui/lists/LoopVerticalScrollRect.h"
 #include "engine/ui/widgets/Scrollbar.h"
@@ -55,10 +56,25 @@ void BindLoopScrollRect(const Module& ui) {
     ui.Class<LoopHorizontalScrollRect, LoopScrollRect>("LoopHorizontalScrollRect");
 }
 
+void BindInfiniteList(const Module& globals) {
+    globals.Class<InfiniteList, UIComponent>("InfiniteListKit")
+        .Method<&InfiniteList::InitData>("InitData")
+        .Method<&InfiniteList::ApplyToData>("ApplyToData")
+        .Getter<&InfiniteList::Count>("Count")
+        .Field<&InfiniteList::itemTemplate>("itemTemplate")
+        .Field<&InfiniteList::spacing>("spacing")
+        .Field<&InfiniteList::pullDistance>("pullDistance")
+        .Event<&InfiniteList::onFill>("onFill")
+        .Event<&InfiniteList::onHeight>("onHeight")
+        .Event<&InfiniteList::onPull>("onPull");
+    globals.Enum<ListDirection>("InfiniteListKit.Direction");
+}
+
 }  // namespace
 
 void BindLists(Module& globals) {
     BindLoopScrollRect(globals.Open("Engine.UI"));
+    BindInfiniteList(globals);
 }
 
 }  // namespace gamehost

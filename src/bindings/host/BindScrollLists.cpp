@@ -1,4 +1,5 @@
 #include "bindings/Bindings.h"
+#include "host/ui/lists/InfiniteListEx.h"
 #include "host/ui/lists/LoopHorizontalScrollRectEx.h"
 #include "host/ui/lists/LoopVerticalScrollRectEx.h"
 #include "host/ui/lists/ScrollviewOptimizer.h"
@@ -37,6 +38,14 @@ void BindScrollLists(Module& globals) {
         .Method<&LoopVerticalScrollRectEx::SetRefreshCallback>("SetRefreshCallback");
     globals.Class<LoopHorizontalScrollRectEx, LoopHorizontalScrollRect>("LoopHorizontalScrollRectEx")
         .Method<&LoopHorizontalScrollRectEx::SetRefreshCallback>("SetRefreshCallback");
+
+    globals.Class<InfiniteListEx, Behaviour>("InfiniteListEx")
+        .Method<&InfiniteListEx::InitData>("InitData")
+        .Method<&InfiniteListEx::ApplyToData>("ApplyToData")
+        .Method<&InfiniteListEx::SetNormalizedPos>("SetNormalizedPos")
+        .Method<&InfiniteListEx::SetFillCallback>("SetFillCallback")
+        .Method<&InfiniteListEx::SetHeightCallback>("SetHeightCallback")
+        .Method<&InfiniteListEx::SetPullCallback>("SetPullCallback");
 
     globals.Class<UILuaScrollEx, Behaviour>("UILuaScrollEx")
         .Method<&UILuaScrollEx::SetDataSize>("SetDataSize")

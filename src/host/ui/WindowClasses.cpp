@@ -8,6 +8,7 @@
 #include "host/ui/fit/FitNotch.h"
 #include "host/ui/fit/ObAdapt.h"
 #include "host/ui/joystick/SkillJoystick.h"
+#include "host/ui/lists/InfiniteListEx.h"
 #include "host/ui/lists/LoopHorizontalScrollRectEx.h"
 #include "host/ui/lists/LoopScroll.h"
 #include "host/ui/lists/LoopVerticalScrollRectEx.h"
@@ -32,7 +33,7 @@ void RegisterWindowClasses() {
     ClassRegistry::Add<ButtonEx, ButtonSFX, DropdownEx, SliderEx, PLOV_RemoteImage, CustomTag, IconBehavior>();
     ClassRegistry::Add<SceneObjectContainerByPath>();
     ClassRegistry::Add<LoopScroll, UILuaScrollEx, ScrollviewOptimizer>();
-    ClassRegistry::Add<LoopVerticalScrollRectEx, LoopHorizontalScrollRectEx>();
+    ClassRegistry::Add<LoopVerticalScrollRectEx, LoopHorizontalScrollRectEx, InfiniteListEx>();
     ClassRegistry::Add<SkillJoystick>();
 }
 

@@ -86,3 +86,40 @@ test("a fill may destroy its item or change the count", function()
     test.Frames(2)
     stage.Expect {{250, 575, "blue"}, {250, 625, "red"}, {250, 425, "red"}, {250, 375, "blue"}}
 end)
+
+test("a list of many heights asks each once, fills what comes into view, and pulls at its ends", function()
+    local list = PResourceManager.LoadObject("Assets/Feed.prefab", stage.New().Transform):GetComponent(InfiniteListKit)
+    local function height(index) return 50 + index % 3 * 25 end
+    local asked, fills, pulls = 0, {}, {}
+    list.onHeight = list.onHeight + function(index)
+        asked = asked + 1
+        return height(index)
+    end
+    list.onFill = list.onFill + function(index, item)
+        assert(item.ActiveSelf)
+        fills[#fills + 1] = index
+    end
+    list.onPull = list.onPull + function(direction) pulls[#pulls + 1] = direction end
+    list:InitData(100)
+    test.Equal({asked, fills}, {100, {0, 1, 2, 3, 4}})
+
+    local content = list.SceneObject:GetComponent(UI.ScrollRect).content or list.Transform:Find("Content")
+    content.AnchoredPosition = Engine.Vector2.New(0, 100)
+    test.Frames(2)
+    test.Equal({asked, fills[#fills]}, {100, 5})
+    stage.Expect {{250, 680, "red"}, {250, 660, "blue"}}
+
+    content.AnchoredPosition = Engine.Vector2.New(0, 0)
+    test.Frames(1)
+    stage.Drag(250, 650, 250, 250)
+    stage.Release()
+    test.Equal(pulls, {InfiniteListKit.Direction.Top})
+
+    -- Ten more above: the entries in view keep their places.
+    content.AnchoredPosition = Engine.Vector2.New(0, 100)
+    test.Frames(2)
+    list:ApplyToData(110, 10, InfiniteListKit.Direction.Top)
+    local begin = 0
+    for index = 0, 10 do begin = begin + height(index) + 10 end
+    test.Equal({asked, list.Count, content.AnchoredPosition.y}, {210, 110, begin + 40})
+end)

@@ -198,3 +198,21 @@ test("both forms of the looped list fill through one script function", function(
         list = nil
     end
 end)
+
+test("a list of many heights calls its script functions, and answers 0 without one", function()
+    local feed = PResourceManager.LoadObject("Assets/Feed.prefab", stage.New().Transform):GetComponent(InfiniteListEx)
+    local fills, pulls = {}, {}
+    feed:SetFillCallback(function(item, index) fills[#fills + 1] = {item.Name, index} end)
+    feed:SetPullCallback(function(direction) pulls[#pulls + 1] = direction end)
+    feed:InitData(20)
+    test.Equal({#fills, fills[1][2], fills[#fills][2]}, {8, 0, 7})
+    test.Contains(fills[1][1], "Item")
+
+    feed:SetHeightCallback(function() return 190 end)
+    feed:InitData(20)
+    test.Equal(fills[#fills][2], 1)
+    stage.Drag(250, 650, 250, 250)
+    stage.Release()
+    test.Equal(pulls, {0})
+    test.Raises("knows no direction 4", feed.ApplyToData, feed, 20, 0, 4)
+end)
