@@ -1,4 +1,5 @@
 #include "bindings/Bindings.h"
+#include "engine/ui/lists/DynamicScroll.h"
 #include "engine/ui/lists/InfiniteList.h"
 #include "engine/ui/lists/LoopHorizontalScrollRect.h"
 #include "engine/ui/lists/LoopVerticalScrollRect.h"
@@ -70,11 +71,31 @@ void BindInfiniteList(const Module& globals) {
     globals.Enum<ListDirection>("InfiniteListKit.Direction");
 }
 
+void BindDynamicScroll(const Module& globals) {
+    globals.Class<DynamicScroll>("ScrollKit.DynamicScroll")
+        .Method<&DynamicScroll::Update>("Update")
+        .Getter<&DynamicScroll::Items>("Items")
+        .Field<&DynamicScroll::spacing>("spacing");
+    globals.Class<DynamicScrollItem, UIComponent>("ScrollKit.DynamicScrollItem")
+        .Method<&DynamicScrollItem::UpdateScrollObject>("UpdateScrollObject")
+        .Method<&DynamicScrollItem::SetPositionInViewport>("SetPositionInViewport")
+        .Getter<&DynamicScrollItem::CurrentIndex>("CurrentIndex")
+        .Getter<&DynamicScrollItem::PositionInViewport>("PositionInViewport")
+        .Getter<&DynamicScrollItem::DistanceFromCenter>("DistanceFromCenter");
+    globals.Class<ItemPool>("PoolKit.ItemPool")
+        .Constructor<Handle<SceneObject>, Handle<SceneObject>>()
+        .Method<&ItemPool::Get>("Get", Defaults(true))
+        .Method<&ItemPool::Return>("Return")
+        .Method<&ItemPool::Parked>("Parked")
+        .Getter<&ItemPool::Created>("Created");
+}
+
 }  // namespace
 
 void BindLists(Module& globals) {
     BindLoopScrollRect(globals.Open("Engine.UI"));
     BindInfiniteList(globals);
+    BindDynamicScroll(globals);
 }
 
 }  // namespace gamehost

@@ -2,6 +2,8 @@
 #include "host/ui/lists/InfiniteListEx.h"
 #include "host/ui/lists/LoopHorizontalScrollRectEx.h"
 #include "host/ui/lists/LoopVerticalScrollRectEx.h"
+#include "host/ui/lists/LuaDynamicScrollObject.h"
+#include "host/ui/lists/LuaScrollComponent.h"
 #include "host/ui/lists/ScrollviewOptimizer.h"
 #include "host/ui/lists/UILuaScrollEx.h"
 
@@ -46,6 +48,20 @@ void BindScrollLists(Module& globals) {
         .Method<&InfiniteListEx::SetFillCallback>("SetFillCallback")
         .Method<&InfiniteListEx::SetHeightCallback>("SetHeightCallback")
         .Method<&InfiniteListEx::SetPullCallback>("SetPullCallback");
+
+    globals.Class<LuaScrollComponent, Behaviour>("LuaScrollComponent")
+        .Method<&LuaScrollComponent::InitScroll>("InitScroll")
+        .Method<&LuaScrollComponent::AddItem>("AddItem")
+        .Method<&LuaScrollComponent::RemoveItem>("RemoveItem")
+        .Method<&LuaScrollComponent::SetUpdateFunction>("SetUpdateFunction")
+        .Field<&LuaScrollComponent::scrollRect>("scrollRect")
+        .Field<&LuaScrollComponent::itemTemplate>("itemTemplate")
+        .Field<&LuaScrollComponent::spacing>("spacing");
+    globals.Class<LuaDynamicScrollObject, DynamicScrollItem>("LuaDynamicScrollObject")
+        .Method<&LuaDynamicScrollObject::UpdateScrollObject>("UpdateScrollObject")
+        .Method<&LuaDynamicScrollObject::SetPositionInViewport>("SetPositionInViewport")
+        .Getter<[](const LuaDynamicScrollObject&) { return std::string(LuaDynamicScrollObject::objectName); }>(
+            "objectName");
 
     globals.Class<UILuaScrollEx, Behaviour>("UILuaScrollEx")
         .Method<&UILuaScrollEx::SetDataSize>("SetDataSize")

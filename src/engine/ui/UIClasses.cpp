@@ -13,6 +13,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/SizeFitter.h"
+#include "engine/ui/lists/DynamicScrollItem.h"
 #include "engine/ui/lists/InfiniteList.h"
 #include "engine/ui/lists/LoopHorizontalScrollRect.h"
 #include "engine/ui/lists/LoopVerticalScrollRect.h"
@@ -40,7 +41,7 @@ void RegisterUIClasses() {
     ClassRegistry::Add<MessageBox, LogViewer>();
     ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();
     ClassRegistry::Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, Dropdown>();
-    ClassRegistry::Add<LoopVerticalScrollRect, LoopHorizontalScrollRect, InfiniteList>();
+    ClassRegistry::Add<LoopVerticalScrollRect, LoopHorizontalScrollRect, InfiniteList, DynamicScrollItem>();
     ClassRegistry::Add<TouchBase, TouchButton, TouchJoystick, TouchPad, TouchArea>();
 }
 

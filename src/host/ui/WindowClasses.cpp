@@ -12,6 +12,8 @@
 #include "host/ui/lists/LoopHorizontalScrollRectEx.h"
 #include "host/ui/lists/LoopScroll.h"
 #include "host/ui/lists/LoopVerticalScrollRectEx.h"
+#include "host/ui/lists/LuaDynamicScrollObject.h"
+#include "host/ui/lists/LuaScrollComponent.h"
 #include "host/ui/lists/ScrollviewOptimizer.h"
 #include "host/ui/lists/UILuaScrollEx.h"
 #include "host/ui/widgets/ButtonEx.h"
@@ -34,6 +36,7 @@ void RegisterWindowClasses() {
     ClassRegistry::Add<SceneObjectContainerByPath>();
     ClassRegistry::Add<LoopScroll, UILuaScrollEx, ScrollviewOptimizer>();
     ClassRegistry::Add<LoopVerticalScrollRectEx, LoopHorizontalScrollRectEx, InfiniteListEx>();
+    ClassRegistry::Add<LuaScrollComponent, LuaDynamicScrollObject>();
     ClassRegistry::Add<SkillJoystick>();
 }
 

@@ -216,3 +216,22 @@ test("a list of many heights calls its script functions, and answers 0 without o
     test.Equal(pulls, {0})
     test.Raises("knows no direction 4", feed.ApplyToData, feed, 20, 0, 4)
 end)
+
+test("a dynamic list follows the length of its records, and its items call with their own ids", function()
+    local list = PResourceManager.LoadObject("Assets/Dynamic.prefab", stage.New().Transform)
+    local dynamic, content = list:GetComponent(LuaScrollComponent), list.Transform:Find("Content")
+    local calls = {}
+    dynamic:SetUpdateFunction(function(id, index) calls[#calls + 1] = {id, index} end)
+    dynamic:InitScroll(5)
+    dynamic:AddItem()
+    test.Frames(2)
+    test.Equal(calls, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}})
+    local last = content:GetChild(5)
+    test.Equal({last.SceneObject.Name, last:GetComponent(LuaDynamicScrollObject).objectName}, {"DynamicItem_5", "DynamicItem_"})
+    test.Equal(content:GetChild(0):GetComponent(LuaDynamicScrollObject).DistanceFromCenter, V2(0, 175))
+    stage.Expect {{250, 675, "red"}, {250, 372, "blue"}, {250, 395, "red"}}
+
+    dynamic:RemoveItem()
+    test.Frames(1)
+    test.Equal(last.SceneObject.ActiveSelf, false)
+end)
