@@ -10,7 +10,7 @@ namespace gamehost {
 
 void DynamicScroll::Start(Handle<ScrollRect> scroll, Data data, int startIndex, Handle<SceneObject> itemTemplate,
                           bool createMoreIfNeeded, int forceAmount) {
-    if (startIndex < 0 || forceAmount < 0)
+    if (startIndex < 0 || forceAmount < 0 || forceAmount > kMaxItems)
         throw Error("a dynamic list cannot start at {0} with {1} items", startIndex, forceAmount);
     if (!scroll || !scroll->Content || !itemTemplate || !data)
         throw Error("a dynamic list needs a scroll view with content, records and an item template");

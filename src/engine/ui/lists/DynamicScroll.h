@@ -21,6 +21,9 @@ public:
 
     virtual ~DynamicScroll() = default;
 
+    /// Made at once: each is an object.
+    static constexpr int kMaxItems = 100'000;
+
     float spacing = 0;
 
     /// Throws for a negative first index or count. `forceAmount` items are made at once; beyond them, more are

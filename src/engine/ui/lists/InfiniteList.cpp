@@ -8,7 +8,7 @@
 namespace gamehost {
 
 void InfiniteList::InitData(int count) {
-    if (count < 0) throw Error("{0} cannot show {1} entries", *this, count);
+    if (count < 0 || count > kMaxEntries) throw Error("{0} cannot show {1} entries", *this, count);
     AskHeights(count);
     for (const Shown& shown : m_shown) Park(shown.item);
     m_shown.clear();
@@ -18,7 +18,7 @@ void InfiniteList::InitData(int count) {
 }
 
 void InfiniteList::ApplyToData(int count, int newCount, ListDirection direction) {
-    if (count < 0 || newCount < 0 || newCount > count)
+    if (count < 0 || count > kMaxEntries || newCount < 0 || newCount > count)
         throw Error("{0} cannot take {1} new entries of {2}", *this, newCount, count);
     const bool atStart = direction == ListDirection::Top || direction == ListDirection::Left;
     // The first entry in view keeps its place on the screen.

@@ -34,7 +34,10 @@ public:
     /// Once a drag that went far enough past an end is let go.
     PullItem onPull;
 
-    /// Shows so many entries from the start. Throws for a negative count.
+    /// Each entry keeps its height.
+    static constexpr int kMaxEntries = 10'000'000;
+
+    /// Shows so many entries from the start. Throws for a negative count, or one above the most.
     void InitData(int count);
     /// The list now has `count` entries, `newCount` of which came at the edge `direction`; the entries in view
     /// stay where they are.

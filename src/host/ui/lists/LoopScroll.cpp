@@ -72,6 +72,8 @@ void LoopScroll::RemoveItem(const Element& element) {
 
 void LoopScroll::AddItems(int count) {
     CheckShape();
+    if (count < 0 || std::ssize(m_itemList) + count > kMaxItems)
+        throw Error("{0} cannot make {1} more items", *this, count);
     for (int i = 0; i < count; ++i) m_itemList.push_back(MakeItem(static_cast<int>(m_itemList.size())));
 }
 

@@ -66,7 +66,10 @@ public:
 
     void AddItem(Element element);
     void RemoveItem(const Element& element);
-    /// Grows the pool; the new items are placed and filled at the next layout.
+    /// Of the pool in use: each is an object.
+    static constexpr int kMaxItems = 100'000;
+
+    /// Grows the pool; the new items are placed and filled at the next layout. Throws beyond the most items.
     void AddItems(int count);
     /// Destroys items from the end of the pool, parked ones left alone.
     void DelItems(int count);

@@ -7,7 +7,7 @@
 namespace gamehost {
 
 void LuaScrollComponent::InitScroll(int size) {
-    if (size < 0) throw Error("{0} cannot show {1} entries", *this, size);
+    if (size < 0 || size > kMaxEntries) throw Error("{0} cannot show {1} entries", *this, size);
     _fakeDatas = std::make_shared<std::vector<std::shared_ptr<DynamicScrollData>>>();
     for (int i = 0; i < size; ++i) _fakeDatas->push_back(std::make_shared<LuaDynamicScrollData>());
     _scroll->spacing = spacing;

@@ -13,7 +13,10 @@ public:
     Handle<SceneObject> itemTemplate;
     float spacing = 5;
 
-    /// Starts the list over on that many entries. Throws for a negative count.
+    /// Each entry is a record of its own.
+    static constexpr int kMaxEntries = 1'000'000;
+
+    /// Starts the list over on that many entries. Throws for a negative count, or one above the most.
     void InitScroll(int size);
     /// One entry more at the end, or one less; the list follows at its next frame.
     void AddItem();

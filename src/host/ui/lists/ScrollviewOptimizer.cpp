@@ -19,7 +19,8 @@ int CountOf(float set, float fits, bool scrolls) {
 
 void ScrollviewOptimizer::InitSlots(int count) {
     TakeShape();
-    if (count < 0) throw Error("{0} cannot add {1} slots", *this, count);
+    if (count < 0 || std::ssize(_slotObjects) + count > kMaxSlots)
+        throw Error("{0} cannot add {1} slots", *this, count);
     for (int i = 0; i < count; ++i) {
         const Handle<SceneObject> slot = slotTemplate->Instantiate(&itemContainer->Owner());
         if (slot) slot->SetActive(true);
@@ -29,7 +30,7 @@ void ScrollviewOptimizer::InitSlots(int count) {
 
 void ScrollviewOptimizer::UpdateItemNum(int count, bool init) {
     TakeShape();
-    if (count < 0) throw Error("{0} cannot hold {1} cells", *this, count);
+    if (count < 0 || count > kMaxSlots) throw Error("{0} cannot hold {1} cells", *this, count);
     const int before = std::exchange(_itemNum, count);
     for (int index = count; index < before; ++index) {
         const Handle<SceneObject> slot = GetSlot(index);
@@ -200,7 +201,10 @@ void ScrollviewOptimizer::RedrawChange(int fromColumn, int fromRow, int toColumn
 void ScrollviewOptimizer::Recycle(int row, int column) const {
     const Handle<SceneObject> slot = GetSlot(row, column);
     if (!slot || !enableRecycle || slot->Children().empty()) return;
-    slot->Children().front()->SetParent(&tempContainer->Owner(), true);
+    // Where an item waits shows only when the parking place does; keeping its place means reading the matrices
+    // of the slots, which makes the next move of the container visit every slot again.
+    SceneObject& parking = tempContainer->Owner();
+    slot->Children().front()->SetParent(&parking, parking.IsActiveInHierarchy());
 }
 
 void ScrollviewOptimizer::Fill(int row, int column, bool init) {

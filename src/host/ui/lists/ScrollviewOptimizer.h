@@ -37,13 +37,16 @@ public:
     int curCol = 0;
     int curRow = 0;
 
+    /// Each slot is an object.
+    static constexpr int kMaxSlots = 100'000;
+
     // Each of these first takes the grid's shape, when that has not been done, so a window can be filled in the
     // frame it loads. A shape without a pitch above 0, or without a column, throws.
 
     /// Adds slots beyond the cells, switched on.
     void InitSlots(int count);
     /// Switches slots off or makes and switches them on until as many cells exist, and fills those in view.
-    /// Throws for a negative count.
+    /// Throws for a negative count, or one above the most slots.
     void UpdateItemNum(int count, bool init);
     void Append() { UpdateItemNum(ItemNum() + 1, false); }
     void Pop() { RemoveAt(ItemNum() - 1); }

@@ -5,7 +5,7 @@
 namespace gamehost {
 
 void UILuaScrollEx::SetDataSize(int size) {
-    if (size < 0) throw Error("{0} cannot show {1} entries", *this, size);
+    if (size < 0 || size > kMaxEntries) throw Error("{0} cannot show {1} entries", *this, size);
     Scroll().SetData(std::make_shared<std::vector<LoopScroll::Element>>(size));
 }
 

@@ -9,7 +9,10 @@ namespace gamehost {
 /// fills each item as (item object, index from 0).
 class UILuaScrollEx final : public Behaviour {
 public:
-    /// Lays every item out again and fills it. Throws for a negative size.
+    /// Beyond it, the placeholders alone would take too much memory.
+    static constexpr int kMaxEntries = 10'000'000;
+
+    /// Lays every item out again and fills it. Throws for a negative size, or one above the most.
     void SetDataSize(int size);
     void SetRefreshCallback(lua::Function function) { m_RefreshItemFunc = std::move(function); }
     void ResetPosititon();
