@@ -1,6 +1,7 @@
 #include <map>
 
 #include "Bench.h"
+#include "ScriptAllocations.h"
 #include "bindings/LuaBinder.h"
 #include "engine/ui/Canvas.h"
 #include "host/core/LuaManager.h"
@@ -125,19 +126,10 @@ void LoopedFrame(benchmark::State& state) {
     for (auto _ : state) ScrollFrames(list, 1);
 }
 
-/// Those of the host, and the bytes that the interpreter takes.
 template <class List>
 double Allocated(const List& list) {
     ScrollFrames(list, 2);
-    lua_State* const L = LuaManager::Instance()->State().Running();
-    const auto allocated = [L] {
-        return static_cast<double>(Allocations()) + 1024.0 * lua_gc(L, LUA_GCCOUNT, 0) +
-               lua_gc(L, LUA_GCCOUNTB, 0);
-    };
-    LuaManager::Instance()->DoString("jit.off() collectgarbage('stop')", "bench");
-    const double before = allocated();
-    ScrollFrames(list, 100);
-    return allocated() - before;
+    return ScriptAllocations([&list] { ScrollFrames(list, 100); });
 }
 
 double GridAllocations() {
