@@ -77,10 +77,10 @@ end)
 
 test("a fill may destroy its item or change the count", function()
     local list = open("Column", UI.LoopVerticalScrollRect)
-    list.onRefreshItem = list.onRefreshItem + function(item, index)
+    list.onRefreshItem = list.onRefreshItem + UI.LoopScrollRect.RefreshItem_Action(function(item, index)
         if index == 2 then Engine.Object.Destroy(item) end
         if index == 5 then list.totalCount = 6 end
-    end
+    end)
     list:RefillCells()
     test.Equal({list.ItemTypeEnd}, {6})
     test.Frames(2)
@@ -91,10 +91,10 @@ test("a list of many heights asks each once, fills what comes into view, and pul
     local list = PResourceManager.LoadObject("Assets/Feed.prefab", stage.New().Transform):GetComponent(InfiniteListKit)
     local function height(index) return 50 + index % 3 * 25 end
     local asked, fills, pulls = 0, {}, {}
-    list.onHeight = list.onHeight + function(index)
+    list.onHeight = list.onHeight + InfiniteListKit.HeightItem(function(index)
         asked = asked + 1
         return height(index)
-    end
+    end)
     list.onFill = list.onFill + function(index, item)
         assert(item.ActiveSelf)
         fills[#fills + 1] = index

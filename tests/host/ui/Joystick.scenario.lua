@@ -46,6 +46,24 @@ test("a thumb that does not return goes on from where it was let go", function()
     stage.Release()
 end)
 
+test("a thumb may go to the finger itself, and an axis with inertia falls back after the release", function()
+    local stick, heard = open("Stick")
+    stick.IsNoOffsetThumb = true
+    Input.InjectPress(V2(420, 600))
+    test.Frames(2)
+    test.Equal(stick.thumb.AnchoredPosition, V2(60, -40))
+    stage.Release()
+
+    stick.IsNoOffsetThumb, stick.axisX.isEnableInertia, stick.axisX.gravity = false, true, 10
+    stage.Drag(360, 640, 510, 640)
+    local ends = heard.onMoveEnd
+    stage.Release()
+    test.Equal({heard.onMoveEnd, stick.thumb.AnchoredPosition}, {ends, V2(0, 0)})
+    assert(stick.axisX.axisValue > 0)
+    test.Frames(10)
+    test.Equal({heard.onMoveEnd, stick.axisX.axisValue}, {ends + 1, 0})
+end)
+
 test("a stick without a width raises nothing", function()
     local stick, heard = open("Stick")
     stick.Transform.SizeDelta = V2(0, 200)
@@ -71,6 +89,14 @@ test("a dynamic stick appears where a touch begins in its area, and hides at the
     stage.Release()
     test.Equal({stick.isVisible, heard.onTouchUp, heard.onMoveEnd}, {false, 1, 1})
     stage.Expect {{180, 640, "black"}}
+
+    -- Another graphic under the touch keeps it hidden; the ground of the controls does not.
+    stage.Tap(110, 940)
+    test.Equal(stick.isVisible, false)
+    Input.InjectPress(V2(110, 340))
+    test.Frames(2)
+    test.Equal({stick.isVisible, stick.Transform.AnchoredPosition}, {true, V2(-250, -300)})
+    stage.Release()
 end)
 
 test("on a canvas of twice the scale, pixels count half as much", function()

@@ -48,6 +48,14 @@ test("a grid lays out as many entries as it has, from a pool of its own size", f
     scroll:SetDataSize(0)
     test.Equal({content.Rect.width, content.Rect.height, count(list, true), fills.calls}, {0, 0, 0, {}})
     test.Raises("cannot show -1 entries", scroll.SetDataSize, scroll, -1)
+
+    -- New items wait for the next layout; removing more than there are removes all.
+    scroll:AddItems(3)
+    scroll:SetDataSize(40)
+    test.Equal(count(list, true), 33)
+    scroll:DelItems(100)
+    test.Frames(1)
+    test.Equal(content.ChildCount, 0)
 end)
 
 test("a jump to the end of 100,000 entries refills the pool once", function()
@@ -140,10 +148,16 @@ test("a slot grid fills the cells that come into view, and only those", function
     test.Frames(1)
     test.Equal({{unpack(fills, scrolled + 1)}, grid.curRow}, {{"4,0,false", "4,1,false", "4,2,false", "4,3,false"}, 1})
 
+    local jumped = #fills
     grid.itemContainer.AnchoredPosition = V2(0, 10000)
     test.Frames(1)
     local cells, items = filled(grid)
     test.Equal({cells, items}, {window(100, 0, 4), 16})
+    local last = {}
+    for i = jumped + 1, #fills do last[fills[i]] = true end
+    for row = 100, 103 do
+        for column = 0, 3 do assert(last[("%d,%d,false"):format(row, column)], row .. "," .. column) end
+    end
     grid.itemContainer.AnchoredPosition = V2(0, 0)
     test.Frames(1)
     cells, items = filled(grid)

@@ -206,6 +206,10 @@ void LoopScroll::SetContentSize(int count) const {
 
 void LoopScroll::ResetItems() {
     if (GetOrientation() == Orientation::None) return;
+    // An item that a fill destroyed leaves the pool.
+    const auto destroyed = [](const ListViewItem& item) { return !item.itemTrans; };
+    std::erase_if(m_itemList, destroyed);
+    std::erase_if(m_unUsedItemList, destroyed);
     const int count = Count();
     while (std::ssize(m_itemList) > count) {
         if (m_itemList.back().itemTrans) m_itemList.back().itemTrans->Owner().SetActive(false);
