@@ -59,6 +59,12 @@ test("from the end it shows the last entry at the bottom, and a long drag makes 
     end
     assert(list.ItemTypeStart >= 25, list.ItemTypeStart)
     assert(fills.count <= 20, fills.count)
+
+    -- Far past the live lines, the list still comes back in a frame.
+    list.content.AnchoredPosition = Engine.Vector2.New(0, 1e30)
+    test.Frames(1)
+    list:RefillCellsFromEnd()
+    test.Equal(list.ItemTypeEnd, 100000)
     test.Raises("cannot show -1 entries", function()
         list.totalCount = -1
         list:RefillCells()

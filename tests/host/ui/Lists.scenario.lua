@@ -162,6 +162,11 @@ test("a slot grid fills the cells that come into view, and only those", function
     test.Frames(1)
     cells, items = filled(grid)
     test.Equal({cells, items}, {window(0, 0, 4), 16})
+
+    grid.itemContainer.AnchoredPosition = V2(0, 1e30)
+    test.Frames(1)
+    cells, items = filled(grid)
+    test.Equal({cells, items}, {{}, 16})
 end)
 
 test("a diagonal step fills exactly the new window", function()

@@ -18,6 +18,7 @@ void DynamicScroll::Start(Handle<ScrollRect> scroll, Data data, int startIndex, 
     for (const Bound& bound : m_bound)
         if (bound.item) bound.item->Owner().Destroy();
     m_bound.clear();
+    if (m_pool) m_pool->Clear();
 
     m_scroll = std::move(scroll);
     m_data = std::move(data);
@@ -26,7 +27,9 @@ void DynamicScroll::Start(Handle<ScrollRect> scroll, Data data, int startIndex, 
     m_createMore = createMoreIfNeeded;
     m_forced = forceAmount;
     m_cell = shape ? shape->GetRect().Size()[Vertical() ? kAxisY : kAxisX] : 0;
+    if (!(Pitch() > 0)) throw Error("a dynamic list needs items a length apart, not {0}", Pitch());
     std::vector<Handle<SceneObject>> made;
+    made.reserve(forceAmount);
     for (int i = 0; i < forceAmount; ++i) made.push_back(Make());
     for (const Handle<SceneObject>& item : made) m_pool->Return(item);
     Resize();
@@ -45,9 +48,13 @@ void DynamicScroll::Update() {
         Vertical() ? m_scroll->Content->AnchoredPosition().y : -m_scroll->Content->AnchoredPosition().x;
     const float view = m_scroll->GetRect().Size()[along];
     const int count = static_cast<int>(m_data->size());
-    const float pitch = Pitch() > 0 ? Pitch() : 1;
-    const int first = std::clamp(static_cast<int>(std::floor(offset / pitch)), 0, count);
-    const int last = std::clamp(static_cast<int>(std::ceil((offset + view) / pitch)), first, count);
+    // In doubles, since a position far out would not fit an integer.
+    const double pitch = Pitch();
+    const auto at = [&](double line) {
+        return static_cast<int>(std::clamp(line, 0.0, static_cast<double>(count)));
+    };
+    const int first = at(std::floor(offset / pitch));
+    const int last = std::min(at(std::ceil((offset + view) / pitch)), first + kMaxItems);
     Bind(first, last);
 
     const RectTransform& viewport = m_scroll->Viewport ? *m_scroll->Viewport : m_scroll->GetRectTransform();

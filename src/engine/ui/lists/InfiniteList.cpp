@@ -121,7 +121,7 @@ void InfiniteList::Refresh() {
     const int first = std::max(
         static_cast<int>(std::upper_bound(m_starts.begin(), m_starts.end() - 1, from) - m_starts.begin()) - 1, 0);
     int last = first;
-    while (last < Count() && Begin(last) < to) ++last;
+    while (last < Count() && last - first < kMaxShown && Begin(last) < to) ++last;
 
     std::erase_if(m_shown, [&](const Shown& shown) {
         if (shown.item && shown.index >= first && shown.index < last) return false;

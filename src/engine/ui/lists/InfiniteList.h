@@ -36,6 +36,8 @@ public:
 
     /// Each entry keeps its height.
     static constexpr int kMaxEntries = 10'000'000;
+    /// Items in view at once; entries of no height could otherwise all be.
+    static constexpr int kMaxShown = 10'000;
 
     /// Shows so many entries from the start. Throws for a negative count, or one above the most.
     void InitData(int count);

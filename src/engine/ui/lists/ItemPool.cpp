@@ -11,7 +11,7 @@ Handle<SceneObject> ItemPool::Get(bool make) {
         return item;
     }
     if (!make || !m_template || !m_parent) return {};
-    const Handle<SceneObject> item = m_template->Instantiate(m_parent.Get());
+    Handle<SceneObject> item = m_template->Instantiate(m_parent.Get());
     if (!item) return {};
     ++m_created;
     item->SetActive(true);
@@ -22,6 +22,12 @@ void ItemPool::Return(const Handle<SceneObject>& item) {
     if (!item || item->IsDying()) return;
     item->SetActive(false);
     m_parked.push_back(item);
+}
+
+void ItemPool::Clear() {
+    for (const Handle<SceneObject>& item : m_parked)
+        if (item) item->Destroy();
+    m_parked.clear();
 }
 
 int ItemPool::Parked() {

@@ -16,6 +16,8 @@ public:
     /// Active, under the parent. A new copy is made only when `make` allows it; none without a template.
     Handle<SceneObject> Get(bool make = true);
     void Return(const Handle<SceneObject>& item);
+    /// Destroys the parked items.
+    void Clear();
     /// Copies made so far, destroyed ones included.
     int Created() const { return m_created; }
     int Parked();

@@ -121,10 +121,9 @@ void LoopScrollRect::OnLateFrame() {
         const float view = View().GetRect().Size()[m_along];
         const int lines = Lines(shape);
         const float end = begin + static_cast<float>(lines) * shape.Pitch() - shape.spacing + shape.padEnd;
-        float distance = index < m_start ? -INFINITY
-                         : index >= m_end
-                             ? INFINITY
-                             : begin + static_cast<float>((index - m_start) / shape.perLine) * shape.Pitch();
+        float distance = index < m_start  ? -INFINITY
+                         : index >= m_end ? INFINITY
+                                          : begin + static_cast<float>(LineOf(index, shape)) * shape.Pitch();
         const float step = speed * Time::UnscaledDelta();
         if (distance > 0 && m_end >= totalCount) distance = std::min(distance, end - view);
         if (std::abs(distance) <= step) m_glide.reset();
@@ -161,6 +160,7 @@ LoopScrollRect::Shape LoopScrollRect::Measure() const {
 void LoopScrollRect::CheckCount() const {
     if (totalCount < 0) throw Error("{0} cannot show {1} entries", *this, totalCount);
     if (!(Measure().cell > 0)) throw Error("{0} has items of no length", *this);
+    if (PerLine() > kMaxLive) throw Error("{0} cannot put {1} items in a line", *this, PerLine());
 }
 
 float LoopScrollRect::Offset() const {
@@ -175,6 +175,10 @@ void LoopScrollRect::SetOffset(float offset) {
     Content->SetAnchoredPosition(position);
 }
 
+int LoopScrollRect::LineOf(int index, const Shape& shape) const {
+    return (index - m_start) / shape.perLine;
+}
+
 int LoopScrollRect::Lines(const Shape& shape) const {
     return (m_end - m_start + shape.perLine - 1) / shape.perLine;
 }
@@ -187,7 +191,7 @@ bool LoopScrollRect::Fit() {
     if (shape.cell > 0) {
         const float view = View().GetRect().Size()[m_along];
         // Each turn makes one change; the bound only stops a count that a fill keeps changing.
-        for (int turn = 0; turn < 1'000'000; ++turn) {
+        for (int turn = 0; turn < 100'000; ++turn) {
             shape = Measure();
             const int lines = Lines(shape);
             const float begin = -Offset() + shape.padStart;
@@ -214,8 +218,10 @@ bool LoopScrollRect::Fit() {
 
 bool LoopScrollRect::AddLine(const Shape& shape, bool atStart) {
     const int first = atStart ? std::max(m_start - shape.perLine, 0) : m_end;
-    const int last = atStart ? m_start : std::min(m_end + shape.perLine, totalCount);
-    if (first >= last) return false;
+    const int last =
+        atStart ? m_start
+                : static_cast<int>(std::min<std::int64_t>(std::int64_t{m_end} + shape.perLine, totalCount));
+    if (first >= last || std::ssize(m_items) + (last - first) > kMaxLive) return false;
     // The fills come once the line stands, since they may change the list. A fill that adds a line itself
     // finds the buffer taken, and makes its own.
     auto fills = std::move(m_fills);
@@ -282,7 +288,7 @@ void LoopScrollRect::Place(const Handle<SceneObject>& item, int index, const Sha
     if (!item || Grid()) return;
     RectTransform* rect = RectTransform::Of(*item);
     if (!rect) return;
-    const float along = shape.padStart + static_cast<float>((index - m_start) / shape.perLine) * shape.Pitch();
+    const float along = shape.padStart + static_cast<float>(LineOf(index, shape)) * shape.Pitch();
     Vector2 position = rect->AnchoredPosition();
     position[m_along] = m_along == kAxisY ? -along : along;
     rect->SetAnchoredPosition(position);

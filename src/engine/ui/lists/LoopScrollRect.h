@@ -21,6 +21,9 @@ class LoopScrollRect : public ScrollRect {
 public:
     using RefreshItem_Action = Callback<struct RefreshItemKind, void(Handle<SceneObject>, int)>;
 
+    /// Items in use at once; a view that would need more shows fewer.
+    static constexpr int kMaxLive = 10'000;
+
     int totalCount = 0;
     std::shared_ptr<LoopScrollPrefabSource> prefabSource = std::make_shared<LoopScrollPrefabSource>();
     /// For each item taken into use, once it is under the content, and for each item that `RefreshCells` fills.
@@ -84,6 +87,8 @@ private:
     float Offset() const;
     void SetOffset(float offset);
     int Lines(const Shape& shape) const;
+    /// Among the live lines.
+    int LineOf(int index, const Shape& shape) const;
     /// Adds and drops lines until the view is covered; gives whether anything changed.
     bool Fit();
     bool AddLine(const Shape& shape, bool atStart);

@@ -173,8 +173,11 @@ void LoopScroll::CheckShape() const {
 void LoopScroll::CreatePool() {
     const Orientation orientation = GetOrientation();
     if (orientation == Orientation::None) return;
-    const int count = orientation == Orientation::Vertical ? PerColCount * (ShowRow + 2 * ReservedRow)
-                                                           : PerRowCount * (ShowCol + 2 * ReservedCol);
+    const std::int64_t count =
+        orientation == Orientation::Vertical
+            ? std::int64_t{PerColCount} * (std::int64_t{ShowRow} + 2 * std::int64_t{ReservedRow})
+            : std::int64_t{PerRowCount} * (std::int64_t{ShowCol} + 2 * std::int64_t{ReservedCol});
+    if (count > kMaxItems) throw Error("{0} cannot make a pool of {1} items", *this, count);
     for (int i = 0; i < count; ++i) m_itemList.push_back(MakeItem(i));
     m_isCreateCache = true;
 }
@@ -230,13 +233,15 @@ Vector2 LoopScroll::PositionOf(int index) const {
     const Rect& content = m_content->GetRect();
     if (GetOrientation() == Orientation::Vertical) {
         const float sx = ItemWidth / 2 - content.width / 2;
+        const int line = index / PerColCount;
         const auto column = static_cast<float>(index % PerColCount);
-        const auto row = static_cast<float>(index / PerColCount);
+        const auto row = static_cast<float>(line);
         return {sx + ItemSpaceX * (column + (startSpaceX ? 1.0f : 0.0f)) + ItemWidth * column,
                 -(ItemHeight * row + ItemSpaceY * (row + (startSpaceY ? 1.0f : 0.0f)))};
     }
     const float sy = content.height / 2 - ItemHeight / 2;
-    const auto column = static_cast<float>(index / PerRowCount);
+    const int line = index / PerRowCount;
+    const auto column = static_cast<float>(line);
     const auto row = static_cast<float>(index % PerRowCount);
     return {(ItemWidth + ItemSpaceX) * column, sy - (ItemHeight + ItemSpaceY) * row};
 }

@@ -9,10 +9,23 @@
 namespace gamehost {
 namespace {
 
-/// A count that a field sets, cut toward zero, or else what fits.
+/// Cut toward zero; past the most slots it stays one beyond them, so that it is refused.
+int Whole(float count) {
+    if (count > static_cast<float>(ScrollviewOptimizer::kMaxSlots)) return ScrollviewOptimizer::kMaxSlots + 1;
+    return count >= 0 ? static_cast<int>(count) : 0;
+}
+
+/// A count that a field sets, or else what fits.
 int CountOf(float set, float fits, bool scrolls) {
-    if (set > 0) return static_cast<int>(set);
-    return scrolls ? static_cast<int>(std::ceil(fits)) + 1 : static_cast<int>(std::floor(fits));
+    if (set > 0) return Whole(set);
+    return scrolls ? Whole(std::ceil(fits)) + 1 : Whole(std::floor(fits));
+}
+
+/// The first row or column that a position of the container shows.
+int FirstAt(float position, float pitch) {
+    constexpr double kFurthest = 1 << 30;
+    const double first = std::floor(static_cast<double>(position) / pitch);
+    return first > 0 ? static_cast<int>(std::min(first, kFurthest)) : 0;
 }
 
 }  // namespace
@@ -79,8 +92,9 @@ Handle<SceneObject> ScrollviewOptimizer::GetSlot(int index) const {
 }
 
 Handle<SceneObject> ScrollviewOptimizer::GetSlot(int row, int column) const {
-    if (column < 0 || column >= _contentCol) return {};
-    return GetSlot(column + row * _contentCol);
+    if (column < 0 || column >= _contentCol || row < 0) return {};
+    const std::int64_t index = std::int64_t{row} * _contentCol + column;
+    return index < std::ssize(_slotObjects) ? GetSlot(static_cast<int>(index)) : Handle<SceneObject>();
 }
 
 bool ScrollviewOptimizer::MoveItem(int fromRow, int fromColumn, int toRow, int toColumn) {
@@ -134,8 +148,8 @@ void ScrollviewOptimizer::Describe(Fields& fields) {
 void ScrollviewOptimizer::OnLateFrame() {
     if (!m_shaped || !itemContainer) return;
     const Vector2 position = itemContainer->AnchoredPosition();
-    const int row = std::max(0, static_cast<int>(std::floor(position.y / _itemHeight)));
-    const int column = std::max(0, static_cast<int>(std::floor(position.x / _itemWidth)));
+    const int row = FirstAt(position.y, _itemHeight);
+    const int column = FirstAt(position.x, _itemWidth);
     if (row == curRow && column == curCol) return;
     RedrawChange(curCol, curRow, column, row);
     curCol = column;
@@ -151,17 +165,20 @@ void ScrollviewOptimizer::TakeShape() {
     if (!(width > 0 && height > 0)) throw Error("{0} needs a pitch above 0, not {1} by {2}", *this, width, height);
     const Rect& content = itemContainer->GetRect();
     const Rect& view = viewportTransform->GetRect();
-    const int columns =
-        contentNum.x > 0 ? static_cast<int>(contentNum.x) : static_cast<int>(content.width / width);
-    if (columns < 1) throw Error("{0} has no column", *this);
+    const int columns = Whole(contentNum.x > 0 ? contentNum.x : content.width / width);
+    const int visibleColumns = CountOf(visibleNum.x, view.width / width, horzScroll);
+    const int visibleRows = CountOf(visibleNum.y, view.height / height, vertScroll);
+    if (columns < 1 || columns > kMaxSlots) throw Error("{0} cannot have {1} columns", *this, columns);
+    if (std::int64_t{visibleColumns} * visibleRows > kMaxSlots)
+        throw Error("{0} cannot show {1} by {2} cells", *this, visibleColumns, visibleRows);
 
     m_shaped = true;
     _itemWidth = width;
     _itemHeight = height;
     _contentCol = columns;
-    _contentRow = contentNum.y > 0 ? static_cast<int>(contentNum.y) : static_cast<int>(content.height / height);
-    _visibleCol = CountOf(visibleNum.x, view.width / width, horzScroll);
-    _visibleRow = CountOf(visibleNum.y, view.height / height, vertScroll);
+    _contentRow = Whole(contentNum.y > 0 ? contentNum.y : content.height / height);
+    _visibleCol = visibleColumns;
+    _visibleRow = visibleRows;
     for (int row = 0; row < _visibleRow; ++row) {
         for (int column = 0; column < _visibleCol; ++column) {
             const Handle<SceneObject> item = itemTemplate->Instantiate(&tempContainer->Owner());
@@ -174,6 +191,14 @@ void ScrollviewOptimizer::TakeShape() {
 }
 
 void ScrollviewOptimizer::RedrawChange(int fromColumn, int fromRow, int toColumn, int toRow) {
+    // A jump past the whole view gives up the old cells and fills the new ones.
+    if (std::abs(toRow - fromRow) >= _visibleRow || std::abs(toColumn - fromColumn) >= _visibleCol) {
+        for (int row = fromRow; row < fromRow + _visibleRow; ++row)
+            for (int column = fromColumn; column < fromColumn + _visibleCol; ++column) Recycle(row, column);
+        for (int row = toRow; row < toRow + _visibleRow; ++row)
+            for (int column = toColumn; column < toColumn + _visibleCol; ++column) Fill(row, column, false);
+        return;
+    }
     // Rows over the old columns, then columns over the new rows, so that a diagonal step fills the new corner.
     // A step back walks from the old edge inwards, so that a jump longer than the view leaves nothing behind.
     for (int column = curCol; column < curCol + _visibleCol; ++column) {
