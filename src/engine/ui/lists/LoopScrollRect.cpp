@@ -11,11 +11,7 @@
 namespace gamehost {
 
 void LoopScrollRect::RefillCells(int offset) {
-    CheckCount();
-    const Shape shape = Measure();
-    StopMovement();
-    m_glide.reset();
-    ReleaseAll();
+    const Shape shape = StartOver();
     const int start = std::clamp(offset, 0, totalCount);
     m_start = m_end = start - start % shape.perLine;
     SetOffset(m_start > 0 ? shape.padStart : 0);
@@ -23,11 +19,7 @@ void LoopScrollRect::RefillCells(int offset) {
 }
 
 void LoopScrollRect::RefillCellsFromEnd(int offset) {
-    CheckCount();
-    const Shape shape = Measure();
-    StopMovement();
-    m_glide.reset();
-    ReleaseAll();
+    const Shape shape = StartOver();
     const int last = totalCount - 1 - std::max(offset, 0);
     if (last < 0) {
         SetOffset(0);
@@ -259,6 +251,14 @@ void LoopScrollRect::DropLine(const Shape& shape, bool atStart) {
     } else {
         m_end -= count;
     }
+}
+
+LoopScrollRect::Shape LoopScrollRect::StartOver() {
+    CheckCount();
+    StopMovement();
+    m_glide.reset();
+    ReleaseAll();
+    return Measure();
 }
 
 void LoopScrollRect::ReleaseAll() {

@@ -93,6 +93,8 @@ private:
     bool Fit();
     bool AddLine(const Shape& shape, bool atStart);
     void DropLine(const Shape& shape, bool atStart);
+    /// Lets go of every item and stops the content.
+    Shape StartOver();
     void ReleaseAll();
     void Park();
     Handle<SceneObject> Take();
