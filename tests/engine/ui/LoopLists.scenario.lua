@@ -71,6 +71,25 @@ test("from the end it shows the last entry at the bottom, and a long drag makes 
     end)
 end)
 
+test("a looped list glides to an entry, grows by a line, and lets go of everything", function()
+    local list = open("Column", UI.LoopVerticalScrollRect)
+    list:RefillCells()
+    list:ScrollToCell(20, 2000)
+    test.Frames(40)
+    test.Equal({list.ItemTypeStart, list.content.AnchoredPosition.y}, {20, 0})
+    test.Raises("cannot glide at 0 units a second", list.ScrollToCell, list, 5, 0)
+
+    local before = list.ItemTypeEnd
+    test.Equal({list:NewItemAtEnd(), list.ItemTypeEnd}, {50, before + 1})
+    list:SetPoolPos(Engine.Vector3.New(5, 0, 0))
+    list:ClearCells()
+    test.Equal({list.ItemTypeEnd, list.totalCount, active(list.content)}, {0, 0, 0})
+    test.Equal(list.Transform:Find("Pool").LocalPosition.x, 5)
+    list:ClearPool()
+    test.Frames(1)
+    test.Equal(list.Transform:Find("Pool").ChildCount, 0)
+end)
+
 test("a horizontal list puts its grid's rows in each column, and ends on the last", function()
     local list, fills = open("Shelf", UI.LoopHorizontalScrollRect)
     list:RefillCells(5)

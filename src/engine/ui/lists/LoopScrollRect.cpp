@@ -67,7 +67,8 @@ float LoopScrollRect::NewItemAtStart() {
     CheckCount();
     const Shape shape = Measure();
     const bool added = AddLine(shape, true);
-    Fit();
+    Park();
+    Resize(shape);
     return added ? shape.Pitch() : 0;
 }
 
@@ -75,7 +76,8 @@ float LoopScrollRect::NewItemAtEnd() {
     CheckCount();
     const Shape shape = Measure();
     const bool added = AddLine(shape, false);
-    Fit();
+    Park();
+    Resize(shape);
     return added ? shape.Pitch() : 0;
 }
 

@@ -43,7 +43,8 @@ public:
     void ScrollToCell(int index, float speed);
     void ClearPool() { prefabSource->ClearPool(); }
     void SetPoolPos(Vector3 position) { prefabSource->SetPoolPos(position); }
-    /// Each adds a line at its end, if one is left there, and gives the length that it took.
+    /// Each adds a line at its end, if one is left there, and gives the length that it took. The next frame may
+    /// let go of it again, if it lies out of view.
     float NewItemAtStart();
     float NewItemAtEnd();
     /// Lays the content out at once, and brings the lines in line with the view.
