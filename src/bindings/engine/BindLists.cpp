@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "bindings/Bindings.h"
 #include "engine/ui/lists/DynamicScroll.h"
 #include "engine/ui/lists/InfiniteList.h"
@@ -30,7 +31,11 @@ void BindLoopScrollRect(const Module& ui) {
         .Getter<&LoopScrollRect::ItemTypeStart>("ItemTypeStart")
         .Getter<&LoopScrollRect::ItemTypeEnd>("ItemTypeEnd")
         .Field<&LoopScrollRect::totalCount>("totalCount")
-        .Field<&LoopScrollRect::prefabSource>("prefabSource")
+        .Property<[](const LoopScrollRect& list) { return list.prefabSource; },
+                  [](LoopScrollRect& list, std::shared_ptr<LoopScrollPrefabSource> source) {
+                      if (!source) throw Error("{0} needs a prefab source", list);
+                      list.prefabSource = std::move(source);
+                  }>("prefabSource")
         .Event<&LoopScrollRect::onRefreshItem>("onRefreshItem")
         .Field<&ScrollRect::Content>("content")
         .Field<&ScrollRect::Viewport>("viewport")

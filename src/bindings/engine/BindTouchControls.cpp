@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "bindings/engine/BindEngineEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/touch/TouchButton.h"
@@ -5,6 +6,13 @@
 
 namespace gamehost {
 namespace {
+
+/// A control always has both axes.
+template <auto Axis>
+void SetAxis(TouchBase& control, std::shared_ptr<TouchAxis> axis) {
+    if (!axis) throw Error("{0} needs an axis", control);
+    control.*Axis = std::move(axis);
+}
 
 void BindAxis(const Module& globals) {
     globals.Class<TouchAxis>("TouchBase.Axis")
@@ -50,8 +58,8 @@ void BindTouchControls(Module& globals) {
         .Field<&TouchBase::isActivated>("isActivated")
         .Field<&TouchBase::enableKeySimulation>("enableKeySimulation")
         .Field<&TouchBase::isOnDrag>("isOnDrag")
-        .Field<&TouchBase::axisX>("axisX")
-        .Field<&TouchBase::axisY>("axisY");
+        .Property<[](const TouchBase& control) { return control.axisX; }, &SetAxis<&TouchBase::axisX>>("axisX")
+        .Property<[](const TouchBase& control) { return control.axisY; }, &SetAxis<&TouchBase::axisY>>("axisY");
     BindAxis(globals);
 
     globals.Class<TouchButton, TouchBase>("TouchButton")

@@ -282,7 +282,7 @@ Handle<SceneObject> LoopScrollRect::Take() {
         item->SetActive(true);
         return item;
     }
-    return prefabSource->GetObject(Content->Owner());
+    return Content ? prefabSource->GetObject(Content->Owner()) : Handle<SceneObject>();
 }
 
 void LoopScrollRect::Place(const Handle<SceneObject>& item, int index, const Shape& shape) const {

@@ -32,6 +32,7 @@ int FirstAt(float position, float pitch) {
 
 void ScrollviewOptimizer::InitSlots(int count) {
     TakeShape();
+    CheckSlotParts();
     if (count < 0 || std::ssize(_slotObjects) + count > kMaxSlots)
         throw Error("{0} cannot add {1} slots", *this, count);
     for (int i = 0; i < count; ++i) {
@@ -43,6 +44,7 @@ void ScrollviewOptimizer::InitSlots(int count) {
 
 void ScrollviewOptimizer::UpdateItemNum(int count, bool init) {
     TakeShape();
+    CheckSlotParts();
     if (count < 0 || count > kMaxSlots) throw Error("{0} cannot hold {1} cells", *this, count);
     const int before = std::exchange(_itemNum, count);
     for (int index = count; index < before; ++index) {
@@ -146,7 +148,7 @@ void ScrollviewOptimizer::Describe(Fields& fields) {
 }
 
 void ScrollviewOptimizer::OnLateFrame() {
-    if (!m_shaped || !itemContainer) return;
+    if (!m_shaped || !itemContainer || !tempContainer || !itemTemplate) return;
     const Vector2 position = itemContainer->AnchoredPosition();
     const int row = FirstAt(position.y, _itemHeight);
     const int column = FirstAt(position.x, _itemWidth);
@@ -190,6 +192,10 @@ void ScrollviewOptimizer::TakeShape() {
     }
 }
 
+void ScrollviewOptimizer::CheckSlotParts() const {
+    if (!slotTemplate || !itemContainer) throw Error("{0} has no slot template or no container", *this);
+}
+
 void ScrollviewOptimizer::RedrawChange(int fromColumn, int fromRow, int toColumn, int toRow) {
     // A jump past the whole view gives up the old cells and fills the new ones.
     if (std::abs(toRow - fromRow) >= _visibleRow || std::abs(toColumn - fromColumn) >= _visibleCol) {
@@ -225,7 +231,7 @@ void ScrollviewOptimizer::RedrawChange(int fromColumn, int fromRow, int toColumn
 
 void ScrollviewOptimizer::Recycle(int row, int column) const {
     const Handle<SceneObject> slot = GetSlot(row, column);
-    if (!slot || !enableRecycle || slot->Children().empty()) return;
+    if (!slot || !enableRecycle || slot->Children().empty() || !tempContainer) return;
     // Where an item waits shows only when the parking place does; keeping its place means reading the matrices
     // of the slots, which makes the next move of the container visit every slot again.
     SceneObject& parking = tempContainer->Owner();
@@ -239,8 +245,12 @@ void ScrollviewOptimizer::Fill(int row, int column, bool init) {
     if (!slot->Children().empty()) {
         item = slot->Children().front();
     } else {
-        const auto parked = tempContainer->Owner().Children();
-        item = parked.empty() ? itemTemplate->Instantiate(slot.Get()) : Handle<SceneObject>(parked.back());
+        // A script may have taken the templates or the parking place away in the meantime.
+        const auto parked = tempContainer ? tempContainer->Owner().Children() : std::span<SceneObject* const>();
+        if (!parked.empty())
+            item = parked.back();
+        else if (itemTemplate)
+            item = itemTemplate->Instantiate(slot.Get());
         if (!item) return;
         item->SetParent(slot.Get(), false);
         item->GetTransform().SetLocalPosition({});

@@ -72,6 +72,8 @@ private:
     void OnStart() override { TakeShape(); }
 
     void TakeShape();
+    /// What making slots needs, which a script may have taken away.
+    void CheckSlotParts() const;
     void RedrawChange(int fromColumn, int fromRow, int toColumn, int toRow);
     void Recycle(int row, int column) const;
     void Fill(int row, int column, bool init);
