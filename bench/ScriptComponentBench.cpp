@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "ScriptAllocations.h"
 #include "bindings/LuaBinder.h"
 #include "host/core/LuaManager.h"
 #include "host/core/components/LuaComponent.h"
@@ -54,19 +55,9 @@ void BareCalls(benchmark::State& timing) {
     }
 }
 
-/// Those of the host, and the bytes that the interpreter takes.
 double FrameAllocations() {
     Components();
-    lua_State* const L = LuaManager::Instance()->State().Running();
-    const auto allocated = [L] {
-        return static_cast<double>(Allocations()) + 1024.0 * lua_gc(L, LUA_GCCOUNT, 0) +
-               lua_gc(L, LUA_GCCOUNTB, 0);
-    };
-    // The compiler's traces count as the interpreter's memory, too.
-    LuaManager::Instance()->DoString("jit.off() collectgarbage('stop')", "bench");
-    const double before = allocated();
-    test::StepFrames(20);
-    return allocated() - before;
+    return ScriptAllocations([] { test::StepFrames(20); });
 }
 
 void LoopingFrames(benchmark::State& timing, std::string_view compiler) {

@@ -36,6 +36,8 @@ void BindCanvases(Module& globals);
 void BindLayouts(Module& globals);
 void BindEventSystem(Module& globals);
 void BindWidgets(Module& globals);
+void BindLists(Module& globals);
+void BindTouchControls(Module& globals);
 void BindDialogs(Module& globals);
 void BindPhysics(Module& globals);
 void BindParticles(Module& globals);
@@ -63,6 +65,8 @@ void BindCloud(Module& globals);
 void BindScreens(Module& globals);
 void BindWindows(Module& globals);
 void BindSmallWidgets(Module& globals);
+void BindScrollLists(Module& globals);
+void BindJoystick(Module& globals);
 void BindUpdateManager(Module& globals);
 
 }  // namespace gamehost

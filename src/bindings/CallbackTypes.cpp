@@ -10,6 +10,8 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Canvases.h"
+#include "engine/ui/lists/InfiniteList.h"
+#include "engine/ui/lists/LoopScrollRect.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
 #include "engine/video/VideoPlayer.h"
@@ -60,7 +62,6 @@ class TweenAnimation;
 class TweenPath;
 class Uri;
 enum class DialogResult;
-enum class ListDirection;
 enum class MovieStatus;
 
 namespace {
@@ -255,8 +256,8 @@ constexpr CallbackRow kRows[] = {
     Row<Action<Shared<Request>>>("Stdlib.Action_PLOVResource_Runtime_Request"),
     Row<Action<int, Handle<SceneObject>>>("Stdlib.Action_int_Engine_SceneObject"),
     Row<Action<ListDirection>>("Stdlib.Action_InfiniteListKit_Direction"),
-    Row<"InfiniteListKit.HeightItem", int(int)>(),
-    Row<"Engine.UI.LoopScrollRect.RefreshItem_Action", void(Handle<SceneObject>, int)>(),
+    Row<InfiniteList::HeightItem>("InfiniteListKit.HeightItem"),
+    Row<LoopScrollRect::RefreshItem_Action>("Engine.UI.LoopScrollRect.RefreshItem_Action"),
     Row<EngineAction<Shared<PointerEventData>>>("Engine.Events.EngineAction_Engine_EventSystems_PointerEventData"),
     Row<"AudioKit.AudioKitAtomExSequencer.EventCbFunc", void(OptionalText)>(),
     Row<"AudioKit.AudioKitAtomExBeatSync.CbFunc", void(Shared<BeatSyncInfo>)>(),

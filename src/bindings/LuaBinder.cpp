@@ -42,6 +42,8 @@ void LuaBinder::Declare(lua::State& state) {
     BindEventSystem(globals);
     BindWidgets(globals);
     BindSkeletons(globals);
+    BindLists(globals);
+    BindTouchControls(globals);
     BindDialogs(globals);
     BindPhysics(globals);
     BindParticles(globals);
@@ -66,6 +68,8 @@ void LuaBinder::Declare(lua::State& state) {
     BindScreens(globals);
     BindWindows(globals);
     BindSmallWidgets(globals);
+    BindScrollLists(globals);
+    BindJoystick(globals);
     BindEffects(globals);
     BindMasks(globals);
     BindUpdateManager(globals);

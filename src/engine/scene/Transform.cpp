@@ -65,8 +65,10 @@ void Transform::SetWorldPose(const Matrix4& world, Quaternion rotation) {
 const Matrix4& Transform::LocalToWorld() const {
     if (m_stale) {
         const Matrix4 local = ComposeMatrix(LocalPosition(), m_rotation, m_scale);
-        m_localToWorld = Parent() ? Parent()->LocalToWorld() * local : local;
+        const Transform* parent = Parent();
+        m_localToWorld = parent ? parent->LocalToWorld() * local : local;
         m_stale = false;
+        if (parent) parent->m_childrenStale = false;
     }
     return m_localToWorld;
 }
@@ -91,6 +93,7 @@ void Transform::Describe(Fields& fields) {
 void Transform::Invalidate() {
     if (std::exchange(m_stale, true)) return;
     for (Component* component : Owner().Components()) component->OnMoved();
+    if (std::exchange(m_childrenStale, true)) return;
     for (SceneObject* child : Owner().Children()) child->GetTransform().Invalidate();
 }
 

@@ -62,6 +62,8 @@ private:
     mutable Matrix4 m_localToWorld{1};
     /// When a matrix is stale, so are all below it.
     mutable bool m_stale = true;
+    /// No child has read its matrix since they were all made stale, so a move need not visit them again.
+    mutable bool m_childrenStale = false;
 };
 
 }  // namespace gamehost

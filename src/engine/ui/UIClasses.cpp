@@ -15,10 +15,18 @@
 #include "engine/ui/layout/SizeFitter.h"
 #include "engine/ui/masks/AlphaMask.h"
 #include "engine/ui/masks/AlphaMasked.h"
+#include "engine/ui/lists/DynamicScrollItem.h"
+#include "engine/ui/lists/InfiniteList.h"
+#include "engine/ui/lists/LoopHorizontalScrollRect.h"
+#include "engine/ui/lists/LoopVerticalScrollRect.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
 #include "engine/ui/text/RichTextText.h"
 #include "engine/ui/text/Text.h"
+#include "engine/ui/touch/TouchArea.h"
+#include "engine/ui/touch/TouchButton.h"
+#include "engine/ui/touch/TouchJoystick.h"
+#include "engine/ui/touch/TouchPad.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/ScrollRect.h"
@@ -35,6 +43,8 @@ void RegisterUIClasses() {
     ClassRegistry::Add<MessageBox, LogViewer>();
     ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();
     ClassRegistry::Add<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, Dropdown>();
+    ClassRegistry::Add<LoopVerticalScrollRect, LoopHorizontalScrollRect, InfiniteList, DynamicScrollItem>();
+    ClassRegistry::Add<TouchBase, TouchButton, TouchJoystick, TouchPad, TouchArea>();
 }
 
 }  // namespace gamehost

@@ -7,6 +7,15 @@
 #include "host/ui/fit/CanvasAdapt.h"
 #include "host/ui/fit/FitNotch.h"
 #include "host/ui/fit/ObAdapt.h"
+#include "host/ui/joystick/SkillJoystick.h"
+#include "host/ui/lists/InfiniteListEx.h"
+#include "host/ui/lists/LoopHorizontalScrollRectEx.h"
+#include "host/ui/lists/LoopScroll.h"
+#include "host/ui/lists/LoopVerticalScrollRectEx.h"
+#include "host/ui/lists/LuaDynamicScrollObject.h"
+#include "host/ui/lists/LuaScrollComponent.h"
+#include "host/ui/lists/ScrollviewOptimizer.h"
+#include "host/ui/lists/UILuaScrollEx.h"
 #include "host/ui/widgets/ButtonEx.h"
 #include "host/ui/widgets/ButtonSFX.h"
 #include "host/ui/widgets/CustomTag.h"
@@ -25,6 +34,10 @@ void RegisterWindowClasses() {
     ClassRegistry::Add<FitNotch, CameraAdapt, CanvasAdapt, ObAdapt, CameraAdapter>();
     ClassRegistry::Add<ButtonEx, ButtonSFX, DropdownEx, SliderEx, PLOV_RemoteImage, CustomTag, IconBehavior>();
     ClassRegistry::Add<SceneObjectContainerByPath>();
+    ClassRegistry::Add<LoopScroll, UILuaScrollEx, ScrollviewOptimizer>();
+    ClassRegistry::Add<LoopVerticalScrollRectEx, LoopHorizontalScrollRectEx, InfiniteListEx>();
+    ClassRegistry::Add<LuaScrollComponent, LuaDynamicScrollObject>();
+    ClassRegistry::Add<SkillJoystick>();
 }
 
 }  // namespace gamehost

@@ -62,6 +62,7 @@ protected:
 
     /// For a list that recycles its items: moves the content without disturbing a drag or the speed.
     void ShiftContent(Vector2 by);
+    RectTransform& View() const { return Viewport ? *Viewport : GetRectTransform(); }
 
 private:
     /// Both in the viewport's space; the content is padded, about its pivot, to at least the size of the view.
@@ -79,7 +80,6 @@ private:
         Vector2 content;
     };
 
-    RectTransform& View() const { return Viewport ? *Viewport : GetRectTransform(); }
     /// 1 along the axes that scroll, 0 along the others.
     Vector2 FreeAxes() const { return {Horizontal, Vertical}; }
     Extents Measure() const;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ui/lists/LoopScrollRect.h"
+
+namespace gamehost {
+
+/// Entries from the top down, `Columns` of the content's grid to a row.
+class LoopVerticalScrollRect : public LoopScrollRect {
+public:
+    LoopVerticalScrollRect() : LoopScrollRect(kAxisY) {}
+
+private:
+    int PerLine() const override;
+};
+
+}  // namespace gamehost

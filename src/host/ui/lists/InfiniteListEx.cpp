@@ -1,0 +1,46 @@
+#include "host/ui/lists/InfiniteListEx.h"
+
+#include "base/Error.h"
+#include "engine/ui/widgets/ScrollRect.h"
+
+namespace gamehost {
+
+void InfiniteListEx::InitData(int count) {
+    List().InitData(count);
+}
+
+void InfiniteListEx::ApplyToData(int count, int newCount, int direction) {
+    if (direction < 0 || direction > static_cast<int>(ListDirection::Right))
+        throw Error("{0} knows no direction {1}", *this, direction);
+    List().ApplyToData(count, newCount, static_cast<ListDirection>(direction));
+}
+
+void InfiniteListEx::SetNormalizedPos(Vector2 position) {
+    if (const Handle<ScrollRect> scroll = GetComponent<ScrollRect>()) scroll->SetNormalizedPosition(position);
+}
+
+InfiniteList& InfiniteListEx::List() {
+    if (m_Scroll) return *m_Scroll;
+    m_Scroll = GetComponent<InfiniteList>();
+    if (!m_Scroll) throw Error("{0} has no InfiniteList beside it", *this);
+    const Handle<InfiniteListEx> self(this);
+    // Each function may replace itself while it runs.
+    m_Scroll->onFill += [self](int index, const Handle<SceneObject>& item) {
+        if (!self || !self->m_OnFillCallback) return;
+        const lua::Function function = self->m_OnFillCallback;
+        function.Call(item, index);
+    };
+    m_Scroll->onHeight += [self](int index) {
+        if (!self || !self->m_OnHeightCallback) return 0;
+        const lua::Function function = self->m_OnHeightCallback;
+        return function.Call<int>(index);
+    };
+    m_Scroll->onPull += [self](ListDirection direction) {
+        if (!self || !self->m_OnPullCallback) return;
+        const lua::Function function = self->m_OnPullCallback;
+        function.Call(static_cast<int>(direction));
+    };
+    return *m_Scroll;
+}
+
+}  // namespace gamehost

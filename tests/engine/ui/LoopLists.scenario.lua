@@ -1,0 +1,150 @@
+local test, stage = require "Scenario", require "Stage"
+local UI = Engine.UI
+
+-- Loads a list and records its fills: `calls` in order, and the items that it ever filled.
+local function open(name, class)
+    local list = PResourceManager.LoadObject("Assets/" .. name .. ".prefab", stage.New().Transform):GetComponent(class)
+    local fills = {calls = {}, items = {}, count = 0}
+    list.onRefreshItem = list.onRefreshItem + function(item, index)
+        fills.calls[#fills.calls + 1] = index
+        if not fills.items[item.InstanceId] then fills.count = fills.count + 1 end
+        fills.items[item.InstanceId] = true
+    end
+    return list, fills
+end
+
+local function active(content)
+    local found = 0
+    for i = 0, content.ChildCount - 1 do
+        if content:GetChild(i).SceneObject.ActiveSelf then found = found + 1 end
+    end
+    return found
+end
+
+local function range(from, to)
+    local values = {}
+    for value = from, to do values[#values + 1] = value end
+    return values
+end
+
+test("a looped list fills the view from the start, again in child order, and up to its count", function()
+    local list, fills = open("Column", UI.LoopVerticalScrollRect)
+    list:RefillCells()
+    test.Equal({fills.calls, list.ItemTypeStart, list.ItemTypeEnd}, {range(0, 7), 0, 8})
+    stage.Expect {{250, 675, "red"}, {250, 655, "blue"}, {250, 625, "red"}}
+
+    fills.calls = {}
+    list:RefreshCells()
+    test.Equal({fills.calls, active(list.content)}, {range(0, 7), 8})
+
+    fills.calls = {}
+    list.totalCount = 3
+    list:RefreshCells()
+    test.Equal({fills.calls, list.ItemTypeEnd, active(list.content)}, {{0, 1, 2}, 3, 3})
+    test.Equal(list.Transform:Find("Pool").ChildCount, 3)
+end)
+
+test("from the end it shows the last entry at the bottom, and a long drag makes few objects", function()
+    local list, fills = open("Column", UI.LoopVerticalScrollRect)
+    list.totalCount = 100000
+    list:RefillCellsFromEnd()
+    test.Equal({list.ItemTypeEnd, fills.calls[1], fills.calls[#fills.calls]}, {100000, 99999, 99992})
+    test.Frames(2)
+    stage.Expect {{250, 325, "red"}, {250, 305, "blue"}, {250, 365, "red"}}
+
+    list:RefillCells(0)
+    for _ = 1, 6 do
+        stage.Drag(250, 350, 250, 650)
+        stage.Release()
+    end
+    assert(list.ItemTypeStart >= 25, list.ItemTypeStart)
+    assert(fills.count <= 20, fills.count)
+
+    -- Far past the live lines, the list still comes back in a frame.
+    list.content.AnchoredPosition = Engine.Vector2.New(0, 1e30)
+    test.Frames(1)
+    list:RefillCellsFromEnd()
+    test.Equal(list.ItemTypeEnd, 100000)
+    test.Raises("cannot show -1 entries", function()
+        list.totalCount = -1
+        list:RefillCells()
+    end)
+end)
+
+test("a looped list glides to an entry, grows by a line, and lets go of everything", function()
+    local list = open("Column", UI.LoopVerticalScrollRect)
+    list:RefillCells()
+    list:ScrollToCell(20, 2000)
+    test.Frames(40)
+    test.Equal({list.ItemTypeStart, list.content.AnchoredPosition.y}, {20, 0})
+    test.Raises("cannot glide at 0 units a second", list.ScrollToCell, list, 5, 0)
+
+    local before = list.ItemTypeEnd
+    test.Equal({list:NewItemAtEnd(), list.ItemTypeEnd}, {50, before + 1})
+    list:SetPoolPos(Engine.Vector3.New(5, 0, 0))
+    list:ClearCells()
+    test.Equal({list.ItemTypeEnd, list.totalCount, active(list.content)}, {0, 0, 0})
+    test.Equal(list.Transform:Find("Pool").LocalPosition.x, 5)
+    list:ClearPool()
+    test.Frames(1)
+    test.Equal(list.Transform:Find("Pool").ChildCount, 0)
+end)
+
+test("a horizontal list puts its grid's rows in each column, and ends on the last", function()
+    local list, fills = open("Shelf", UI.LoopHorizontalScrollRect)
+    list:RefillCells(5)
+    test.Equal({list.ItemTypeStart, fills.calls[1]}, {4, 4})
+    list:RefillCellsFromEnd()
+    test.Equal({list.ItemTypeStart, list.ItemTypeEnd, active(list.content)}, {992, 1000, 8})
+    test.Frames(2)
+    stage.Expect {{375, 460, "red"}, {375, 350, "red"}, {325, 460, "blue"}}
+end)
+
+test("a fill may destroy its item or change the count", function()
+    local list = open("Column", UI.LoopVerticalScrollRect)
+    list.onRefreshItem = list.onRefreshItem + UI.LoopScrollRect.RefreshItem_Action(function(item, index)
+        if index == 2 then Engine.Object.Destroy(item) end
+        if index == 5 then list.totalCount = 6 end
+    end)
+    list:RefillCells()
+    test.Equal({list.ItemTypeEnd}, {6})
+    test.Frames(2)
+    stage.Expect {{250, 575, "blue"}, {250, 625, "red"}, {250, 425, "red"}, {250, 375, "blue"}}
+end)
+
+test("a list of many heights asks each once, fills what comes into view, and pulls at its ends", function()
+    local list = PResourceManager.LoadObject("Assets/Feed.prefab", stage.New().Transform):GetComponent(InfiniteListKit)
+    local function height(index) return 50 + index % 3 * 25 end
+    local asked, fills, pulls = 0, {}, {}
+    list.onHeight = list.onHeight + InfiniteListKit.HeightItem(function(index)
+        asked = asked + 1
+        return height(index)
+    end)
+    list.onFill = list.onFill + function(index, item)
+        assert(item.ActiveSelf)
+        fills[#fills + 1] = index
+    end
+    list.onPull = list.onPull + function(direction) pulls[#pulls + 1] = direction end
+    list:InitData(100)
+    test.Equal({asked, fills}, {100, {0, 1, 2, 3, 4}})
+
+    local content = list.SceneObject:GetComponent(UI.ScrollRect).content or list.Transform:Find("Content")
+    content.AnchoredPosition = Engine.Vector2.New(0, 100)
+    test.Frames(2)
+    test.Equal({asked, fills[#fills]}, {100, 5})
+    stage.Expect {{250, 680, "red"}, {250, 660, "blue"}}
+
+    content.AnchoredPosition = Engine.Vector2.New(0, 0)
+    test.Frames(1)
+    stage.Drag(250, 650, 250, 250)
+    stage.Release()
+    test.Equal(pulls, {InfiniteListKit.Direction.Top})
+
+    -- Ten more above: the entries in view keep their places.
+    content.AnchoredPosition = Engine.Vector2.New(0, 100)
+    test.Frames(2)
+    list:ApplyToData(110, 10, InfiniteListKit.Direction.Top)
+    local begin = 0
+    for index = 0, 10 do begin = begin + height(index) + 10 end
+    test.Equal({asked, list.Count, content.AnchoredPosition.y}, {210, 110, begin + 40})
+end)
