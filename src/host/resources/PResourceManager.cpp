@@ -90,6 +90,13 @@ Handle<Object> InstantiateHolder(AssetRequest& request, SceneObject& original, c
     return instance;
 }
 
+/// The object, its components and everything below it.
+void AddHierarchy(std::vector<Handle<Object>>& objects, SceneObject& object) {
+    objects.emplace_back(&object);
+    for (Component* component : object.Components()) objects.emplace_back(component);
+    for (SceneObject* child : object.Children()) AddHierarchy(objects, *child);
+}
+
 }  // namespace
 
 // Start-up and shutdown
@@ -189,6 +196,16 @@ std::shared_ptr<BundleRequest> PResourceManager::LoadBundle(const std::string& b
 
 std::shared_ptr<BundleRequest> PResourceManager::LoadBundleAsync(const std::string& bundleName) {
     return requests.LoadBundle(bundleName, true);
+}
+
+void PResourceManager::HoldLikeSource(SceneObject& copy, SceneObject& source) {
+    std::vector<Handle<Object>> objects;
+    for (SceneObject* above = source.Parent(); above; above = above->Parent()) objects.emplace_back(above);
+    AddHierarchy(objects, source);
+    // The handles stay, so that their identities do.
+    std::unordered_set<const void*> identities;
+    for (const Handle<Object>& object : objects) identities.insert(object.Identity());
+    requests.HoldLike(copy, identities);
 }
 
 void PResourceManager::DumpAsset() {

@@ -1,5 +1,7 @@
 #include "host/resources/requests/Reference.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 
 namespace gamehost {
@@ -14,6 +16,12 @@ void Reference::Dequire(const Handle<Object>& obj) {
     if (!obj || m_identities.erase(obj.Identity()) == 0) return;
     std::erase(m_requires, obj);
     Release();
+}
+
+bool Reference::IsHeldByAny(const std::unordered_set<const void*>& objects) const {
+    const auto& [fewer, more] =
+        std::ranges::minmax(m_identities, objects, {}, &std::unordered_set<const void*>::size);
+    return std::ranges::any_of(fewer, [&more](const void* identity) { return more.contains(identity); });
 }
 
 void Reference::DropDestroyedHolders() {

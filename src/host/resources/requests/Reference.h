@@ -20,6 +20,8 @@ public:
     void Require(const Handle<Object>& obj);
     void Dequire(const Handle<Object>& obj);
     bool checkRequires() const { return !m_requires.empty(); }
+    /// Whether one of the objects, given by their handles' identities, is a holder.
+    bool IsHeldByAny(const std::unordered_set<const void*>& objects) const;
 
     /// First takes back the references of destroyed holders.
     bool IsUnused();
