@@ -31,6 +31,8 @@ How to read it:
   `table<K, V>` is a map. `...T` takes any number of arguments.
 - `integer` is a number without a fraction. `int64` and `uint64` are 64-bit integer values. `bytes` is a byte array,
   and a string is taken in its place. `class` is a class table, such as `Engine.UI.Image`.
+- A class marked as a value crosses as a copy: change it whole, as `transform.Position = position`, since
+  `transform.Position.x = 1` changes only a copy.
 - `fun(A, B): R` is a callback: pass a function, or a callback made by the constructor of its type (see the callback
   constructors, which take a function and, optionally, a table that the function then gets first).
 - `= value` is the default of an argument that may be left out. A trailing `nil` only holds the place of a result.
@@ -152,12 +154,9 @@ private:
     }
 
     void WriteClass(const Class& declared) {
-        if (declared.type && !declared.type->entries.empty()) {
+        if (const std::string kind = KindOf(declared); !kind.empty()) {
             Line();
-            Line("An enumeration.");
-        } else if (declared.type && declared.type->base) {
-            Line();
-            Line(Format("Derives from {0}.", Link(declared.type->base->DisplayName())));
+            Line(kind);
         }
         WriteValues(declared);
         WriteFunctions(declared, "Functions", false);
@@ -166,6 +165,15 @@ private:
         WriteEvents(declared);
         WriteConstants(declared);
         WriteCallbackConstructors(declared);
+    }
+
+    std::string KindOf(const Class& declared) const {
+        const lua::TypeInfo* type = declared.type;
+        if (!type) return {};
+        if (!type->entries.empty()) return "An enumeration.";
+        std::string kind = type->base ? Format("Derives from {0}.", Link(type->base->DisplayName())) : "";
+        if (declared.isValue) kind += kind.empty() ? "A value." : " A value.";
+        return kind;
     }
 
     static std::vector<const Member*> Sorted(const Class& declared, Kind kind) {

@@ -41,8 +41,17 @@ std::string Declarations::Spell(lua_State* L) {
                 const auto entry = std::ranges::find(box->type->entries, value, &EnumEntry::value);
                 text = entry == box->type->entries.end() ? Format("{0}.IntToEnum({1})", box->type->name, value)
                                                          : Format("{0}.{1}", box->type->name, entry->name);
+            } else if (box) {
+                // A vector prints its components in the order of its constructor: "(0.5, 0.5)".
+                lua_getglobal(L, "tostring");
+                lua_pushvalue(L, -2);
+                const bool printed = lua_pcall(L, 1, 1, 0) == 0 && lua_isstring(L, -1);
+                const std::string_view components = printed ? lua_tostring(L, -1) : "";
+                const bool listed = components.starts_with('(') && components.ends_with(')');
+                text = Format(listed ? "{0}.New{1}" : "{0}(...)", box->type->DisplayName(), components);
+                lua_pop(L, 1);
             } else {
-                text = box ? Format("{0}(...)", box->type->DisplayName()) : luaL_typename(L, -1);
+                text = luaL_typename(L, -1);
             }
     }
     lua_pop(L, 1);

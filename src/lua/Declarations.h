@@ -51,6 +51,8 @@ public:
         std::string path;
         /// Null for a library.
         const TypeInfo* type = nullptr;
+        /// Whether it crosses the border as a copy.
+        bool isValue = false;
         std::vector<Member> members;
 
         /// Adds a form to the function of that name, making it when there is none.

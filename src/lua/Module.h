@@ -51,7 +51,9 @@ template <class T, bool IsValue = false>
 class ClassBuilder : ClassWriter {
 public:
     ClassBuilder(Table table, std::string name, const TypeInfo* type)
-        : ClassWriter(std::move(table), std::move(name), type) {}
+        : ClassWriter(std::move(table), std::move(name), type) {
+        if (m_declared) m_declared->isValue = IsValue;
+    }
 
     /// The name that error texts use, where it is not the path that scripts use. Comes first.
     ClassBuilder& HostName(std::string name) { return m_name = std::move(name), *this; }
