@@ -18,6 +18,10 @@ struct FormType {
     bool variadic = false;
 };
 
+/// A function that does its own work on the stack and takes any arguments.
+inline constexpr std::array<TypeName, 1> kAnyArgument = {&ScriptTypeName<Rest<Value>>};
+inline constexpr FormType kAnyArguments = {kAnyArgument, {}, false, true};
+
 /// What was declared to scripts, class by class and member by member, for tools that need to know the types: a
 /// written reference, a check of a game's calls. Only declarations made while one of these exists are recorded,
 /// so an ordinary boot pays nothing; while it exists, classes that would wait for their first use are declared at

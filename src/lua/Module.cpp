@@ -141,22 +141,20 @@ void ClassWriter::Record(std::string_view name, const FormType& type, const std:
     m_declared->AddForm(name, std::move(form));
 }
 
-void ClassWriter::Record(std::string_view name, Declarations::Member::Kind kind, TypeName type, bool writable,
-                         bool isStatic) const {
-    if (m_declared) m_declared->members.push_back({std::string(name), kind, {}, type, writable, isStatic});
+void ClassWriter::Record(std::string_view name, Kind kind, TypeName type, bool writable, bool isStatic) const {
+    if (!m_declared) return;
+    m_declared->members.push_back(
+        {.name = std::string(name), .kind = kind, .type = type, .writable = writable, .isStatic = isStatic});
 }
 
 void ClassWriter::RecordConstant(std::string_view name, const Value& value) const {
     if (!m_declared) return;
     const Call call(m_table.GetState());
     value.Push(call.L);
-    m_declared->members.push_back({std::string(name),
-                                   Declarations::Member::Kind::Constant,
-                                   {},
-                                   nullptr,
-                                   false,
-                                   true,
-                                   Declarations::Spell(call.L)});
+    m_declared->members.push_back({.name = std::string(name),
+                                   .kind = Kind::Constant,
+                                   .isStatic = true,
+                                   .value = Declarations::Spell(call.L)});
 }
 
 Module::Module(State& state) : m_table(state.Globals()) {}
@@ -210,12 +208,10 @@ void Module::CallbackConstructor(std::string_view path, const CallbackType& type
     const Module home = dot == std::string_view::npos ? *this : Open(path.substr(0, dot));
     if (Declarations* declarations = Declarations::Recording()) {
         declarations->Open(home.m_path, nullptr)
-            .members.push_back({std::string(path.substr(dot + 1)),
-                                Declarations::Member::Kind::CallbackConstructor,
-                                {},
-                                type.signature,
-                                false,
-                                true});
+            .members.push_back({.name = std::string(path.substr(dot + 1)),
+                                .kind = Declarations::Member::Kind::CallbackConstructor,
+                                .type = type.signature,
+                                .isStatic = true});
     }
     const Call call(GetState());
     home.m_table.Push(call.L);

@@ -32,11 +32,12 @@ protected:
     void AddConstant(std::string_view name, const Value& value) const;
     void AddCallbackConstructor(std::string_view name, const CallbackType& type) const;
 
+    using Kind = Declarations::Member::Kind;
+
     // Each does nothing unless the declarations are being recorded.
     void Record(std::string_view name, const FormType& type, const std::vector<Value>& defaults,
                 int placeholders) const;
-    void Record(std::string_view name, Declarations::Member::Kind kind, TypeName type, bool writable,
-                bool isStatic) const;
+    void Record(std::string_view name, Kind kind, TypeName type, bool writable, bool isStatic) const;
     void RecordConstant(std::string_view name, const Value& value) const;
 
     Table m_table;
@@ -70,7 +71,7 @@ public:
     }
     /// For the runtime's own classes: a C function that does its own work on the stack, under the guard.
     ClassBuilder& Raw(std::string_view name, lua_CFunction function) {
-        Record(name, kAnyForm, {}, 0);
+        Record(name, kAnyArguments, {}, 0);
         return AddRaw(name, function), *this;
     }
 
@@ -84,32 +85,32 @@ public:
     template <auto Get>
     ClassBuilder& Getter(std::string_view name) {
         if constexpr (kIsAddress<Get>) {
-            RecordVariable<Get>(name, &ScriptTypeName<typename Place<Get>::Type>, false);
+            Record(name, Kind::Variable, &ScriptTypeName<typename Place<Get>::Type>, false, Place<Get>::kStatic);
             AddVariable(name, Place<Get>::Get, nullptr, Place<Get>::kStatic);
         } else {
-            RecordVariable<Get>(name, ResultTypeName<Get>(), false);
+            Record(name, Kind::Variable, ResultTypeName<Get>(), false, Thunk<Get>::kParameters.empty());
             AddVariable(name, Thunk<Get>::Invoke, nullptr, Thunk<Get>::kParameters.empty());
         }
         return *this;
     }
     template <auto Get, auto Set>
     ClassBuilder& Property(std::string_view name) {
-        RecordVariable<Get>(name, ResultTypeName<Get>(), true);
+        Record(name, Kind::Variable, ResultTypeName<Get>(), true, Thunk<Get>::kParameters.empty());
         AddVariable(name, Thunk<Get>::Invoke, Thunk<Set>::Assign, Thunk<Get>::kParameters.empty());
         return *this;
     }
     /// A variable that is a data member or a static. `Getter` takes such an address, too.
     template <auto Address>
     ClassBuilder& Field(std::string_view name) {
-        RecordVariable<Address>(name, &ScriptTypeName<typename Place<Address>::Type>, true);
+        Record(name, Kind::Variable, &ScriptTypeName<typename Place<Address>::Type>, true,
+               Place<Address>::kStatic);
         AddVariable(name, Place<Address>::Get, Place<Address>::Set, Place<Address>::kStatic);
         return *this;
     }
     /// A callback that scripts can only add to and take from: `object.Event = object.Event + f`.
     template <auto Address>
     ClassBuilder& Event(std::string_view name) {
-        Record(name, Declarations::Member::Kind::Event, &ScriptTypeName<typename Place<Address>::Type>, true,
-               Place<Address>::kStatic);
+        Record(name, Kind::Event, &ScriptTypeName<typename Place<Address>::Type>, true, Place<Address>::kStatic);
         AddVariable(name, Place<Address>::GetEvent, Place<Address>::SetEvent, Place<Address>::kStatic);
         return *this;
     }
@@ -121,7 +122,7 @@ public:
     /// The script-side constructor of a callback type that is nested in the class.
     template <class C>
     ClassBuilder& NestedCallback(std::string_view name) {
-        Record(name, Declarations::Member::Kind::CallbackConstructor, &ScriptTypeName<C>, false, true);
+        Record(name, Kind::CallbackConstructor, &ScriptTypeName<C>, false, true);
         return AddCallbackConstructor(name, callbackType<C>), *this;
     }
 
@@ -135,21 +136,9 @@ private:
         std::is_member_object_pointer_v<decltype(X)> ||
         (std::is_pointer_v<decltype(X)> && !std::is_function_v<std::remove_pointer_t<decltype(X)>>);
 
-    static constexpr std::array<TypeName, 1> kAnything = {&ScriptTypeName<Rest<Value>>};
-    static constexpr FormType kAnyForm = {kAnything, {}, false, true};
-
     template <auto F>
     static constexpr TypeName ResultTypeName() {
         return ResultTypeNames<typename Signature<decltype(F)>::Result>()[0];
-    }
-    /// A variable is static when it is an address or its function has no parameter.
-    template <auto Get>
-    void RecordVariable(std::string_view name, TypeName type, bool writable) const {
-        if constexpr (kIsAddress<Get>) {
-            Record(name, Declarations::Member::Kind::Variable, type, writable, Place<Get>::kStatic);
-        } else {
-            Record(name, Declarations::Member::Kind::Variable, type, writable, Thunk<Get>::kParameters.empty());
-        }
     }
 
     template <auto F>
