@@ -19,8 +19,10 @@ using Kind = Member::Kind;
 
 constexpr std::string_view kIntroduction = R"(# API reference
 
-Everything that scripts can see, module by module. `./dev api` writes this file from the declarations in
-`src/bindings`, and `./dev lint` fails when it is out of date: change the declarations, not this file.
+Everything that the host declares to scripts, module by module. `./dev api` writes this file from the declarations
+in `src/bindings`, and `./dev lint` fails when it is out of date: change the declarations, not this file. Lua's
+standard libraries, `int64` and the native modules (`pb`, `cmsgpack`, `cjson`, ...) are described in
+[Scripts](scripting.md).
 
 How to read it:
 
