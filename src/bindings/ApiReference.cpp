@@ -90,7 +90,7 @@ public:
             if (declared.type || !declared.members.empty()) m_classes.emplace(declared.path, &declared);
         for (const auto& [path, declared] : m_classes)
             for (std::string_view above = Parent(path); !above.empty(); above = Parent(above))
-                m_holders.insert(above);
+                m_parents.insert(above);
         for (const auto& [path, declared] : m_classes) m_modules[ModuleOf(path)].push_back(declared);
     }
 
@@ -107,9 +107,10 @@ private:
         return found != m_classes.end() && found->second->type;
     }
 
-    /// A library that holds further classes is a module; anything else belongs to the nearest such path above.
+    /// A library with classes beneath it is a module of its own. Anything else belongs to the nearest path above
+    /// it that is no type, or to the globals.
     std::string ModuleOf(std::string_view path) const {
-        if (!IsType(path) && m_holders.contains(path)) return std::string(path);
+        if (!IsType(path) && m_parents.contains(path)) return std::string(path);
         std::string_view module = Parent(path);
         while (!module.empty() && IsType(module)) module = Parent(module);
         return std::string(module);
@@ -292,7 +293,8 @@ private:
     }
 
     std::map<std::string_view, const Class*, std::less<>> m_classes;
-    std::set<std::string_view, std::less<>> m_holders;
+    /// The paths with something beneath them.
+    std::set<std::string_view, std::less<>> m_parents;
     std::map<std::string, std::vector<const Class*>> m_modules;
     std::string m_text;
 };
