@@ -22,6 +22,10 @@ struct Gauge {
 
 struct Dial : Gauge {};
 
+struct Spot {
+    float x = 0;
+};
+
 TEST(ApiReference, WritesEachMemberWithItsTypes) {
     const lua::Declarations declarations;
     lua::Adapter<Gauge::Changed>::Register("Test.Gauge.OnChange");
@@ -42,12 +46,14 @@ TEST(ApiReference, WritesEachMemberWithItsTypes) {
     test.OnFirstUse<Dial, Gauge>("Dial", [](lua::Module& home) {
         home.Class<Dial, Gauge>("Dial").Method<[](lua::Rest<lua::Value>) {}>("Turn");
     });
+    test.Struct<Spot>("Spot").Field<&Spot::x>("x");
     test.Library("Tools").Getter<[] { return std::vector<std::optional<Mood>>(); }>("Objects");
 
     const std::string reference = ApiReference::Write(declarations);
     state->Close();
     for (const std::string_view line : {
-             "- [Test](#test): [Dial](#testdial), [Gauge](#testgauge), [Mood](#testmood), [Tools](#testtools)\n",
+             "- [Test](#test): [Dial](#testdial), [Gauge](#testgauge), [Mood](#testmood), [Spot](#testspot), "
+             "[Tools](#testtools)\n",
              "| `Fill` | `gauge:Fill(number, Test.Mood = Test.Mood.Calm) -> boolean`<br>`gauge:Fill(integer[])` "
              "|\n",
              "| `Last` | `Test.Gauge.Last() -> integer, string` |\n",
@@ -60,6 +66,7 @@ TEST(ApiReference, WritesEachMemberWithItsTypes) {
              "### Test.Dial\n\nDerives from [`Test.Gauge`](#testgauge).\n",
              "| `Turn` | `Test.Dial.Turn(...any)` |\n",
              "| `Test.Mood.Cross` | 4 |\n",
+             "### Test.Spot\n\nA value.\n",
              "| `Test.Tools.Objects` | `Test.Mood?[]` | read |\n",
          })
         EXPECT_THAT(reference, testing::HasSubstr(line));
