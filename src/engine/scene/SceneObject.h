@@ -106,7 +106,7 @@ public:
     /// The result is empty when a creation step destroyed the copy.
     Handle<SceneObject> Instantiate(SceneObject* parent = nullptr, bool keepWorldPose = false);
     /// Called with each copy that `Instantiate` makes, and its source, before the copy's creation steps run.
-    static inline std::function<void(SceneObject& copy, SceneObject& source)> CopyStep;
+    static inline std::function<void(SceneObject& copy, const SceneObject& source)> CopyStep;
 
     void ListMethods(Methods& methods) override;
 

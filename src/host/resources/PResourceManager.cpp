@@ -1,5 +1,7 @@
 #include "host/resources/PResourceManager.h"
 
+#include <algorithm>
+
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
@@ -91,10 +93,10 @@ Handle<Object> InstantiateHolder(AssetRequest& request, SceneObject& original, c
 }
 
 /// The object, its components and everything below it.
-void AddHierarchy(std::vector<Handle<Object>>& objects, SceneObject& object) {
-    objects.emplace_back(&object);
-    for (Component* component : object.Components()) objects.emplace_back(component);
-    for (SceneObject* child : object.Children()) AddHierarchy(objects, *child);
+void AddHierarchy(std::vector<const Object*>& objects, const SceneObject& object) {
+    objects.push_back(&object);
+    objects.insert(objects.end(), object.Components().begin(), object.Components().end());
+    for (const SceneObject* child : object.Children()) AddHierarchy(objects, *child);
 }
 
 }  // namespace
@@ -198,14 +200,12 @@ std::shared_ptr<BundleRequest> PResourceManager::LoadBundleAsync(const std::stri
     return requests.LoadBundle(bundleName, true);
 }
 
-void PResourceManager::HoldLikeSource(SceneObject& copy, SceneObject& source) {
-    std::vector<Handle<Object>> objects;
-    for (SceneObject* above = source.Parent(); above; above = above->Parent()) objects.emplace_back(above);
+void PResourceManager::HoldLikeSource(SceneObject& copy, const SceneObject& source) {
+    std::vector<const Object*> objects;
+    for (const SceneObject* above = source.Parent(); above; above = above->Parent()) objects.push_back(above);
     AddHierarchy(objects, source);
-    // The handles stay, so that their identities do.
-    std::unordered_set<const void*> identities;
-    for (const Handle<Object>& object : objects) identities.insert(object.Identity());
-    requests.HoldLike(copy, identities);
+    std::ranges::sort(objects);
+    requests.HoldLike(copy, objects);
 }
 
 void PResourceManager::DumpAsset() {

@@ -61,7 +61,7 @@ public:
 
     /// The copy holds what its source, anything in it and everything above it hold, so that its assets live as
     /// long as it does.
-    static void HoldLikeSource(SceneObject& copy, SceneObject& source);
+    static void HoldLikeSource(SceneObject& copy, const SceneObject& source);
 
     /// Writes the references and holders of every asset to a file in the persistent data folder.
     static void DumpAsset();

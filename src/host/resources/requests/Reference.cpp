@@ -18,10 +18,10 @@ void Reference::Dequire(const Handle<Object>& obj) {
     Release();
 }
 
-bool Reference::IsHeldByAny(const std::unordered_set<const void*>& objects) const {
-    const auto& [fewer, more] =
-        std::ranges::minmax(m_identities, objects, {}, &std::unordered_set<const void*>::size);
-    return std::ranges::any_of(fewer, [&more](const void* identity) { return more.contains(identity); });
+bool Reference::IsHeldByAny(std::span<const Object* const> objects) const {
+    return std::ranges::any_of(m_requires, [objects](const Handle<Object>& holder) {
+        return holder && std::ranges::binary_search(objects, holder.Get());
+    });
 }
 
 void Reference::DropDestroyedHolders() {

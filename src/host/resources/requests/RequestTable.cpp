@@ -140,7 +140,7 @@ void RequestTable::AnswerDelayed() {
     }
 }
 
-void RequestTable::HoldLike(const Handle<Object>& copy, const std::unordered_set<const void*>& objects) {
+void RequestTable::HoldLike(const Handle<Object>& copy, std::span<const Object* const> objects) {
     const auto hold = [&](const auto& requests) {
         for (const auto& [name, request] : requests)
             if (request->IsHeldByAny(objects)) request->Require(copy);
