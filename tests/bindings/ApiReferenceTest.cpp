@@ -6,12 +6,12 @@
 namespace gamehost::test {
 namespace {
 
-enum class Mood { Calm, Cross = 4 };
+enum class Tide { Low, High = 4 };
 
 struct Gauge {
     using Changed = Callback<struct ChangedKind, void(float)>;
 
-    bool Fill(float, Mood) { return true; }
+    bool Fill(float, Tide) { return true; }
     OptionalText Label() const { return {}; }
     void SetLabel(OptionalText) {}
     static std::pair<int, std::string> Last() { return {}; }
@@ -31,9 +31,9 @@ TEST(ApiReference, WritesEachMemberWithItsTypes) {
     lua::Adapter<Gauge::Changed>::Register("Test.Gauge.OnChange");
     const auto state = lua::State::Create();
     const lua::Module test = lua::Module(*state).Open("Test");
-    test.Enum<Mood>("Mood");
+    test.Enum<Tide>("Tide");
     test.Class<Gauge>("Gauge")
-        .Method<&Gauge::Fill>("Fill", lua::Defaults(Mood::Calm))
+        .Method<&Gauge::Fill>("Fill", lua::Defaults(Tide::Low))
         .Method<[](Gauge&, std::vector<int>) {}>("Fill")
         .Method<&Gauge::Last>("Last")
         .Method<[](const Gauge&, const Gauge&) { return false; }>("__eq")
@@ -47,14 +47,14 @@ TEST(ApiReference, WritesEachMemberWithItsTypes) {
         home.Class<Dial, Gauge>("Dial").Method<[](lua::Rest<lua::Value>) {}>("Turn");
     });
     test.Struct<Spot>("Spot").Field<&Spot::x>("x");
-    test.Library("Tools").Getter<[] { return std::vector<std::optional<Mood>>(); }>("Objects");
+    test.Library("Tools").Getter<[] { return std::vector<std::optional<Tide>>(); }>("Objects");
 
     const std::string reference = ApiReference::Write(declarations);
     state->Close();
     for (const std::string_view line : {
-             "- [Test](#test): [Dial](#testdial), [Gauge](#testgauge), [Mood](#testmood), [Spot](#testspot), "
+             "- [Test](#test): [Dial](#testdial), [Gauge](#testgauge), [Spot](#testspot), [Tide](#testtide), "
              "[Tools](#testtools)\n",
-             "| `Fill` | `gauge:Fill(number, Test.Mood = Test.Mood.Calm) -> boolean`<br>`gauge:Fill(integer[])` "
+             "| `Fill` | `gauge:Fill(number, Test.Tide = Test.Tide.Low) -> boolean`<br>`gauge:Fill(integer[])` "
              "|\n",
              "| `Last` | `Test.Gauge.Last() -> integer, string` |\n",
              "| `__eq` | `Test.Gauge == Test.Gauge -> boolean` |\n",
@@ -65,9 +65,9 @@ TEST(ApiReference, WritesEachMemberWithItsTypes) {
              "| `Test.Gauge.OnChange(function, table?)` | `fun(number)` |\n",
              "### Test.Dial\n\nDerives from [`Test.Gauge`](#testgauge).\n",
              "| `Turn` | `Test.Dial.Turn(...any)` |\n",
-             "| `Test.Mood.Cross` | 4 |\n",
+             "| `Test.Tide.High` | 4 |\n",
              "### Test.Spot\n\nA value.\n",
-             "| `Test.Tools.Objects` | `Test.Mood?[]` | read |\n",
+             "| `Test.Tools.Objects` | `Test.Tide?[]` | read |\n",
          })
         EXPECT_THAT(reference, testing::HasSubstr(line));
 }
