@@ -6,12 +6,13 @@
 namespace gamehost::test {
 namespace {
 
-enum class Tide { Low, High = 4 };
+// It shares its name with an enumeration of another test, and each keeps its own values.
+enum class Mood { Low, High = 4 };
 
 struct Gauge {
     using Changed = Callback<struct ChangedKind, void(float)>;
 
-    bool Fill(float, Tide) { return true; }
+    bool Fill(float, Mood) { return true; }
     OptionalText Label() const { return {}; }
     void SetLabel(OptionalText) {}
     static std::pair<int, std::string> Last() { return {}; }
@@ -31,9 +32,9 @@ TEST(ApiReference, WritesEachMemberWithItsTypes) {
     lua::Adapter<Gauge::Changed>::Register("Test.Gauge.OnChange");
     const auto state = lua::State::Create();
     const lua::Module test = lua::Module(*state).Open("Test");
-    test.Enum<Tide>("Tide");
+    test.Enum<Mood>("Mood");
     test.Class<Gauge>("Gauge")
-        .Method<&Gauge::Fill>("Fill", lua::Defaults(Tide::Low))
+        .Method<&Gauge::Fill>("Fill", lua::Defaults(Mood::Low))
         .Method<[](Gauge&, std::vector<int>) {}>("Fill")
         .Method<&Gauge::Last>("Last")
         .Method<[](const Gauge&, const Gauge&) { return false; }>("__eq")
@@ -47,14 +48,14 @@ TEST(ApiReference, WritesEachMemberWithItsTypes) {
         home.Class<Dial, Gauge>("Dial").Method<[](lua::Rest<lua::Value>) {}>("Turn");
     });
     test.Struct<Spot>("Spot").Field<&Spot::x>("x");
-    test.Library("Tools").Getter<[] { return std::vector<std::optional<Tide>>(); }>("Objects");
+    test.Library("Tools").Getter<[] { return std::vector<std::optional<Mood>>(); }>("Objects");
 
     const std::string reference = ApiReference::Write(declarations);
     state->Close();
     for (const std::string_view line : {
-             "- [Test](#test): [Dial](#testdial), [Gauge](#testgauge), [Spot](#testspot), [Tide](#testtide), "
+             "- [Test](#test): [Dial](#testdial), [Gauge](#testgauge), [Mood](#testmood), [Spot](#testspot), "
              "[Tools](#testtools)\n",
-             "| `Fill` | `gauge:Fill(number, Test.Tide = Test.Tide.Low) -> boolean`<br>`gauge:Fill(integer[])` "
+             "| `Fill` | `gauge:Fill(number, Test.Mood = Test.Mood.Low) -> boolean`<br>`gauge:Fill(integer[])` "
              "|\n",
              "| `Last` | `Test.Gauge.Last() -> integer, string` |\n",
              "| `__eq` | `Test.Gauge == Test.Gauge -> boolean` |\n",
@@ -65,9 +66,9 @@ TEST(ApiReference, WritesEachMemberWithItsTypes) {
              "| `Test.Gauge.OnChange(function, table?)` | `fun(number)` |\n",
              "### Test.Dial\n\nDerives from [`Test.Gauge`](#testgauge).\n",
              "| `Turn` | `Test.Dial.Turn(...any)` |\n",
-             "| `Test.Tide.High` | 4 |\n",
+             "| `Test.Mood.High` | 4 |\n",
              "### Test.Spot\n\nA value.\n",
-             "| `Test.Tools.Objects` | `Test.Tide?[]` | read |\n",
+             "| `Test.Tools.Objects` | `Test.Mood?[]` | read |\n",
          })
         EXPECT_THAT(reference, testing::HasSubstr(line));
 }
