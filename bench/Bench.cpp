@@ -52,20 +52,53 @@ std::string Duration(double seconds) {
     return seconds < 1e-3 ? fmt::format("{:.1f} us", seconds * 1e6) : fmt::format("{:.1f} ms", seconds * 1e3);
 }
 
-void PrintRow(const Target& target) {
-    const auto [figure, detail] = target.measure();
-    fmt::print("{:<68} {:>7.2f} {:>7.2f}  {:<6} {}\n", target.label, figure, target.atMost,
-               figure <= target.atMost ? "met" : "MISSED", detail);
+/// "Area: what / against" in two parts; a count is against nothing.
+std::pair<std::string_view, std::string_view> SplitLabel(std::string_view label) {
+    const auto slash = label.find(" / ");
+    if (slash == std::string_view::npos) return {label, ""};
+    return {label.substr(0, slash), label.substr(slash + 3)};
 }
 
-int PrintTable(std::string_view pattern) {
+std::string Figure(double figure) {
+    return figure == std::round(figure) ? fmt::format("{:.0f}", figure) : fmt::format("{:.2f}", figure);
+}
+
+void PrintRow(const Target& target, bool markdown) {
+    const auto [figure, detail] = target.measure();
+    const bool met = figure <= target.atMost;
+    if (markdown) {
+        const auto [what, against] = SplitLabel(target.label);
+        fmt::print("| {} | {} | {} | {}{} |\n", what, against, Figure(figure), Figure(target.atMost),
+                   met ? "" : ", missed");
+        return;
+    }
+    fmt::print("{:<68} {:>7.2f} {:>7.2f}  {:<6} {}\n", target.label, figure, target.atMost, met ? "met" : "MISSED",
+               detail);
+}
+
+/// In Markdown, every row: the table of the README.
+int PrintTable(std::string_view pattern, bool markdown) {
     int status = 0;
-    fmt::print("{:<68} {:>7} {:>7}\n", "", "figure", "at most");
+    if (markdown) {
+        fmt::print("| What | Against | Figure | Target |\n|---|---|---|---|\n");
+    } else {
+        fmt::print("{:<68} {:>7} {:>7}\n", "", "figure", "at most");
+    }
     for (const Target& target : Targets()) {
         if (ToLower(target.label).find(ToLower(pattern)) == std::string::npos) continue;
-        Process row = *Process::Start({"/proc/self/exe", "--row", target.label});
+        std::vector<std::string> command = {"/proc/self/exe", "--row", target.label};
+        if (markdown) command.emplace_back("--markdown");
+        Process row = *Process::Start(command);
         const bool ran = row.Wait() == 0;
-        fmt::print("{}", ran ? row.Output() : Format("{0}: failed\n{1}", target.label, row.Errors()));
+        if (ran) {
+            fmt::print("{}", row.Output());
+        } else if (markdown) {
+            const auto [what, against] = SplitLabel(target.label);
+            fmt::print("| {} | {} | failed | {} |\n", what, against, Figure(target.atMost));
+            fmt::print(stderr, "{0}: failed\n{1}", target.label, row.Errors());
+        } else {
+            fmt::print("{0}: failed\n{1}", target.label, row.Errors());
+        }
         std::fflush(stdout);
         if (!ran) status = 1;
     }
@@ -106,10 +139,13 @@ void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
+/// `[PATTERN]`, `--markdown`, or for one target in a process of its own, `--row LABEL [--markdown]`.
 int main(int argc, char** argv) {
     using namespace gamehost::bench;
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (arguments.size() != 2 || arguments[0] != "--row") return PrintTable(arguments.empty() ? "" : arguments[0]);
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool markdown = std::erase(arguments, "--markdown") > 0;
+    if (arguments.size() != 2 || arguments[0] != "--row")
+        return PrintTable(arguments.empty() ? "" : arguments[0], markdown);
     for (const Target& target : Targets())
-        if (target.label == arguments[1]) PrintRow(target);
+        if (target.label == arguments[1]) PrintRow(target, markdown);
 }

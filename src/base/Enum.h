@@ -23,8 +23,10 @@ struct EnumEntry {
 
 namespace detail {
 
-/// "... [Values = <Kind::First, (Kind)1>]": a value without a name is printed as a cast.
-template <auto... Values>
+/// "... [E = Kind, Values = <Kind::First, (Kind)1>]": a value without a name is printed as a cast. The type is a
+/// parameter of its own so that an enumeration in an anonymous namespace gives a function of its file alone: with
+/// `auto...` the compiler lets two such enumerations of one name share a single spelling.
+template <class E, E... Values>
 constexpr std::string_view SpellValues() {
     return __PRETTY_FUNCTION__;
 }
@@ -43,7 +45,7 @@ template <class E>
 std::span<const EnumEntry> EnumEntries() {
     static const auto entries = []<int... I>(std::integer_sequence<int, I...>) {
         constexpr int values[] = {detail::EnumCandidate(I, kEnumLimit<E>)...};
-        return detail::ParseEnumSpelling(detail::SpellValues<static_cast<E>(values[I])...>(), values);
+        return detail::ParseEnumSpelling(detail::SpellValues<E, static_cast<E>(values[I])...>(), values);
     }(std::make_integer_sequence<int, kEnumLimit<E> + 27>());
     return entries;
 }

@@ -4,6 +4,7 @@
 
 #include "base/Callback.h"
 #include "lua/Reference.h"
+#include "lua/TypeNames.h"
 
 namespace gamehost::lua {
 
@@ -23,6 +24,8 @@ struct CallbackType {
     CallbackChain::Entry (*doNothing)() = nullptr;
     /// Calls the chain with the arguments from index 2 on, and pushes its result.
     int (*invoke)(lua_State*, const CallbackChain&) = nullptr;
+    /// As the reference writes it: "fun(boolean, string?)".
+    TypeName signature = nullptr;
     const std::type_info& identity;
 
     /// A callback that calls the script. A function that is handed over again reuses its live adapter, so the two
@@ -95,6 +98,7 @@ public:
     static void Register(std::string_view name) {
         CallbackType& type = callbackType<C>;
         type.name = name;
+        type.signature = &ScriptTypeName<C>;
         type.adapt = [](ScriptTarget target) { return CallbackChain::Entry(new Adapter(std::move(target))); };
         type.doNothing = [] {
             static const C nothing = [](const Args&...) { return Zero(); };

@@ -86,6 +86,7 @@ ClassWriter::ClassWriter(Table table, std::string name, const TypeInfo* type)
     const Call call(m_table.GetState());
     m_table.Push(call.L);
     ClassTables::Adopt(call.L, type);
+    if (Declarations* declarations = Declarations::Recording()) m_declared = &declarations->Open(m_name, type);
 }
 
 void ClassWriter::AddForm(std::string_view name, Form form) const {
@@ -123,6 +124,34 @@ void ClassWriter::AddCallbackConstructor(std::string_view name, const CallbackTy
     AddFormTo(call.L, m_name, name, RawForm(ConstructCallback), &type);
 }
 
+void ClassWriter::Record(std::string_view name, const FormType& type, const std::vector<Value>& defaults,
+                         int placeholders) const {
+    if (!m_declared) return;
+    const Call call(m_table.GetState());
+    Declarations::Form form{type, {}, placeholders};
+    for (const Value& value : defaults) {
+        value.Push(call.L);
+        form.defaults.push_back(Declarations::Spell(call.L));
+    }
+    m_declared->AddForm(name, std::move(form));
+}
+
+void ClassWriter::Record(std::string_view name, Kind kind, TypeName type, bool writable, bool isStatic) const {
+    if (!m_declared) return;
+    m_declared->members.push_back(
+        {.name = std::string(name), .kind = kind, .type = type, .writable = writable, .isStatic = isStatic});
+}
+
+void ClassWriter::RecordConstant(std::string_view name, const Value& value) const {
+    if (!m_declared) return;
+    const Call call(m_table.GetState());
+    value.Push(call.L);
+    m_declared->members.push_back({.name = std::string(name),
+                                   .kind = Kind::Constant,
+                                   .isStatic = true,
+                                   .value = Declarations::Spell(call.L)});
+}
+
 Module::Module(State& state) : m_table(state.Globals()) {}
 
 std::string Module::PathOf(std::string_view name) const {
@@ -154,6 +183,7 @@ void Module::DeclareEnum(std::string_view name, TypeInfo& type, const std::type_
     const Module home = Open(name);
     type.needsFinalizer = false;
     type.Publish(home.m_path, identity);
+    if (Declarations* declarations = Declarations::Recording()) declarations->Open(home.m_path, &type);
 
     const Call call(GetState());
     home.m_table.Push(call.L);
@@ -171,12 +201,23 @@ void Module::DeclareEnum(std::string_view name, TypeInfo& type, const std::type_
 void Module::CallbackConstructor(std::string_view path, const CallbackType& type) const {
     const auto dot = path.rfind('.');
     const Module home = dot == std::string_view::npos ? *this : Open(path.substr(0, dot));
+    if (Declarations* declarations = Declarations::Recording()) {
+        declarations->Open(home.m_path, nullptr)
+            .members.push_back({.name = std::string(path.substr(dot + 1)),
+                                .kind = Declarations::Member::Kind::CallbackConstructor,
+                                .type = type.signature,
+                                .isStatic = true});
+    }
     const Call call(GetState());
     home.m_table.Push(call.L);
     AddFormTo(call.L, home.m_path, path.substr(dot + 1), RawForm(ConstructCallback), &type);
 }
 
 void Module::Postpone(std::string_view name, const TypeInfo& type, void (*declare)(Module&)) const {
+    if (Declarations::Recording()) {
+        Module home = *this;
+        return declare(home);
+    }
     const Call call(GetState());
     lua_State* const L = call.L;
     Push(L, m_path);

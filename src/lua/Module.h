@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Asset.h"
+#include "lua/Declarations.h"
 #include "lua/Glue.h"
 
 namespace gamehost::lua {
@@ -31,9 +32,18 @@ protected:
     void AddConstant(std::string_view name, const Value& value) const;
     void AddCallbackConstructor(std::string_view name, const CallbackType& type) const;
 
+    using Kind = Declarations::Member::Kind;
+
+    // Each does nothing unless the declarations are being recorded.
+    void Record(std::string_view name, const FormType& type, const std::vector<Value>& defaults,
+                int placeholders) const;
+    void Record(std::string_view name, Kind kind, TypeName type, bool writable, bool isStatic) const;
+    void RecordConstant(std::string_view name, const Value& value) const;
+
     Table m_table;
     std::string m_name;
     const TypeInfo* m_type;
+    Declarations::Class* m_declared = nullptr;
 };
 
 /// Declares the members of a class, one line each. Wherever it takes a function, that is a member function, a
@@ -42,7 +52,9 @@ template <class T, bool IsValue = false>
 class ClassBuilder : ClassWriter {
 public:
     ClassBuilder(Table table, std::string name, const TypeInfo* type)
-        : ClassWriter(std::move(table), std::move(name), type) {}
+        : ClassWriter(std::move(table), std::move(name), type) {
+        if (m_declared) m_declared->isValue = IsValue;
+    }
 
     /// The name that error texts use, where it is not the path that scripts use. Comes first.
     ClassBuilder& HostName(std::string name) { return m_name = std::move(name), *this; }
@@ -58,7 +70,10 @@ public:
         return Add<F>(name, Defaults(), placeholders.count);
     }
     /// For the runtime's own classes: a C function that does its own work on the stack, under the guard.
-    ClassBuilder& Raw(std::string_view name, lua_CFunction function) { return AddRaw(name, function), *this; }
+    ClassBuilder& Raw(std::string_view name, lua_CFunction function) {
+        Record(name, kAnyArguments, {}, 0);
+        return AddRaw(name, function), *this;
+    }
 
     /// A form of `New`.
     template <class... Args>
@@ -70,34 +85,44 @@ public:
     template <auto Get>
     ClassBuilder& Getter(std::string_view name) {
         if constexpr (kIsAddress<Get>) {
+            Record(name, Kind::Variable, &ScriptTypeName<typename Place<Get>::Type>, false, Place<Get>::kStatic);
             AddVariable(name, Place<Get>::Get, nullptr, Place<Get>::kStatic);
         } else {
+            Record(name, Kind::Variable, ResultTypeName<Get>(), false, Thunk<Get>::kParameters.empty());
             AddVariable(name, Thunk<Get>::Invoke, nullptr, Thunk<Get>::kParameters.empty());
         }
         return *this;
     }
     template <auto Get, auto Set>
     ClassBuilder& Property(std::string_view name) {
+        Record(name, Kind::Variable, ResultTypeName<Get>(), true, Thunk<Get>::kParameters.empty());
         AddVariable(name, Thunk<Get>::Invoke, Thunk<Set>::Assign, Thunk<Get>::kParameters.empty());
         return *this;
     }
     /// A variable that is a data member or a static. `Getter` takes such an address, too.
     template <auto Address>
     ClassBuilder& Field(std::string_view name) {
+        Record(name, Kind::Variable, &ScriptTypeName<typename Place<Address>::Type>, true,
+               Place<Address>::kStatic);
         AddVariable(name, Place<Address>::Get, Place<Address>::Set, Place<Address>::kStatic);
         return *this;
     }
     /// A callback that scripts can only add to and take from: `object.Event = object.Event + f`.
     template <auto Address>
     ClassBuilder& Event(std::string_view name) {
+        Record(name, Kind::Event, &ScriptTypeName<typename Place<Address>::Type>, true, Place<Address>::kStatic);
         AddVariable(name, Place<Address>::GetEvent, Place<Address>::SetEvent, Place<Address>::kStatic);
         return *this;
     }
-    ClassBuilder& Constant(std::string_view name, const Value& value) { return AddConstant(name, value), *this; }
+    ClassBuilder& Constant(std::string_view name, const Value& value) {
+        RecordConstant(name, value);
+        return AddConstant(name, value), *this;
+    }
 
     /// The script-side constructor of a callback type that is nested in the class.
     template <class C>
     ClassBuilder& NestedCallback(std::string_view name) {
+        Record(name, Kind::CallbackConstructor, &ScriptTypeName<C>, false, true);
         return AddCallbackConstructor(name, callbackType<C>), *this;
     }
 
@@ -112,7 +137,14 @@ private:
         (std::is_pointer_v<decltype(X)> && !std::is_function_v<std::remove_pointer_t<decltype(X)>>);
 
     template <auto F>
+    static constexpr TypeName ResultTypeName() {
+        return ResultTypeNames<typename Signature<decltype(F)>::Result>()[0];
+    }
+
+    template <auto F>
     ClassBuilder& Add(std::string_view name, Defaults defaults, int placeholders) {
+        Record(name, kFormType<T, F, typename detail::ParametersFor<T, decltype(F)>::List>, defaults.values,
+               placeholders);
         AddForm(name, {Thunk<F>::Invoke, Thunk<F>::kParameters, Thunk<F>::kVariadic, std::move(defaults.values),
                        placeholders});
         return *this;

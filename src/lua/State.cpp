@@ -6,6 +6,7 @@
 #include "lua/Member.h"
 #include "lua/NativeModules.h"
 #include "lua/Reference.h"
+#include "lua/StandardFiles.h"
 
 namespace gamehost::lua {
 namespace {
@@ -69,6 +70,7 @@ void State::Open() {
 
     luaL_openlibs(L);
     lua_register(L, "print", Print);
+    RouteStandardFiles(L);
     OpenNativeModules(L);
     lua_settop(L, 0);
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_errorHandler);

@@ -286,6 +286,7 @@ Handle<SceneObject> SceneObject::Instantiate(SceneObject* parent, bool keepWorld
     SceneObject& copy = CopyDormant();
     if (keepWorldPose) copy.m_transform->SetWorldPose(m_transform->LocalToWorld(), m_transform->Rotation());
     copy.m_name += "(Clone)";
+    if (CopyStep) CopyStep(copy, *this);
     copy.Place(parent, keepWorldPose);
     return copy;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,8 @@ public:
     /// It has its parent before any creation step runs, and keeps its local pose unless `keepWorldPose` is set.
     /// The result is empty when a creation step destroyed the copy.
     Handle<SceneObject> Instantiate(SceneObject* parent = nullptr, bool keepWorldPose = false);
+    /// Called with each copy that `Instantiate` makes, and its source, before the copy's creation steps run.
+    static inline std::function<void(SceneObject& copy, const SceneObject& source)> CopyStep;
 
     void ListMethods(Methods& methods) override;
 

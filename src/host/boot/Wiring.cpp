@@ -16,6 +16,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/MainLoop.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/events/EventSystem.h"
 #include "host/audio/AudioManager.h"
@@ -95,6 +96,7 @@ void ConnectContent() {
     LuaLoader::ReadTextAsset = ReadTextAsset;
     LuaLoader::Unscramble = LuaEncryption::Decrypt;
     Util::ListScriptsStep = ListScripts;
+    SceneObject::CopyStep = PResourceManager::HoldLikeSource;
 }
 
 void ConnectLoadingScreen() {

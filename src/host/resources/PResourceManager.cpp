@@ -1,5 +1,7 @@
 #include "host/resources/PResourceManager.h"
 
+#include <algorithm>
+
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/ScopeExit.h"
@@ -89,6 +91,13 @@ Handle<Object> InstantiateHolder(AssetRequest& request, SceneObject& original, c
     Handle<Object> instance = original.Instantiate(parent ? &parent->Owner() : nullptr);
     request.Require(instance);
     return instance;
+}
+
+/// The object, its components and everything below it.
+void AddHierarchy(std::vector<const Object*>& objects, const SceneObject& object) {
+    objects.push_back(&object);
+    objects.insert(objects.end(), object.Components().begin(), object.Components().end());
+    for (const SceneObject* child : object.Children()) AddHierarchy(objects, *child);
 }
 
 }  // namespace
@@ -190,6 +199,14 @@ std::shared_ptr<BundleRequest> PResourceManager::LoadBundle(const std::string& b
 
 std::shared_ptr<BundleRequest> PResourceManager::LoadBundleAsync(const std::string& bundleName) {
     return requests.LoadBundle(bundleName, true);
+}
+
+void PResourceManager::HoldLikeSource(SceneObject& copy, const SceneObject& source) {
+    std::vector<const Object*> objects;
+    for (const SceneObject* above = source.Parent(); above; above = above->Parent()) objects.push_back(above);
+    AddHierarchy(objects, source);
+    std::ranges::sort(objects);
+    requests.HoldLike(copy, objects);
 }
 
 void PResourceManager::DumpAsset() {

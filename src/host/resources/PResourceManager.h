@@ -6,6 +6,7 @@
 namespace gamehost {
 
 class ResDownloadTask;
+class SceneObject;
 class Transform;
 struct CombineAbInfo;
 
@@ -57,6 +58,10 @@ public:
     static std::shared_ptr<BundleRequest> LoadBundle(const std::string& bundleName);
     static std::shared_ptr<BundleRequest> LoadBundleAsync(const std::string& bundleName);
     static void UnloadBundle(BundleRequest& req) { req.Release(); }
+
+    /// The copy holds what its source, anything in it and everything above it hold, so that its assets live as
+    /// long as it does.
+    static void HoldLikeSource(SceneObject& copy, const SceneObject& source);
 
     /// Writes the references and holders of every asset to a file in the persistent data folder.
     static void DumpAsset();

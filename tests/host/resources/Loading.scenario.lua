@@ -1,7 +1,7 @@
 local test = require "Scenario"
 local Manager, Object, Routine = PResourceManager, Engine.Object, Engine.Routine
 local NOTE, OTHER, HERO = "Assets/Data/Note.txt", "Assets/Data/Other.txt", "Assets/Hero/Hero.prefab"
-local LEAF = "Assets/Deep/Leaf.txt"
+local LEAF, CARD = "Assets/Deep/Leaf.txt", "Assets/Card/Card.prefab"
 test.allowUncaught = true
 
 local function restart()
@@ -67,6 +67,21 @@ case("an instance holds its template and every bundle that it needs", function()
     Object.Destroy(hero)
     sweep()
     assert(not Object.IsAlive(leaf))
+end)
+
+case("a copy holds what its source holds, and so does a copy of a part", function()
+    local card = Manager.LoadObject(CARD)
+    local copies = {Object.Instantiate(card), Object.Instantiate(card.Transform:Find("Face").SceneObject)}
+    Object.Destroy(card)
+    sweep()
+    local sprite
+    for i, copy in ipairs(copies) do
+        sprite = copy:GetComponentInChildren(Engine.SpriteRenderer).Sprite
+        test.Equal(sprite and sprite.Texture:GetPixel(0, 0), Engine.Color.Red, i)
+    end
+    for _, copy in ipairs(copies) do Object.Destroy(copy) end
+    sweep()
+    assert(not Object.IsAlive(sprite))
 end)
 
 case("without a holder a blocking load keeps its asset, and an asynchronous one does not", function()

@@ -35,11 +35,13 @@ struct FieldTraits<FieldValue> {
 /// Nil when its type is not declared.
 template <>
 struct lua::Convert<EnumValue> {
+    static constexpr std::string_view kScriptName = "any";
     static void Push(lua_State* L, const EnumValue& value);
 };
 
 template <>
 struct lua::Convert<OptionalField> {
+    static constexpr std::string_view kScriptName = "any";
     static bool Is(lua_State*, int) { return true; }
     static OptionalField Read(lua_State* L, int index);
     static void Push(lua_State* L, const OptionalField& field);

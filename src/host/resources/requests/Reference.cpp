@@ -1,5 +1,7 @@
 #include "host/resources/requests/Reference.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 
 namespace gamehost {
@@ -14,6 +16,12 @@ void Reference::Dequire(const Handle<Object>& obj) {
     if (!obj || m_identities.erase(obj.Identity()) == 0) return;
     std::erase(m_requires, obj);
     Release();
+}
+
+bool Reference::IsHeldByAny(std::span<const Object* const> objects) const {
+    return std::ranges::any_of(m_requires, [objects](const Handle<Object>& holder) {
+        return holder && std::ranges::binary_search(objects, holder.Get());
+    });
 }
 
 void Reference::DropDestroyedHolders() {

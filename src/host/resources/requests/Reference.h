@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void Require(const Handle<Object>& obj);
     void Dequire(const Handle<Object>& obj);
     bool checkRequires() const { return !m_requires.empty(); }
+    /// Whether a living holder is among the objects, which are in the order of their addresses.
+    bool IsHeldByAny(std::span<const Object* const> objects) const;
 
     /// First takes back the references of destroyed holders.
     bool IsUnused();

@@ -140,6 +140,15 @@ void RequestTable::AnswerDelayed() {
     }
 }
 
+void RequestTable::HoldLike(const Handle<Object>& copy, std::span<const Object* const> objects) {
+    const auto hold = [&](const auto& requests) {
+        for (const auto& [name, request] : requests)
+            if (request->IsHeldByAny(objects)) request->Require(copy);
+    };
+    hold(m_assetMap);
+    hold(m_bunldeMap);
+}
+
 void RequestTable::Sweep() {
     UnloadUnused(m_assetMap, "[资源加载]Unload unused asset:{0}");
     UnloadUnused(m_bunldeMap, "Unload unused bundle:{0}");

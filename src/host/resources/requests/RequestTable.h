@@ -31,6 +31,10 @@ public:
     /// The caller owns one reference.
     std::shared_ptr<BundleRequest> LoadBundle(const std::string& name, bool async);
 
+    /// Makes the copy a holder of every request that one of the objects holds. They are in the order of their
+    /// addresses.
+    void HoldLike(const Handle<Object>& copy, std::span<const Object* const> objects);
+
     /// Does nothing when a callback of the tick calls it.
     void Tick();
     /// Unloads every bundle and forgets every request and waiter.
