@@ -54,7 +54,8 @@ CLI::App* DescribeRun(CLI::App& app, RunCommand& run) {
             "Fixed frame time and random seed; frames run as fast as they can")
         ->option_text("SECONDS");
     command
-        ->add_option("--frames", run.frames, "Quit N frames after Main, however long the boot and its update take")
+        ->add_option("--frames", run.frames,
+                     "Quit N frames after Main, however long the boot and its update take (at most 5 minutes)")
         ->check(CLI::Range(1, INT_MAX))
         ->option_text("N");
     command->add_option("--screenshot", run.screenshotFile, "Write the last frame as PNG")->option_text("FILE");

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
 #include "engine/scene/MainLoop.h"
 
@@ -40,12 +41,20 @@ void FollowSignals() {
     FollowSignal(wasPaused);
 }
 
+/// A run with a frame limit is a test or a game's CI, which a boot that hangs must not hold for ever.
+constexpr auto kLongestLimitedBoot = std::chrono::minutes(5);
+
 /// The limit counts the frames from "Main", however long the boot and its update take.
-bool IsOver(std::optional<int> frameLimit) {
+bool IsOver(std::optional<int> frameLimit, Clock::time_point start) {
     if (Application::IsQuitRequested()) return true;
     // Nobody is there to see the loading screen and to press its repair button.
     if (Application::Headless && Application::HasBootFailed()) return true;
     const std::optional<int> bootEnd = Application::BootEndFrame();
+    if (frameLimit && !bootEnd && Clock::now() - start > kLongestLimitedBoot) {
+        EngineLog::Error("The boot has not reached Main in 5 minutes: the run ends");
+        Application::MarkBootFailed();
+        return true;
+    }
     return frameLimit && bootEnd && Time::FrameCount() - *bootEnd >= *frameLimit;
 }
 
@@ -61,8 +70,9 @@ void FrameDriver::CatchSignals() {
 }
 
 void FrameDriver::Run(std::optional<int> frameLimit) {
-    auto due = Clock::now();
-    while (!IsOver(frameLimit)) {
+    const auto start = Clock::now();
+    auto due = start;
+    while (!IsOver(frameLimit, start)) {
         if (Application::Headless) FollowSignals();
         MainLoop::IsPaused() ? MainLoop::RunPaused() : MainLoop::RunFrame();
         if (Time::FixedStep() && !MainLoop::IsPaused()) continue;
