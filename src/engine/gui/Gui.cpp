@@ -243,15 +243,17 @@ void Gui::Label(const Rect& rect, std::string_view text, const GuiTextStyle& sty
     if (!LayingOut() || text.empty()) return;
     ImFont* font = style.emphasised ? emphasised : ImGui::GetFont();
     const float size = style.size > 0 ? style.size : font->FontSize;
-    const char* end = text.data() + text.size();
-    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), end);
+    const std::string owned(text);
+    const char* begin = owned.c_str();
+    const char* end = begin + owned.size();
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, begin, end);
     const float room = rect.width - extent.x;
     const float x = style.align == GuiTextStyle::Align::Left     ? 0
                     : style.align == GuiTextStyle::Align::Center ? room / 2
                                                                  : room;
     const ImVec4 clip(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
     ImGui::GetBackgroundDrawList()->AddText(font, size, {rect.x + x, rect.y + (rect.height - extent.y) / 2},
-                                            Packed(TextColor() * tint), text.data(), end, 0, &clip);
+                                            Packed(TextColor() * tint), begin, end, 0, &clip);
 }
 
 void Gui::Window(int id, const Rect& rect, std::string_view title, const std::function<void()>& contents) {
@@ -280,7 +282,8 @@ void Gui::Window(int id, const Rect& rect, std::string_view title, const std::fu
 void Gui::Label(std::string_view text) {
     if (!LayingOut()) return;
     BeforeItem();
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    const std::string owned(text);
+    ImGui::TextUnformatted(owned.c_str(), owned.c_str() + owned.size());
 }
 
 void Gui::Row(const std::function<void()>& contents) {
@@ -395,9 +398,9 @@ void Gui::ScrollView(std::string_view id, Vector2& scroll, Vector2 size, const s
     if (moved) ImGui::SetScrollX(scroll.x), ImGui::SetScrollY(scroll.y);
     contents();
     const Vector2 now(ImGui::GetScrollX(), ImGui::GetScrollY());
-    if (held && ImGui::IsWindowHovered() && ImGui::GetIO().MouseWheel != 0) {
-        scroll = now;
-    } else if (held) {
+    // The player's wheel lets go of a held view.
+    const bool letGo = held && ImGui::IsWindowHovered() && ImGui::GetIO().MouseWheel != 0;
+    if (held && !letGo) {
         ImGui::SetScrollHereY(1);
     } else if (!moved) {
         scroll = now;
