@@ -198,6 +198,8 @@ bool LayingOut() {
 
 /// Places a widget beside the one before it in a row.
 void BeforeItem() {
+    // Outside a window the library would make one of its own for debugging.
+    if (windowDepth == 0) throw Error("widgets are laid out only inside a window");
     if (!rows.empty() && rows.back()++ > 0) ImGui::SameLine();
 }
 

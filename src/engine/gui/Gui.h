@@ -43,7 +43,7 @@ public:
     /// sees no key event before the next: the key that opened it is not also its own.
     static void Window(int id, const Rect& rect, std::string_view title, const std::function<void()>& contents);
 
-    // Within a window, one under another unless in a row.
+    // Within a window, one under another unless in a row; outside one they throw.
 
     static void Label(std::string_view text);
     /// Its widgets side by side.

@@ -7,6 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "support/Frames.h"
 
 namespace gamehost::test {
@@ -22,6 +26,14 @@ public:
     std::function<void()> draw = [] {};
 
     void OnGui() override { draw(); }
+};
+
+/// Counts the clicks that reach it through the UI.
+class ClickCounter : public Behaviour, public ClickHandler {
+public:
+    int clicks = 0;
+
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
 };
 
 /// A screen of 300 pixels with one panel.
@@ -75,6 +87,14 @@ TEST_F(GuiTest, RectanglesAndLabelsDrawInGuiSpaceOverEverything) {
     EXPECT_EQ(PixelAt(15, 25), kBlack) << "nothing stays once nobody draws";
 }
 
+TEST_F(GuiTest, WidgetsOutsideAWindowAreAnError) {
+    const LogCapture log;
+    panel->draw = [] { Gui::Button("lost"); };
+    StepFrames();
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("only inside a window")));
+    EXPECT_EQ(PixelAt(100, 100), kBlack) << "no window of the library's own";
+}
+
 TEST_F(GuiTest, AWindowShowsItsLabelAndItsButtonsClick) {
     int clicks = 0;
     std::string label = "";
@@ -101,6 +121,29 @@ TEST_F(GuiTest, AWindowShowsItsLabelAndItsButtonsClick) {
     TapAt({80, 60});
     TapAt({200, 60});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GuiTest, ATapOnTheGuiDoesNotReachTheUiBelowIt) {
+    const auto canvas = SceneObject::New("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<GraphicRaycaster>();
+    const auto image = SceneObject::New("Image", canvas.Get())->AddComponent<Image>();
+    image->GetRectTransform().AnchorTo(Alignment::BottomLeft);
+    image->GetRectTransform().SetOffsets({0, 0}, {kSide, kSide});
+    const auto below = image->Owner().AddComponent<ClickCounter>();
+    int clicks = 0;
+    panel->draw = [&] {
+        Gui::Window(1, {0, 0, kSide, 150}, "Over", [&] {
+            if (Gui::Button("ok", 50)) ++clicks;
+        });
+    };
+    StepFrames();
+
+    TapAt({30, 40});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(below->clicks, 0);
+    TapAt({30, 200});
+    EXPECT_EQ(below->clicks, 1);
 }
 
 TEST_F(GuiTest, TouchesThatBeginOverTheGuiAreItsOwn) {
