@@ -41,7 +41,6 @@ auto& placesBefore = *new std::vector<Rect>;
 auto& placesNow = *new std::vector<Rect>;
 auto& windowsBefore = *new std::set<int>;
 auto& windowsNow = *new std::set<int>;
-bool activeBefore = false;
 /// The window being laid out, if any, and for each row that is open, the widgets it holds so far.
 int windowDepth = 0;
 auto& rows = *new std::vector<int>;
@@ -175,11 +174,7 @@ void EndLayout() {
     std::swap(placesBefore, placesNow);
     std::swap(windowsBefore, windowsNow);
     focusedBefore = focusedNow;
-    if (!std::exchange(frameOpen, false)) {
-        activeBefore = false;
-        return GuiLists::Clear();
-    }
-    activeBefore = ImGui::IsAnyItemActive();
+    if (!std::exchange(frameOpen, false)) return GuiLists::Clear();
     ImGui::Render();
     GuiLists::Take(*ImGui::GetDrawData());
 }
@@ -412,8 +407,7 @@ void Gui::ScrollView(std::string_view id, Vector2& scroll, Vector2 size, const s
 
 bool Gui::WantsPointer(Vector2 position) {
     const Vector2 gui(position.x, static_cast<float>(Screen::Height()) - position.y);
-    return activeBefore ||
-           std::ranges::any_of(placesBefore, [&](const Rect& place) { return place.Contains(gui); });
+    return std::ranges::any_of(placesBefore, [&](const Rect& place) { return place.Contains(gui); });
 }
 
 bool Gui::TakesTouch(const Touch& touch) {

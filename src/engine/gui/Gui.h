@@ -69,7 +69,7 @@ public:
     static void ScrollView(std::string_view id, Vector2& scroll, Vector2 size,
                            const std::function<void()>& contents);
 
-    /// Whether the GUI of the latest frame lies at a screen point (in pixels from the bottom left) or is in use.
+    /// Whether a window or a button of the latest frame lies at a screen point, in pixels from the bottom left.
     static bool WantsPointer(Vector2 position);
     /// For the UI's events: whether the GUI takes this touch, which it does from its beginning to its end when it
     /// began where the GUI wants the pointer.

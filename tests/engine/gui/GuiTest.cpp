@@ -87,6 +87,21 @@ TEST_F(GuiTest, RectanglesAndLabelsDrawInGuiSpaceOverEverything) {
     EXPECT_EQ(PixelAt(15, 25), kBlack) << "nothing stays once nobody draws";
 }
 
+TEST_F(GuiTest, CommonChineseHasGlyphsOfItsOwn) {
+    std::string text;
+    panel->draw = [&] { Gui::Label({0, 0, 100, 40}, text); };
+    const auto drawn = [&](std::string_view shown) {
+        text = shown;
+        StepFrames();
+        const Bitmap picture = Rendering::ReadScreen({0, kSide - 40, 100, 40});
+        return std::vector(picture.Pixels().begin(), picture.Pixels().end());
+    };
+    // A character that no font has draws as the fallback glyph.
+    const auto missing = drawn("\uFFFF");
+    EXPECT_NE(drawn("中"), missing);
+    EXPECT_NE(drawn("控"), missing);
+}
+
 TEST_F(GuiTest, WidgetsOutsideAWindowAreAnError) {
     const LogCapture log;
     panel->draw = [] { Gui::Button("lost"); };
