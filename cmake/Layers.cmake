@@ -8,6 +8,7 @@ set(GAMEHOST_LAYERS
     engine/assets
     engine/input
     engine/render
+    engine/gui
     engine/barcode
     engine/text
     engine/ui

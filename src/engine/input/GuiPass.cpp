@@ -11,8 +11,15 @@ bool GuiPass::IsKeyDown(std::string_view description) {
 }
 
 void GuiPass::RunAll() {
-    if (!Handlers) return;
+    if (!Handlers && !BehaviourStep && !LayoutEnds) return;
     for (const KeyEvent& event : Input::KeyEvents()) Run(&event);
+
+    if (LayoutBegins) Guard(LayoutBegins);
+    s_layingOut = true;
+    const ScopeExit end([] {
+        s_layingOut = false;
+        if (LayoutEnds) Guard(LayoutEnds);
+    });
     Run(nullptr);
 }
 
@@ -21,6 +28,7 @@ void GuiPass::Run(const KeyEvent* event) {
     s_event = event;
     const ScopeExit end([] { s_running = false, s_event = nullptr; });
 
+    if (BehaviourStep) Guard(BehaviourStep);
     const Action<> handlers = Handlers;
     for (const auto& entry : handlers.List()) Guard(Action<>::FromChain(CallbackChain({entry})));
 }

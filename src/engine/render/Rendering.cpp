@@ -127,6 +127,7 @@ Handle<RenderTexture> Rendering::DrawFrame() {
     for (const auto& camera : Camera::All())
         if (camera) PaintCamera(*camera);
     PaintOverlay(*ScreenTexture());
+    Guard([] { Rendering::OverlayStep(*ScreenTexture()); });
     frameDrawCalls = static_cast<int>(Painter::DrawCallCount() - callsBefore);
     return ScreenTexture();
 }

@@ -17,6 +17,8 @@ public:
     /// Runs before anything is gathered for drawing, which may be in the middle of a frame or several times in
     /// one: the place to bring stale layouts and meshes up to date.
     static inline Action<> PrepareStep;
+    /// Draws over the overlay canvases, into the screen's picture: the place of the immediate-mode GUI.
+    static inline Action<RenderTexture&> OverlayStep;
 
     /// The screen as the scenes stand now, opaque. Throws for an area that is empty or not wholly inside.
     static Bitmap ReadScreen();

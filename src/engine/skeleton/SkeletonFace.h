@@ -39,6 +39,8 @@ public:
     }
 
 protected:
+    SkeletonFace() = default;
+
     /// Advances the animations by the game time; false without a skeleton.
     bool Advance() { return m_instance.Step(Time::Delta() * m_settings.timeScale, *this); }
     void BuildMesh(SkeletonMesh& mesh) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Canvases.h"
@@ -89,7 +90,9 @@ void EventSystem::Process() {
         }
         return;
     }
-    for (const Touch& touch : Input::Touches()) Follow(touch);
+    // What the immediate-mode GUI takes does not also reach the UI below it.
+    for (const Touch& touch : Input::Touches())
+        if (!Gui::TakesTouch(touch)) Follow(touch);
     FollowMouse();
 }
 
