@@ -11,6 +11,8 @@ set(GAMEHOST_LAYERS
     engine/text
     engine/ui
     engine/physics
+    engine/animation
+    engine/tween
     engine/audio
     lua
     host/core

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenValues.h"
+
+namespace gamehost {
+
+template <class T>
+using TweenGetter = Callback<struct TweenGetterKind, T()>;
+template <class T>
+using TweenSetter = Callback<struct TweenSetterKind, void(T)>;
+
+/// A tween of one value, read once when it is built and written through its setter at each step.
+template <class T>
+class Tweener final : public Tween {
+public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
+
+    /// Use `Tweens::To`.
+    Tweener(const Getter& get, Setter set, T end, float duration)
+        : m_set(std::move(set)), m_start(get()), m_end(std::move(end)), m_duration(std::max(0.0f, duration)) {}
+
+    /// The end is added to the start.
+    bool relative = false;
+
+    const T& StartValue() const { return m_start; }
+    const T& EndValue() const { return m_end; }
+    void ChangeStartValue(T start) { m_start = std::move(start); }
+    void ChangeEndValue(T end) { m_end = std::move(end); }
+
+protected:
+    float LoopDuration() const override { return m_duration; }
+
+    void Render(int loop, float time, bool) override {
+        T start = m_start;
+        T end = relative ? TweenValues::Sum(m_start, m_end) : m_end;
+        if (loopType == LoopType::Incremental && loop > 0) {
+            const T step = TweenValues::Difference(end, start);
+            for (int i = 0; i < loop; ++i)
+                start = TweenValues::Sum(start, step), end = TweenValues::Sum(end, step);
+        }
+        m_set(TweenValues::Lerp(start, end, Progress(time)));
+    }
+
+private:
+    Setter m_set;
+    T m_start;
+    T m_end;
+    float m_duration;
+};
+
+}  // namespace gamehost
