@@ -35,6 +35,8 @@ void BindEventSystem(Module& globals);
 void BindWidgets(Module& globals);
 void BindDialogs(Module& globals);
 void BindPhysics(Module& globals);
+void BindAnimation(Module& globals);
+void BindTweens(Module& globals);
 void BindText(Module& globals);
 
 // host/

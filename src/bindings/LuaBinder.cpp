@@ -41,6 +41,8 @@ void LuaBinder::Declare(lua::State& state) {
     BindWidgets(globals);
     BindDialogs(globals);
     BindPhysics(globals);
+    BindAnimation(globals);
+    BindTweens(globals);
     BindAudio(globals);
 
     BindScriptHost(globals);

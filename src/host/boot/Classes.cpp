@@ -1,5 +1,6 @@
 #include "host/boot/Classes.h"
 
+#include "engine/animation/AnimationClasses.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -8,6 +9,7 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/text/TextAssets.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UIClasses.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/LoadRoot.h"
@@ -49,6 +51,8 @@ void RegisterClasses() {
     RegisterTextAssets();
     RegisterUIClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource>();
+    RegisterAnimationClasses();
+    ClassRegistry::Add<TweenAnimation, TweenPath>();
 
     // The host.
     ClassRegistry::Add<Config, Game, ClientAPI, GlobalObjects, AndroidFullScreenControl>();
