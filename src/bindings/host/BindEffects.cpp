@@ -1,4 +1,6 @@
 #include "bindings/Bindings.h"
+#include "host/effects/CurveContainer.h"
+#include "host/effects/ExTween.h"
 #include "host/effects/MoveManager.h"
 #include "host/effects/PoolManager.h"
 
@@ -26,6 +28,19 @@ void BindEffects(Module& globals) {
         .Method<&MoveManager::MoveTo>("MoveTo")
         .Method<&MoveManager::StopMove>("StopMove")
         .Getter<&MoveManager::Instance>("Instance");
+
+    globals.Library("ExTween")
+        .Method<&ExTween::MoveToByCurve>("MoveToByCurve", Defaults(false, nullptr))
+        .Method<&ExTween::StopMove>("StopMove");
+    globals.Class<CurveContainer, Behaviour>("CurveContainer")
+        .Method<&CurveContainer::FindCurve>("FindCurve")
+        .Method<&CurveContainer::ApplyCurve>("ApplyCurve")
+        .Field<&CurveContainer::Instance>("Instance")
+        .Field<&CurveContainer::allCurves>("allCurves");
+    globals.Class<CurveContainer::CurveInfo>("CurveContainer.CurveInfo")
+        .Constructor<>()
+        .Field<&CurveContainer::CurveInfo::name>("name")
+        .Field<&CurveContainer::CurveInfo::curve>("curve");
 }
 
 }  // namespace gamehost

@@ -11,6 +11,8 @@
 #include "engine/text/TextAssets.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UIClasses.h"
+#include "host/audio/AnimationEventHelper.h"
+#include "host/audio/SoundTrigger.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/LoadRoot.h"
 #include "host/boot/LoadSceneCanvas.h"
@@ -27,6 +29,8 @@
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
 #include "host/core/components/LuaWindow.h"
+#include "host/effects/CurveContainer.h"
+#include "host/effects/ExTweenEntity.h"
 #include "host/effects/PoolManager.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
@@ -64,6 +68,7 @@ void RegisterClasses() {
                        ReviewManager, PLOV_SystemVolume, CirrixLauncher, CloudGameSdk>();
     RegisterWindowClasses();
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
+    ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
