@@ -46,6 +46,8 @@
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
 #include "host/ui/WindowClasses.h"
+#include "host/ui/animation/AniBridgeControl.h"
+#include "host/ui/animation/AniCollection.h"
 
 namespace gamehost {
 
@@ -69,6 +71,7 @@ void RegisterClasses() {
     RegisterWindowClasses();
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
+    ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
