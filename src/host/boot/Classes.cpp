@@ -45,6 +45,7 @@
 #include "host/sdk/state/PLOV_SystemVolume.h"
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
+#include "host/ui/VisualSequenceCollection.h"
 #include "host/ui/WindowClasses.h"
 #include "host/ui/animation/AniBridgeControl.h"
 #include "host/ui/animation/AniCollection.h"
@@ -72,6 +73,7 @@ void RegisterClasses() {
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
+    ClassRegistry::Add<VisualSequenceCollection>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
