@@ -34,6 +34,8 @@
 #include "host/effects/PoolManager.h"
 #include "host/effects/fabao/FabaoSword.h"
 #include "host/effects/fabao/FabaoTest.h"
+#include "host/effects/fx/MeshFxController.h"
+#include "host/effects/fx/UIFxController.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
@@ -76,7 +78,7 @@ void RegisterClasses() {
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
     ClassRegistry::Add<VisualSequenceCollection>();
-    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest>();
+    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, MeshFxController, UIFxController>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
