@@ -187,10 +187,14 @@ void Animator::WritePose() {
         const auto& clip = m_controller->layers[layer].states[present.state].clip;
         if (!clip) continue;
         const float time = clip->LocalTime(present.time);
-        for (const BoundTrack& track : m_tracks[layer][present.state]) {
+        const auto& tracks = m_tracks[layer][present.state];
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const BoundTrack& track = tracks[i];
             if (!track.component) continue;
             track.slot.Set(track.curve->Evaluate(time));
-            track.component->OnFieldsChanged();
+            // The owner hears once of the tracks that follow one another on it.
+            const bool last = i + 1 == tracks.size() || tracks[i + 1].component != track.component;
+            if (last) track.component->OnFieldsChanged();
         }
     }
 }

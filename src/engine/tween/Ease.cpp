@@ -50,7 +50,13 @@ float Evaluate(Ease ease, float time, float duration, float overshoot, float per
     const int index = static_cast<int>(ease);
     // The families come in threes (in, out, in-out) from `InSine` on.
     const int form = (index - static_cast<int>(Ease::InSine)) % 3;
-    const auto power = [](float exponent) { return [exponent](float x) { return std::pow(x, exponent); }; };
+    const auto power = [](int exponent) {
+        return [exponent](float x) {
+            float product = x;
+            for (int i = 1; i < exponent; ++i) product *= x;
+            return product;
+        };
+    };
     switch (ease) {
         case Ease::Unset:
         case Ease::Linear:

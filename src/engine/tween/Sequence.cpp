@@ -21,6 +21,7 @@ Sequence& Sequence::Insert(float at, std::shared_ptr<Tween> tween) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     m_duration += std::max(0.0f, seconds);
+    SetLoopDuration(m_duration);
     return *this;
 }
 
@@ -32,6 +33,7 @@ Sequence& Sequence::InsertCallback(float at, TweenCallback<> callback) {
     at = std::max(0.0f, at);
     m_entries.push_back({at, nullptr, std::move(callback)});
     m_duration = std::max(m_duration, at);
+    SetLoopDuration(m_duration);
     return *this;
 }
 
@@ -44,6 +46,7 @@ void Sequence::Place(float at, std::shared_ptr<Tween> tween) {
     m_lastStart = at;
     m_entries.push_back({at, std::move(tween), nullptr});
     m_duration = std::max(m_duration, End(m_entries.back()));
+    SetLoopDuration(m_duration);
 }
 
 float Sequence::End(const Entry& entry) const {
@@ -63,7 +66,8 @@ void Sequence::Render(int loop, float time, bool forward) {
             const float start = entry.at + tween.delay;
             const float own = std::clamp(time - start, 0.0f, tween.Duration(true));
             // A tween that has not begun keeps out of the way of those before it on the same target.
-            if (own != tween.m_position || (time >= start && !tween.m_completed)) tween.MoveTo(own, InCallbacks());
+            if (own != tween.m_position || (time >= start && !tween.m_completed))
+                tween.MoveTo(own, InCallbacks(), true);
         } else if (InCallbacks() &&
                    (rising ? last < entry.at && entry.at <= time : time <= entry.at && entry.at < last)) {
             entry.callback();

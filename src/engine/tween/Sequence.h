@@ -23,7 +23,6 @@ public:
     Sequence& InsertCallback(float at, TweenCallback<> callback);
 
 protected:
-    float LoopDuration() const override { return m_duration; }
     void Render(int loop, float time, bool forward) override;
 
 private:

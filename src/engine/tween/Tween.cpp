@@ -119,7 +119,8 @@ void Tween::Advance(float gameSeconds, float realSeconds) {
         if (m_delayElapsed < delay) return;
         seconds = m_delayElapsed - delay;
     }
-    if (!MoveTo(m_backwards ? m_position - seconds : m_position + seconds, true)) return;
+    // The service holds a tween while it advances it.
+    if (!MoveTo(m_backwards ? m_position - seconds : m_position + seconds, true, true)) return;
     if (m_backwards && m_position <= 0) {
         m_playing = false;
     } else if (!m_backwards && m_completed) {
@@ -128,7 +129,7 @@ void Tween::Advance(float gameSeconds, float realSeconds) {
     }
 }
 
-bool Tween::MoveTo(float position, bool withCallbacks) {
+bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
     const float loop = LoopDuration();
     const float total = Duration(true);
     const int lastLoop = std::max(loops, 1) - 1;
@@ -144,7 +145,7 @@ bool Tween::MoveTo(float position, bool withCallbacks) {
     }
     if (loopType == LoopType::Yoyo && index % 2 == 1) time = loop - time;
 
-    const auto self = shared_from_this();
+    const auto self = holds ? nullptr : shared_from_this();
     m_withCallbacks = withCallbacks;
     Render(index, time, position >= previous);
     const bool completes = ends && !m_completed;

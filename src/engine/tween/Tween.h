@@ -33,8 +33,6 @@ public:
 
     // Settings, which may change at any time.
     Ease ease = Ease::OutQuad;
-    /// Takes the place of `ease` when it is set.
-    EaseFunction customEase;
     float overshoot = 1.70158f;
     float period = 0;
     /// Seconds before the first loop.
@@ -47,15 +45,6 @@ public:
     bool unscaled = false;
     /// Killed once it completes; otherwise it stays, complete, for as long as its owner holds it.
     bool autoKill = true;
-    /// Empty for none.
-    std::string id;
-    TweenCallback<> onPlay;
-    TweenCallback<> onPause;
-    TweenCallback<> onUpdate;
-    /// At the end of each loop.
-    TweenCallback<> onStepComplete;
-    TweenCallback<> onComplete;
-    TweenCallback<> onKill;
 
     /// What kills it when destroyed, and what `Tweens::Kill(target)` finds.
     const Handle<Object>& Target() const { return m_target; }
@@ -96,7 +85,8 @@ protected:
     Tween();
 
     /// The length of one loop.
-    virtual float LoopDuration() const = 0;
+    float LoopDuration() const { return m_loopDuration; }
+    void SetLoopDuration(float seconds) { m_loopDuration = seconds; }
     /// Writes the state at a time within loop number `loop`, from 0 to `LoopDuration()`, already turned for yoyo.
     virtual void Render(int loop, float time, bool forward) = 0;
     /// The eased progress at a time of one loop.
@@ -107,13 +97,15 @@ protected:
 private:
     friend Sequence;
 
-    /// Moves to a position and tells of what it passed. False when the tween was killed on the way.
-    bool MoveTo(float position, bool withCallbacks);
+    /// Moves to a position and tells of what it passed. False when the tween was killed on the way. Unless the
+    /// caller `holds` it, the tween keeps itself alive meanwhile, since a callback may let it go.
+    bool MoveTo(float position, bool withCallbacks, bool holds = false);
     bool TargetLost() const { return m_hasTarget && !m_target; }
 
     Handle<Object> m_target;
     bool m_hasTarget = false;
     const Sequence* m_parent = nullptr;
+    float m_loopDuration = 0;
     float m_position = 0;
     float m_delayElapsed = 0;
     bool m_playing = false;
@@ -121,6 +113,21 @@ private:
     bool m_killed = false;
     bool m_completed = false;
     bool m_withCallbacks = false;
+
+public:
+    // Settings that only some moments read, after those that each step reads, so that a step touches little
+    // memory.
+    /// Takes the place of `ease` when it is set.
+    EaseFunction customEase;
+    /// Empty for none.
+    std::string id;
+    TweenCallback<> onPlay;
+    TweenCallback<> onPause;
+    TweenCallback<> onUpdate;
+    /// At the end of each loop.
+    TweenCallback<> onStepComplete;
+    TweenCallback<> onComplete;
+    TweenCallback<> onKill;
 };
 
 }  // namespace gamehost

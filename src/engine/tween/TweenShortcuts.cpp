@@ -23,11 +23,13 @@ Tweens::TweenerOf<T> Held(Owner& owner, auto get, auto set, T to, float seconds)
     return tween;
 }
 
-template <class T, class Owner>
-Tweens::TweenerOf<T> Of(Owner& owner, T (Owner::*get)() const, void (Owner::*set)(T), T to, float seconds) {
-    return Held<T>(
-        owner, [get](Owner& held) { return (held.*get)(); },
-        [set](Owner& held, const T& value) { (held.*set)(value); }, to, seconds);
+/// Without a closure of its own, as there may be thousands of them.
+template <class T, class Owner, T (Owner::*Get)() const, void (Owner::*Set)(T)>
+Tweens::TweenerOf<T> Of(Owner& owner, T to, float seconds) {
+    const auto write = [](Object& target, const T& value) { (static_cast<Owner&>(target).*Set)(value); };
+    auto tween = std::make_shared<Tweener<T>>(owner, (owner.*Get)(), write, to, seconds);
+    tween->Play();
+    return tween;
 }
 
 template <class T>
@@ -47,27 +49,30 @@ std::shared_ptr<Sequence> Tweens::NewSequence() {
 }
 
 Tweens::TweenerOf<Vector3> Tweens::Move(Transform& transform, Vector3 to, float seconds) {
-    return Of(transform, &Transform::Position, &Transform::SetPosition, to, seconds);
+    return Of<Vector3, Transform, &Transform::Position, &Transform::SetPosition>(transform, to, seconds);
 }
 
 Tweens::TweenerOf<Vector3> Tweens::LocalMove(Transform& transform, Vector3 to, float seconds) {
-    return Of(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, seconds);
+    return Of<Vector3, Transform, &Transform::LocalPosition, &Transform::SetLocalPosition>(transform, to, seconds);
 }
 
 Tweens::TweenerOf<Quaternion> Tweens::Rotate(Transform& transform, Vector3 to, float seconds) {
-    return Of(transform, &Transform::Rotation, &Transform::SetRotation, FromEulerAngles(to), seconds);
+    return Of<Quaternion, Transform, &Transform::Rotation, &Transform::SetRotation>(transform, FromEulerAngles(to),
+                                                                                    seconds);
 }
 
 Tweens::TweenerOf<Quaternion> Tweens::LocalRotate(Transform& transform, Vector3 to, float seconds) {
-    return Of(transform, &Transform::LocalRotation, &Transform::SetLocalRotation, FromEulerAngles(to), seconds);
+    return Of<Quaternion, Transform, &Transform::LocalRotation, &Transform::SetLocalRotation>(
+        transform, FromEulerAngles(to), seconds);
 }
 
 Tweens::TweenerOf<Vector3> Tweens::Scale(Transform& transform, Vector3 to, float seconds) {
-    return Of(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
+    return Of<Vector3, Transform, &Transform::LocalScale, &Transform::SetLocalScale>(transform, to, seconds);
 }
 
 Tweens::TweenerOf<Vector2> Tweens::AnchorPos(RectTransform& transform, Vector2 to, float seconds) {
-    return Of(transform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
+    return Of<Vector2, RectTransform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(
+        transform, to, seconds);
 }
 
 Tweens::TweenerOf<float> Tweens::Field(Object& object, std::string_view path, float to, float seconds) {

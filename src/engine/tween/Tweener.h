@@ -19,9 +19,20 @@ public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
+    /// Writes to the tween's target, which is alive whenever the tween moves.
+    using TargetSetter = void (*)(Object& target, const T& value);
+
     /// Use `Tweens::To`.
     Tweener(const Getter& get, Setter set, T end, float duration)
-        : m_set(std::move(set)), m_start(get()), m_end(std::move(end)), m_duration(std::max(0.0f, duration)) {}
+        : m_set(std::move(set)), m_start(get()), m_end(std::move(end)) {
+        SetLoopDuration(std::max(0.0f, duration));
+    }
+    /// Of a value of its target, which is set here.
+    Tweener(Object& target, T start, TargetSetter set, T end, float duration)
+        : m_setTarget(set), m_start(std::move(start)), m_end(std::move(end)) {
+        SetLoopDuration(std::max(0.0f, duration));
+        SetTarget(&target);
+    }
 
     /// The end is added to the start.
     bool relative = false;
@@ -32,8 +43,6 @@ public:
     void ChangeEndValue(T end) { m_end = std::move(end); }
 
 protected:
-    float LoopDuration() const override { return m_duration; }
-
     void Render(int loop, float time, bool) override {
         T start = m_start;
         T end = relative ? TweenValues::Sum(m_start, m_end) : m_end;
@@ -42,14 +51,16 @@ protected:
             for (int i = 0; i < loop; ++i)
                 start = TweenValues::Sum(start, step), end = TweenValues::Sum(end, step);
         }
-        m_set(TweenValues::Lerp(start, end, Progress(time)));
+        const T value = TweenValues::Lerp(start, end, Progress(time));
+        if (m_setTarget) return m_setTarget(*Target().Get(), value);
+        m_set(value);
     }
 
 private:
     Setter m_set;
+    TargetSetter m_setTarget = nullptr;
     T m_start;
     T m_end;
-    float m_duration;
 };
 
 }  // namespace gamehost

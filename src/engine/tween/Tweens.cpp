@@ -27,8 +27,9 @@ void Tweens::AdvanceAll() {
     const float real = Time::UnscaledDelta();
     // Tweens that start now begin to move at the next frame.
     const std::size_t count = s_playing.size();
+    // The list keeps each tween alive until it is swept below, whatever the tweens do meanwhile.
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Tween> tween = s_playing[i];
+        Tween* const tween = s_playing[i].get();
         // A tween whose setter fails would fail again each frame.
         Guard([&] {
             try {
