@@ -132,7 +132,11 @@ void Animator::CallEvents(const AnimationClip& clip, float from, float to, bool 
     const float length = clip.length;
     // Each round of a looping clip passes its events again; a clip that ends passes them once.
     const float end = clip.loop ? to : std::min(to, length);
-    for (float round = std::floor(from / length) * length; round <= end; round += length) {
+    // However fast it goes, one step passes a bounded number of rounds.
+    constexpr int kMostRounds = 100;
+    int rounds = 0;
+    for (float round = std::floor(from / length) * length; round <= end && rounds++ < kMostRounds;
+         round += length) {
         for (const AnimationClip::Event& event : clip.events) {
             const float at = round + event.time;
             const bool passed = (at > from || (inclusive && at == from)) && at <= end;

@@ -114,6 +114,7 @@ void Tween::Advance(float gameSeconds, float realSeconds) {
         return;
     }
     float seconds = (unscaled ? realSeconds : gameSeconds) * timeScale;
+    if (!std::isfinite(seconds)) seconds = 0;
     if (!m_backwards && m_delayElapsed < delay) {
         m_delayElapsed += seconds;
         if (m_delayElapsed < delay) return;
@@ -133,6 +134,7 @@ bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
     const float loop = LoopDuration();
     const float total = Duration(true);
     const int lastLoop = std::max(loops, 1) - 1;
+    if (std::isnan(position)) position = m_position;
     position = std::clamp(position, 0.0f, total);
     const float previous = std::exchange(m_position, position);
     const bool ends = loops >= 0 && position >= total;
@@ -140,7 +142,8 @@ bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
     int index = lastLoop;
     float time = loop;
     if (!ends) {
-        index = loop > 0 ? static_cast<int>(std::floor(position / loop)) : 0;
+        // An endless tween may stand past every loop that a number can count.
+        index = loop > 0 ? static_cast<int>(std::min(std::floor(position / loop), 1e9f)) : 0;
         time = loop > 0 ? position - static_cast<float>(index) * loop : 0;
     }
     if (loopType == LoopType::Yoyo && index % 2 == 1) time = loop - time;
@@ -156,7 +159,7 @@ bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
     onUpdate();
     if (loop > 0 && position > previous) {
         const auto passed = [&](float at) {
-            return at >= total ? lastLoop + 1 : static_cast<int>(std::floor(at / loop));
+            return at >= total ? lastLoop + 1 : static_cast<int>(std::min(std::floor(at / loop), 1e9f));
         };
         for (int step = passed(previous); step < passed(position) && !m_killed; ++step) onStepComplete();
     } else if (completes) {
