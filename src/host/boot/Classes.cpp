@@ -32,6 +32,7 @@
 #include "host/effects/CurveContainer.h"
 #include "host/effects/ExTweenEntity.h"
 #include "host/effects/PoolManager.h"
+#include "host/effects/fabao/BezierCurveScript.h"
 #include "host/effects/fabao/FabaoSword.h"
 #include "host/effects/fabao/FabaoTest.h"
 #include "host/effects/fx/MeshFxController.h"
@@ -78,7 +79,8 @@ void RegisterClasses() {
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
     ClassRegistry::Add<VisualSequenceCollection>();
-    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, MeshFxController, UIFxController>();
+    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, MeshFxController,
+                       UIFxController>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();

@@ -120,3 +120,27 @@ test("a floating treasure bobs on top of its other moves, and rests while it is 
     test.Frames(25)
     test.Near(object.Transform.LocalPosition, Vector3.New(5, 1, 0), 0.01)
 end)
+
+test("a Bézier path joins only the points that it has, with lines that it keeps", function()
+    local curve = PResourceManager.LoadObject("Assets/Fx/Curve.prefab")
+    local function lines()
+        local count, first = 0, nil
+        for i = 0, curve.Transform.ChildCount - 1 do
+            local child = curve.Transform:GetChild(i)
+            if child.Name:sub(1, 6) == "canvas" and child.SceneObject.ActiveSelf then
+                count, first = count + 1, first or child:GetComponent(Engine.LineRenderer)
+            end
+        end
+        return count, first
+    end
+    test.Frames(2)
+    local count, first = lines()
+    test.Equal({count, curve.Transform.ChildCount}, {66, 75})
+    test.Near(first.Positions[0], Vector3.New(0, 0, 0))
+    test.Equal({first.StartWidth, first.SharedMaterial.Color}, {0.25, Engine.Color.New(0, 0, 1, 1)})
+    test.Frames(5)
+    test.Equal(curve.Transform.ChildCount, 75)
+    for i = 6, 8 do Engine.Object.DestroyNow(curve.Transform:Find("P" .. i).SceneObject) end
+    test.Frames(1)
+    test.Equal({lines()}, {50, first})
+end)
