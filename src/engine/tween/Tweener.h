@@ -19,7 +19,7 @@ public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
-    /// Writes to the tween's target, which is alive whenever the tween moves.
+    /// Writes to the object that the tween was made for.
     using TargetSetter = void (*)(Object& target, const T& value);
 
     /// Use `Tweens::To`.
@@ -27,9 +27,9 @@ public:
         : m_set(std::move(set)), m_start(get()), m_end(std::move(end)) {
         SetLoopDuration(std::max(0.0f, duration));
     }
-    /// Of a value of its target, which is set here.
+    /// Of a value of an object, which also becomes its target.
     Tweener(Object& target, T start, TargetSetter set, T end, float duration)
-        : m_setTarget(set), m_start(std::move(start)), m_end(std::move(end)) {
+        : m_setTarget(set), m_written(&target), m_start(std::move(start)), m_end(std::move(end)) {
         SetLoopDuration(std::max(0.0f, duration));
         SetTarget(&target);
     }
@@ -52,13 +52,15 @@ protected:
                 start = TweenValues::Sum(start, step), end = TweenValues::Sum(end, step);
         }
         const T value = TweenValues::Lerp(start, end, Progress(time));
-        if (m_setTarget) return m_setTarget(*Target().Get(), value);
-        m_set(value);
+        // Scripts may give the tween another target, but it goes on writing where it was made to.
+        if (!m_setTarget) return m_set(value);
+        if (m_written) m_setTarget(*m_written.Get(), value);
     }
 
 private:
     Setter m_set;
     TargetSetter m_setTarget = nullptr;
+    Handle<Object> m_written;
     T m_start;
     T m_end;
 };
