@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/VisualSequence.h"
 #include "support/Frames.h"
 
 namespace gamehost::test {
@@ -154,6 +155,47 @@ TEST(Ease, RunsFromNothingToAll) {
     EXPECT_NEAR(Evaluate(Ease::InOutSine, 1, 2), 0.5f, 1e-5);
     EXPECT_NEAR(Evaluate(Ease::InOutQuad, 0.5f, 2), 0.125f, 1e-5);
     EXPECT_NE(Evaluate(Ease::InOutFlash, 0.5f, 2, 2), Evaluate(Ease::InOutQuad, 0.5f, 2));
+}
+
+}  // namespace
+}  // namespace gamehost::test
+
+namespace gamehost::test {
+namespace {
+
+TEST(VisualSequence, GeneratesOneTweenAndRestartsFromItsStartOrFromHere) {
+    VisualSequence sequence;
+    EXPECT_EQ(sequence.name, "Tween01");
+    EXPECT_EQ(sequence.guid().size(), 36u);
+    ASSERT_EQ(sequence.layers.size(), 1u);
+    EXPECT_EQ(sequence.layers.front().name, "Layer 1");
+
+    LogCapture log;
+    EXPECT_EQ(sequence.GenerateTween(), nullptr);
+    const auto object = SceneObject::New("slid");
+    Transform& transform = object->GetTransform();
+    sequence.items->push_back({.target = &transform, .field = "LocalPosition.x", .to = 10, .ease = Ease::Linear});
+    ASSERT_NE(sequence.GenerateTween(), nullptr);
+    EXPECT_EQ(sequence.GenerateTween(), nullptr) << "a live tween stays";
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("generated no tween"),
+                                                testing::HasSubstr("has its tween already")));
+    EXPECT_FALSE(sequence.IsTweenPlaying()) << "it does not play by itself";
+
+    sequence.RestartTween();
+    StepFrames(25);
+    EXPECT_NEAR(transform.LocalPosition().x, 5, 1e-3);
+    sequence.RestartTween();
+    StepFrames(1);
+    EXPECT_NEAR(transform.LocalPosition().x, 0.2f, 1e-3) << "the start that it took when it was built";
+    StepFrames(24);
+    sequence.RestartTweenFromHere();
+    StepFrames(25);
+    EXPECT_NEAR(transform.LocalPosition().x, 7.5f, 1e-3) << "on from where it stood";
+
+    sequence.autokill = true;
+    sequence.KillTween();
+    EXPECT_EQ(sequence.GenerateTween(StartupBehaviour::Complete), nullptr);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().x, 10);
 }
 
 }  // namespace
