@@ -46,6 +46,20 @@ test("a sound trigger sounds when its object is enabled, and stops when it is di
     test.WaitUntil(function() return Mixer.Peak < 0.01 end, "the hum stops")
 end)
 
+test("a delayed entry stops and plays only after its delay", function()
+    local object = SceneObject.New("Later")
+    object:SetActive(false)
+    local trigger = object:AddComponent(SoundTrigger)
+    local entry = trigger:AddCueTrigger()
+    entry.cueName, entry.delayTime, entry.stopFirst = "beep", 0.5, true
+    object:SetActive(true)
+    test.Frames(20)
+    test.Equal(playing "beep", 0)
+    test.Frames(6)
+    test.Equal(playing "beep", 1)
+    Engine.Object.DestroyNow(object)
+end)
+
 test("without AudioManager each failing entry is logged with its object's path", function()
     Engine.Object.DestroyNow(audio)
     local parent = SceneObject.New("Panel")
