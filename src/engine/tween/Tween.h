@@ -96,6 +96,7 @@ protected:
 
 private:
     friend Sequence;
+    friend class Tweens;
 
     /// Moves to a position and tells of what it passed. False when the tween was killed on the way. Unless the
     /// caller `holds` it, the tween keeps itself alive meanwhile, since a callback may let it go.
@@ -113,6 +114,8 @@ private:
     bool m_killed = false;
     bool m_completed = false;
     bool m_withCallbacks = false;
+    /// In the service's list of playing tweens.
+    bool m_held = false;
 
 public:
     // Settings that only some moments read, after those that each step reads, so that a step touches little

@@ -14,7 +14,7 @@ void Tweens::Start() {
 }
 
 void Tweens::Hold(std::shared_ptr<Tween> tween) {
-    if (std::ranges::find(s_playing, tween) != s_playing.end()) return;
+    if (std::exchange(tween->m_held, true)) return;
     // Known tweens are swept now and then, so that the list stays as long as the number that live.
     if (s_known.size() >= 64 && s_known.size() == s_known.capacity())
         std::erase_if(s_known, [](const auto& known) { return known.expired(); });
@@ -40,7 +40,11 @@ void Tweens::AdvanceAll() {
             }
         });
     }
-    std::erase_if(s_playing, [](const auto& tween) { return !tween->IsPlaying() || tween->IsNested(); });
+    std::erase_if(s_playing, [](const auto& tween) {
+        const bool goes = !tween->IsPlaying() || tween->IsNested();
+        if (goes) tween->m_held = false;
+        return goes;
+    });
 }
 
 int Tweens::KillWhere(const auto& chosen, bool complete) {
