@@ -117,7 +117,8 @@ void Animator::Advance(float seconds) {
 void Animator::AdvanceLayer(int layer, float seconds) {
     LayerState& present = m_layers[layer];
     const auto& state = m_controller->layers[layer].states[present.state];
-    const Handle<AnimationClip> clip = state.clip;
+    // Memory lasts until the frame ends, whatever the events destroy.
+    const AnimationClip* clip = state.clip.Get();
     const float from = present.time;
     const bool inclusive = present.entered;
     present.time += seconds * speed * state.speed;

@@ -50,6 +50,11 @@ std::optional<float> Fields::GetNumber(std::string_view path) const {
     return field ? field->operations->getNumber(field->value, rest) : std::nullopt;
 }
 
+float* Fields::AddressOf(std::string_view path) const {
+    const auto [field, rest] = Locate(path);
+    return field ? field->operations->address(field->value, rest) : nullptr;
+}
+
 std::optional<Fields::NumberSlot> Fields::FindNumber(std::string_view path) const {
     const auto [field, rest] = Locate(path);
     if (!field || !field->operations->getNumber(field->value, rest)) return std::nullopt;

@@ -61,6 +61,11 @@ public:
                 if constexpr (requires(const T& field) { FieldTraits<T>::GetNumber(field, path); })
                     return FieldTraits<T>::GetNumber(*static_cast<const T*>(from), path);
                 return std::nullopt;
+            },
+            [](void* to, std::string_view path) -> float* {
+                if constexpr (requires(T& field) { FieldTraits<T>::AddressOf(field, path); })
+                    return FieldTraits<T>::AddressOf(*static_cast<T*>(to), path);
+                return nullptr;
             }};
         m_fields.push_back({name, &value, &operations});
     }
@@ -71,7 +76,8 @@ public:
         static constexpr Operations operations = {
             [](void* to, const DataNode& node) { (static_cast<T*>(to)->*Read)(node); },
             [](void*, const void*, const Remap&) {}, [](void*, std::string_view, float) { return false; },
-            [](const void*, std::string_view) -> std::optional<float> { return std::nullopt; }};
+            [](const void*, std::string_view) -> std::optional<float> { return std::nullopt; },
+            [](void*, std::string_view) -> float* { return nullptr; }};
         m_fields.push_back({name, &owner, &operations});
     }
 
@@ -90,20 +96,33 @@ public:
     /// that was described, and must not outlive it.
     class NumberSlot {
     public:
-        bool Set(float number) const { return m_operations->setNumber(m_value, m_rest, number); }
-        std::optional<float> Get() const { return m_operations->getNumber(m_value, m_rest); }
+        bool Set(float number) const {
+            if (m_number) return *m_number = number, true;
+            return m_operations->setNumber(m_value, m_rest, number);
+        }
+        std::optional<float> Get() const {
+            if (m_number) return *m_number;
+            return m_operations->getNumber(m_value, m_rest);
+        }
 
     private:
         friend Fields;
         NumberSlot(void* value, const Operations* operations, std::string rest)
-            : m_value(value), m_operations(operations), m_rest(std::move(rest)) {}
+            : m_value(value),
+              m_operations(operations),
+              m_rest(std::move(rest)),
+              m_number(operations->address(value, m_rest)) {}
 
         void* m_value;
         const Operations* m_operations;
         std::string m_rest;
+        /// The number itself, where it is stored as one.
+        float* m_number;
     };
     /// Empty when the path names no number.
     std::optional<NumberSlot> FindNumber(std::string_view path) const;
+    /// Where the number at a path is stored as one; null otherwise.
+    float* AddressOf(std::string_view path) const;
 
     template <class T>
     static void Copy(T& to, const T& from, const Remap& remap) {
@@ -119,6 +138,7 @@ public:
         void (*copy)(void*, const void*, const Remap&);
         bool (*setNumber)(void*, std::string_view, float);
         std::optional<float> (*getNumber)(const void*, std::string_view);
+        float* (*address)(void*, std::string_view);
     };
 
 private:
@@ -160,6 +180,10 @@ struct FieldTraits<T> {
         if (!path.empty()) return std::nullopt;
         return static_cast<float>(value);
     }
+    static float* AddressOf(T& value, std::string_view path) {
+        if constexpr (std::same_as<T, float>) return path.empty() ? &value : nullptr;
+        return nullptr;
+    }
 };
 
 template <>
@@ -198,6 +222,12 @@ struct NumberListTraits {
         const auto part = path.size() == 1 ? std::string_view(kParts).find(path[0]) : std::string_view::npos;
         if (part == std::string_view::npos) return std::nullopt;
         return std::bit_cast<Numbers>(value)[part];
+    }
+    static float* AddressOf(T& value, std::string_view path) {
+        static constexpr char kParts[] = {Parts..., '\0'};
+        const auto part = path.size() == 1 ? std::string_view(kParts).find(path[0]) : std::string_view::npos;
+        // The value is nothing but its numbers, in the order of its letters.
+        return part == std::string_view::npos ? nullptr : reinterpret_cast<float*>(&value) + part;
     }
 };
 
@@ -255,6 +285,7 @@ struct FieldTraits<T> {
     static std::optional<float> GetNumber(const T& value, std::string_view path) {
         return Fields::Of(const_cast<T&>(value)).GetNumber(path);
     }
+    static float* AddressOf(T& value, std::string_view path) { return Fields::Of(value).AddressOf(path); }
 };
 
 template <class T>
