@@ -15,6 +15,8 @@ set(GAMEHOST_LAYERS
     engine/skeleton
     engine/physics
     engine/particles
+    engine/animation
+    engine/tween
     engine/audio
     engine/video
     lua

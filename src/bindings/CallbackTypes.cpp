@@ -9,6 +9,7 @@
 #include "engine/skeleton/ArmatureView.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/lists/InfiniteList.h"
 #include "engine/ui/lists/LoopScrollRect.h"
@@ -44,7 +45,6 @@ class MovieMaterial;
 class PhysicsScene;
 class PlayableDirector;
 class PointerEventData;
-class RectOffset;
 class RectTransform;
 class Renderer;
 class RichTextText;
@@ -58,8 +58,6 @@ class SpriteRenderer;
 class Stream;
 class Text;
 class Texture;
-class TweenAnimation;
-class TweenPath;
 class Uri;
 enum class DialogResult;
 enum class MovieStatus;
@@ -73,12 +71,6 @@ template <class T>
 using Predicate = Callback<struct PredicateKind, bool(T)>;
 template <class T>
 using Comparison = Callback<struct ComparisonKind, int(T, T)>;
-template <class... Args>
-using TweenCallback = Callback<struct TweenCallbackKind, void(Args...)>;
-template <class T>
-using TweenGetter = Callback<struct TweenGetterKind, T()>;
-template <class T>
-using TweenSetter = Callback<struct TweenSetterKind, void(T)>;
 
 template <class C>
 constexpr CallbackRow Row(std::string_view name) {
@@ -121,7 +113,7 @@ constexpr CallbackRow kRows[] = {
     Row<TweenCallback<int>>("TweenKit.TweenCallback_int"),
     Row<TweenCallback<Vector3>>("TweenKit.TweenCallback_Engine_Vector3"),
     Row<TweenCallback<Color>>("TweenKit.TweenCallback_Engine_Color"),
-    Row<"TweenKit.EaseFunction", float(float, float, float, float)>(),
+    Row<EaseFunction>("TweenKit.EaseFunction"),
     Row<TweenGetter<Vector3>>("TweenKit.Core.TweenGetter_Engine_Vector3"),
     Row<TweenSetter<Vector3>>("TweenKit.Core.TweenSetter_Engine_Vector3"),
     Row<Func<bool(LogType, lua::Value)>>("Stdlib.Func_Engine_LogType_object_bool"),

@@ -47,6 +47,8 @@ void LuaBinder::Declare(lua::State& state) {
     BindDialogs(globals);
     BindPhysics(globals);
     BindParticles(globals);
+    BindAnimation(globals);
+    BindTweens(globals);
     BindAudio(globals);
     BindVideo(globals);
 

@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SortingGroup.h"
@@ -57,6 +58,16 @@ void BindMeshes(const Module& engine) {
         .Property<&Mesh::Triangles, &Mesh::SetTriangles>("Triangles");
     engine.Class<MeshFilter, Component>("MeshFilter").Field<&MeshFilter::Mesh>("Mesh");
     engine.Class<MeshRenderer, Renderer>("MeshRenderer");
+    engine.Class<LineRenderer, Renderer>("LineRenderer")
+        .Method<&LineRenderer::SetPosition>("SetPosition")
+        .Method<&LineRenderer::SetWidths>("SetWidths")
+        .Method<&LineRenderer::SetColors>("SetColors")
+        .Property<&LineRenderer::Positions, &LineRenderer::SetPositions>("Positions")
+        .Getter<&LineRenderer::PositionCount>("PositionCount")
+        .Getter<&LineRenderer::StartWidth>("StartWidth")
+        .Getter<&LineRenderer::EndWidth>("EndWidth")
+        .Getter<&LineRenderer::StartColor>("StartColor")
+        .Getter<&LineRenderer::EndColor>("EndColor");
 }
 
 }  // namespace

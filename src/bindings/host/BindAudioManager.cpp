@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 #include "host/audio/AudioManager.h"
+#include "host/audio/SoundTrigger.h"
 
 namespace gamehost {
 
@@ -36,6 +37,28 @@ void BindAudioManager(Module& globals) {
         .Getter<&AudioManager::Instance>("Instance")
         .Getter<&AudioManager::cueTable>("cueTable")
         .NestedCallback<AudioManager::SourceCallback>("SourceCallback");
+
+    globals.Class<SoundTrigger, Behaviour>("SoundTrigger")
+        .Method<&SoundTrigger::Play>("Play")
+        .Method<&SoundTrigger::PlayDelay>("PlayDelay")
+        .Method<&SoundTrigger::Stop>("Stop")
+        .Method<&SoundTrigger::AddCueTrigger>("AddCueTrigger")
+        .Method<&SoundTrigger::RemoveCueTrigger>("RemoveCueTrigger")
+        .Method<&SoundTrigger::MoveForwardCueTrigger>("MoveForwardCueTrigger")
+        .Method<&SoundTrigger::MoveBackwardCueTrigger>("MoveBackwardCueTrigger")
+        .Field<&SoundTrigger::showSoundTrigger>("showSoundTrigger")
+        .Field<&SoundTrigger::cueTriggers>("cueTriggers");
+    globals.Enum<SoundTrigger::PlayType>("SoundTrigger.PlayType");
+    globals.Class<SoundTrigger::CueTrigger>("SoundTrigger.CueTrigger")
+        .Constructor<>()
+        .Field<&SoundTrigger::CueTrigger::type>("type")
+        .Field<&SoundTrigger::CueTrigger::cueName>("cueName")
+        .Field<&SoundTrigger::CueTrigger::stopFirst>("stopFirst")
+        .Field<&SoundTrigger::CueTrigger::stopCueName>("stopCueName")
+        .Field<&SoundTrigger::CueTrigger::option>("option")
+        .Field<&SoundTrigger::CueTrigger::soundVolume>("soundVolume")
+        .Field<&SoundTrigger::CueTrigger::delayTime>("delayTime")
+        .Field<&SoundTrigger::CueTrigger::lowLatency>("lowLatency");
 }
 
 }  // namespace gamehost

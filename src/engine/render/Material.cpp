@@ -38,7 +38,10 @@ const PropertyBlock::Value* Material::Find(std::string_view name) const {
 }
 
 Vector4 Material::GetVector(std::string_view name) const {
-    return PropertyBlock::As<Vector4>(Find(name));
+    const auto* value = Find(name);
+    // A texture's scale and offset that nobody set leave it as it is.
+    if (!value && name.ends_with("_ST")) return {1, 1, 0, 0};
+    return PropertyBlock::As<Vector4>(value);
 }
 
 Handle<Texture> Material::GetTexture(std::string_view name) const {
@@ -86,8 +89,7 @@ void Material::Describe(Fields& fields) {
 }
 
 Vector4 Material::Tiling(std::string_view textureName) const {
-    const auto* tiling = Find(TilingName(textureName));
-    return tiling ? PropertyBlock::As<Vector4>(tiling) : Vector4(1, 1, 0, 0);
+    return GetVector(TilingName(textureName));
 }
 
 void FieldTraits<Material::ShaderField>::Load(Material::ShaderField& field, const DataNode& node) {

@@ -31,7 +31,7 @@ public:
         m_properties.SetTexture(name, std::move(value));
     }
 
-    // What is not set reads as the shader's default.
+    // What is not set reads as the shader's default, and a vector "…_ST" as (1, 1, 0, 0).
     const PropertyBlock::Value* Find(std::string_view name) const;
     bool HasProperty(std::string_view name) const { return Find(name) != nullptr; }
     float GetFloat(std::string_view name) const { return GetVector(name).x; }

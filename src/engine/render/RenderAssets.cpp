@@ -4,6 +4,7 @@
 #include "engine/assets/AssetKind.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SortingGroup.h"
@@ -63,7 +64,7 @@ void RegisterRenderAssets() {
     AssetKind::AddRecord<Sprite>({".sprite"});
     AssetKind::AddRecord<Material>({".mat"});
     AssetKind::AddRecord<Mesh>({".mesh"});
-    ClassRegistry::Add<Camera, MeshFilter, MeshRenderer, SortingGroup, Sprite, SpriteRenderer>();
+    ClassRegistry::Add<Camera, MeshFilter, MeshRenderer, SortingGroup, Sprite, SpriteRenderer, LineRenderer>();
 }
 
 }  // namespace gamehost

@@ -9,6 +9,13 @@ namespace gamehost {
 template <class... Args>
 using EngineAction = Callback<struct EngineActionKind, void(Args...)>;
 
+/// true, a number, a text, or an object as {"object": "#Name"}.
+template <>
+struct FieldTraits<MethodArgument> {
+    static void Load(MethodArgument& argument, const DataNode& node);
+    static void Copy(MethodArgument& to, const MethodArgument& from, const Remap& remap);
+};
+
 /// A call that a template wires to an event: {"target": "#Door:Gate", "method": "Open", "argument": 2}. Without
 /// an "argument" the method gets the event's own value; an object is passed as {"object": "#Name"}.
 struct WiredCall {

@@ -34,11 +34,31 @@ void Fields::CopyFrom(const Fields& other, const Remap& remap) const {
         m_fields[i].operations->copy(m_fields[i].value, other.m_fields.at(i).value, remap);
 }
 
-bool Fields::SetNumber(std::string_view path, float number) const {
+std::pair<const Fields::Field*, std::string_view> Fields::Locate(std::string_view path) const {
     const auto dot = path.find('.');
-    const Field* field = Find(path.substr(0, dot));
     const std::string_view rest = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    return {Find(path.substr(0, dot)), rest};
+}
+
+bool Fields::SetNumber(std::string_view path, float number) const {
+    const auto [field, rest] = Locate(path);
     return field && field->operations->setNumber(field->value, rest, number);
+}
+
+std::optional<float> Fields::GetNumber(std::string_view path) const {
+    const auto [field, rest] = Locate(path);
+    return field ? field->operations->getNumber(field->value, rest) : std::nullopt;
+}
+
+float* Fields::AddressOf(std::string_view path) const {
+    const auto [field, rest] = Locate(path);
+    return field ? field->operations->address(field->value, rest) : nullptr;
+}
+
+std::optional<Fields::NumberSlot> Fields::FindNumber(std::string_view path) const {
+    const auto [field, rest] = Locate(path);
+    if (!field || !field->operations->getNumber(field->value, rest)) return std::nullopt;
+    return NumberSlot(field->value, field->operations, std::string(rest));
 }
 
 int LoadEnum(const DataNode& node, std::span<const EnumEntry> entries) {
@@ -66,6 +86,10 @@ bool FieldTraits<Quaternion>::SetNumber(Quaternion& value, std::string_view path
     if (!FieldTraits<Vector3>::SetNumber(degrees, path, number)) return false;
     value = FromEulerAngles(degrees);
     return true;
+}
+
+std::optional<float> FieldTraits<Quaternion>::GetNumber(const Quaternion& value, std::string_view path) {
+    return FieldTraits<Vector3>::GetNumber(ToEulerAngles(value), path);
 }
 
 void FieldTraits<LayerMask>::Load(LayerMask& value, const DataNode& node) {

@@ -20,7 +20,8 @@ using Remap = std::unordered_map<const Object*, Object*>;
 int LoadEnum(const DataNode& node, std::span<const EnumEntry> entries);
 
 /// How a type serves as a design-time field. A specialisation has `Load(T&, const DataNode&)`, and where they
-/// apply `Copy(T&, const T&, const Remap&)` (otherwise it is assigned) and `SetNumber(T&, path, float)`.
+/// apply `Copy(T&, const T&, const Remap&)` (otherwise it is assigned), `SetNumber(T&, path, float)` and
+/// `GetNumber(const T&, path) -> std::optional<float>`.
 template <class T>
 struct FieldTraits;
 
@@ -55,6 +56,16 @@ public:
                 if constexpr (requires(T& field) { FieldTraits<T>::SetNumber(field, path, number); })
                     return FieldTraits<T>::SetNumber(*static_cast<T*>(to), path, number);
                 return false;
+            },
+            [](const void* from, std::string_view path) -> std::optional<float> {
+                if constexpr (requires(const T& field) { FieldTraits<T>::GetNumber(field, path); })
+                    return FieldTraits<T>::GetNumber(*static_cast<const T*>(from), path);
+                return std::nullopt;
+            },
+            [](void* to, std::string_view path) -> float* {
+                if constexpr (requires(T& field) { FieldTraits<T>::AddressOf(field, path); })
+                    return FieldTraits<T>::AddressOf(*static_cast<T*>(to), path);
+                return nullptr;
             }};
         m_fields.push_back({name, &value, &operations});
     }
@@ -64,7 +75,9 @@ public:
     void Shorthand(std::string_view name, T& owner) {
         static constexpr Operations operations = {
             [](void* to, const DataNode& node) { (static_cast<T*>(to)->*Read)(node); },
-            [](void*, const void*, const Remap&) {}, [](void*, std::string_view, float) { return false; }};
+            [](void*, const void*, const Remap&) {}, [](void*, std::string_view, float) { return false; },
+            [](const void*, std::string_view) -> std::optional<float> { return std::nullopt; },
+            [](void*, std::string_view) -> float* { return nullptr; }};
         m_fields.push_back({name, &owner, &operations});
     }
 
@@ -75,6 +88,41 @@ public:
     void CopyFrom(const Fields& other, const Remap& remap) const;
     /// Sets the number at a path such as "Speed" or "Color.a"; false when there is none.
     bool SetNumber(std::string_view path, float number) const;
+    /// The number at such a path, if there is one.
+    std::optional<float> GetNumber(std::string_view path) const;
+
+    struct Operations;
+    /// The number at a path, found once and then written and read without a search. It points into the object
+    /// that was described, and must not outlive it.
+    class NumberSlot {
+    public:
+        bool Set(float number) const {
+            if (m_number) return *m_number = number, true;
+            return m_operations->setNumber(m_value, m_rest, number);
+        }
+        std::optional<float> Get() const {
+            if (m_number) return *m_number;
+            return m_operations->getNumber(m_value, m_rest);
+        }
+
+    private:
+        friend Fields;
+        NumberSlot(void* value, const Operations* operations, std::string rest)
+            : m_value(value),
+              m_operations(operations),
+              m_rest(std::move(rest)),
+              m_number(operations->address(value, m_rest)) {}
+
+        void* m_value;
+        const Operations* m_operations;
+        std::string m_rest;
+        /// The number itself, where it is stored as one.
+        float* m_number;
+    };
+    /// Empty when the path names no number.
+    std::optional<NumberSlot> FindNumber(std::string_view path) const;
+    /// Where the number at a path is stored as one; null otherwise.
+    float* AddressOf(std::string_view path) const;
 
     template <class T>
     static void Copy(T& to, const T& from, const Remap& remap) {
@@ -85,12 +133,15 @@ public:
         }
     }
 
-private:
     struct Operations {
         void (*load)(void*, const DataNode&);
         void (*copy)(void*, const void*, const Remap&);
         bool (*setNumber)(void*, std::string_view, float);
+        std::optional<float> (*getNumber)(const void*, std::string_view);
+        float* (*address)(void*, std::string_view);
     };
+
+private:
     struct Field {
         std::string_view name;
         void* value;
@@ -98,6 +149,8 @@ private:
     };
 
     const Field* Find(std::string_view name) const;
+    /// The field that a path begins with, and the rest of the path.
+    std::pair<const Field*, std::string_view> Locate(std::string_view path) const;
 
     std::vector<Field> m_fields;
 };
@@ -122,6 +175,14 @@ struct FieldTraits<T> {
                           number < static_cast<double>(Limits::max()) + 1;
         if (fits) value = static_cast<T>(number);
         return fits;
+    }
+    static std::optional<float> GetNumber(const T& value, std::string_view path) {
+        if (!path.empty()) return std::nullopt;
+        return static_cast<float>(value);
+    }
+    static float* AddressOf(T& value, std::string_view path) {
+        if constexpr (std::same_as<T, float>) return path.empty() ? &value : nullptr;
+        return nullptr;
     }
 };
 
@@ -156,6 +217,18 @@ struct NumberListTraits {
         value = std::bit_cast<T>(numbers);
         return true;
     }
+    static std::optional<float> GetNumber(const T& value, std::string_view path) {
+        static constexpr char kParts[] = {Parts..., '\0'};
+        const auto part = path.size() == 1 ? std::string_view(kParts).find(path[0]) : std::string_view::npos;
+        if (part == std::string_view::npos) return std::nullopt;
+        return std::bit_cast<Numbers>(value)[part];
+    }
+    static float* AddressOf(T& value, std::string_view path) {
+        static constexpr char kParts[] = {Parts..., '\0'};
+        const auto part = path.size() == 1 ? std::string_view(kParts).find(path[0]) : std::string_view::npos;
+        // The value is nothing but its numbers, in the order of its letters.
+        return part == std::string_view::npos ? nullptr : reinterpret_cast<float*>(&value) + part;
+    }
 };
 
 template <>
@@ -178,6 +251,7 @@ template <>
 struct FieldTraits<Quaternion> {
     static void Load(Quaternion& value, const DataNode& node);
     static bool SetNumber(Quaternion& value, std::string_view path, float number);
+    static std::optional<float> GetNumber(const Quaternion& value, std::string_view path);
 };
 
 /// The mask as a number, or a list of layers.
@@ -208,6 +282,10 @@ struct FieldTraits<T> {
     static bool SetNumber(T& value, std::string_view path, float number) {
         return Fields::Of(value).SetNumber(path, number);
     }
+    static std::optional<float> GetNumber(const T& value, std::string_view path) {
+        return Fields::Of(const_cast<T&>(value)).GetNumber(path);
+    }
+    static float* AddressOf(T& value, std::string_view path) { return Fields::Of(value).AddressOf(path); }
 };
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "engine/scene/Methods.h"
 
+#include <algorithm>
+
 #include "engine/core/Guard.h"
 #include "engine/scene/Component.h"
 
@@ -9,7 +11,12 @@ Methods::Method Methods::Find(Object& object, std::string_view name) {
     Methods methods;
     methods.m_wanted = name;
     object.ListMethods(methods);
-    return std::move(methods.m_found);
+    if (methods.m_forms.empty()) return nullptr;
+    if (methods.m_forms.size() == 1) return std::move(methods.m_forms.front().call);
+    return [forms = std::move(methods.m_forms)](const MethodArgument& argument) {
+        const auto form = std::ranges::find_if(forms, [&](const Form& each) { return each.fits(argument); });
+        (form != forms.end() ? *form : forms.front()).call(argument);
+    };
 }
 
 void Methods::SendMessage(std::string_view objectName, std::string_view method, const OptionalText& text) {

@@ -19,10 +19,11 @@ using MethodArgument = std::variant<std::monostate, bool, double, std::string, H
 ///         methods("Open", [this](float seconds) { Open(seconds); });
 ///     }
 ///
-/// A method takes nothing, or one boolean, number, `std::string`, `OptionalText` or handle.
+/// A method takes nothing, or one boolean, number, `std::string`, `OptionalText` or handle. A name listed more
+/// than once has several forms, and a call takes the first whose parameter fits the argument's kind.
 class Methods {
 public:
-    /// Throws when it is given an argument of the wrong kind. Use it at once: it does not keep its object.
+    /// Throws when it is given an argument that fits no form. Use it at once: it does not keep its object.
     using Method = std::function<void(const MethodArgument&)>;
 
     /// Empty when the object has no such method.
@@ -35,12 +36,17 @@ public:
     template <class Callable>
     void operator()(std::string_view name, Callable callable) {
         if (name != m_wanted) return;
-        m_found = [callable](const MethodArgument& argument) {
-            Call(callable, argument, typename Signature<Callable>::Parameters());
-        };
+        using Parameters = typename Signature<Callable>::Parameters;
+        m_forms.push_back({[callable](const MethodArgument& argument) { Call(callable, argument, Parameters()); },
+                           [](const MethodArgument& argument) { return Fits(argument, Parameters()); }});
     }
 
 private:
+    struct Form {
+        Method call;
+        bool (*fits)(const MethodArgument&);
+    };
+
     static void Call(const auto& callable, const MethodArgument&, TypeList<>) { callable(); }
 
     template <class Parameter>
@@ -57,6 +63,24 @@ private:
         }
     }
 
+    /// A form without a parameter takes whatever it is given.
+    static bool Fits(const MethodArgument&, TypeList<>) { return true; }
+
+    template <class Parameter>
+    static bool Fits(const MethodArgument& argument, TypeList<Parameter>) {
+        using T = std::remove_cvref_t<Parameter>;
+        if constexpr (std::derived_from<T, HandleBase>) {
+            return std::holds_alternative<Handle<Object>>(argument);
+        } else if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
+            return std::holds_alternative<double>(argument);
+        } else if constexpr (std::same_as<T, OptionalText>) {
+            return std::holds_alternative<std::monostate>(argument) ||
+                   std::holds_alternative<std::string>(argument);
+        } else {
+            return std::holds_alternative<T>(argument);
+        }
+    }
+
     template <class T>
     static const T& Expect(const MethodArgument& argument) {
         if (const T* value = std::get_if<T>(&argument)) return *value;
@@ -64,7 +88,7 @@ private:
     }
 
     std::string_view m_wanted;
-    Method m_found;
+    std::vector<Form> m_forms;
 };
 
 }  // namespace gamehost

@@ -1,5 +1,6 @@
 #include "host/boot/Classes.h"
 
+#include "engine/animation/AnimationClasses.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -11,8 +12,11 @@
 #include "engine/scene/ClassRegistry.h"
 #include "engine/skeleton/SkeletonClasses.h"
 #include "engine/text/TextAssets.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UIClasses.h"
 #include "engine/video/VideoPlayer.h"
+#include "host/audio/AnimationEventHelper.h"
+#include "host/audio/SoundTrigger.h"
 #include "host/boot/Launcher.h"
 #include "host/boot/LoadRoot.h"
 #include "host/boot/LoadSceneCanvas.h"
@@ -29,7 +33,14 @@
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
 #include "host/core/components/LuaWindow.h"
+#include "host/effects/CurveContainer.h"
+#include "host/effects/ExTweenEntity.h"
 #include "host/effects/PoolManager.h"
+#include "host/effects/fabao/BezierCurveScript.h"
+#include "host/effects/fabao/FabaoSword.h"
+#include "host/effects/fabao/FabaoTest.h"
+#include "host/effects/fx/MeshFxController.h"
+#include "host/effects/fx/UIFxController.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
@@ -43,8 +54,11 @@
 #include "host/sdk/state/PLOV_SystemVolume.h"
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
+#include "host/ui/VisualSequenceCollection.h"
 #include "host/ui/WindowClasses.h"
 #include "host/ui/masks/MaskClasses.h"
+#include "host/ui/animation/AniBridgeControl.h"
+#include "host/ui/animation/AniCollection.h"
 
 namespace gamehost {
 
@@ -56,6 +70,8 @@ void RegisterClasses() {
     RegisterSkeletonClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource, VideoPlayer>();
     ClassRegistry::Add<ParticleSystem, ParticleSystemRenderer>();
+    RegisterAnimationClasses();
+    ClassRegistry::Add<TweenAnimation, TweenPath>();
 
     // The host.
     ClassRegistry::Add<Config, Game, ClientAPI, GlobalObjects, AndroidFullScreenControl>();
@@ -68,6 +84,11 @@ void RegisterClasses() {
     RegisterWindowClasses();
     RegisterMaskClasses();
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
+    ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
+    ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
+    ClassRegistry::Add<VisualSequenceCollection>();
+    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, MeshFxController,
+                       UIFxController>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();

@@ -1,0 +1,207 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/AnimationGraph.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ClassRegistry.h"
+
+namespace gamehost {
+
+void Animator::SetController(Handle<AnimatorController> controller) {
+    m_controller = std::move(controller);
+    Bind();
+}
+
+void Animator::Describe(Fields& fields) {
+    Behaviour::Describe(fields);
+    fields("Controller", m_controller);
+    fields("Speed", speed);
+}
+
+void Animator::OnFieldsChanged() {
+    if (IsCreated()) Bind();
+}
+
+void Animator::Bind() {
+    m_parameters.clear();
+    m_layers.clear();
+    m_tracks.clear();
+    if (!m_controller) return;
+    for (const auto& parameter : m_controller->parameters) m_parameters.push_back(parameter.value);
+    for (const auto& layer : m_controller->layers) {
+        m_layers.emplace_back();
+        auto& states = m_tracks.emplace_back(layer.states.size());
+        for (std::size_t state = 0; state < layer.states.size(); ++state) {
+            if (layer.states[state].clip) BindState(*layer.states[state].clip, states[state]);
+        }
+    }
+}
+
+void Animator::BindState(const AnimationClip& clip, std::vector<BoundTrack>& tracks) const {
+    for (const AnimationClip::Track& track : clip.tracks) {
+        const Handle<SceneObject> object =
+            track.path.empty() ? Handle<SceneObject>(&Owner()) : Owner().FindChild(track.path);
+        const ObjectClass* type = ClassRegistry::Find(track.className);
+        const Handle<Component> component = object && type ? object->GetComponent(*type) : nullptr;
+        auto slot = component ? Fields::Of(*component).FindNumber(track.field) : std::nullopt;
+        if (slot) tracks.push_back({component, std::move(*slot), &track.curve});
+    }
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (!m_controller) return;
+    for (int each = 0; each < static_cast<int>(m_layers.size()); ++each) {
+        if (layer >= 0 && each != layer) continue;
+        const int found = m_controller->FindState(each, state);
+        if (found < 0) continue;
+        const auto& clip = m_controller->layers[each].states[found].clip;
+        const float start = std::isfinite(normalizedTime) && clip ? normalizedTime * clip->length : 0;
+        return Enter(each, found, start);
+    }
+    EngineLog::Warning("Animator {0} has no state {1}", Name(), state);
+}
+
+void Animator::Enter(int layer, int state, float time) {
+    m_layers[layer] = {state, time, true};
+}
+
+AnimatorStateInfo Animator::CurrentStateInfo(int layer) const {
+    if (!m_controller || layer < 0 || layer >= static_cast<int>(m_layers.size())) return {};
+    const LayerState& present = m_layers[layer];
+    const auto& state = m_controller->layers[layer].states[present.state];
+    if (!state.clip) return {state.name};
+    return {state.name, present.time / state.clip->length, state.clip->length, state.clip->loop};
+}
+
+std::string Animator::CurrentStateName(int layer) const {
+    return CurrentStateInfo(layer).name;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    Set(name, AnimatorParameterKind::Int, static_cast<float>(value));
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    return static_cast<int>(Get(name, AnimatorParameterKind::Int));
+}
+
+void Animator::Set(std::string_view name, AnimatorParameterKind kind, float value) {
+    const int index = m_controller ? m_controller->FindParameter(name) : -1;
+    if (index >= 0 && m_controller->parameters[index].kind == kind) m_parameters.at(index) = value;
+}
+
+float Animator::Get(std::string_view name, AnimatorParameterKind kind) const {
+    const int index = m_controller ? m_controller->FindParameter(name) : -1;
+    return index >= 0 && m_controller->parameters[index].kind == kind ? m_parameters.at(index) : 0;
+}
+
+bool Animator::IsDriven() const {
+    const auto graph = m_graph.lock();
+    return graph && graph->IsValid() && graph->IsPlaying();
+}
+
+void Animator::OnFrame() {
+    if (!IsDriven()) Advance(Time::Delta());
+}
+
+void Animator::Advance(float seconds) {
+    for (int layer = 0; m_controller && layer < static_cast<int>(m_layers.size()); ++layer)
+        AdvanceLayer(layer, seconds);
+    WritePose();
+}
+
+void Animator::AdvanceLayer(int layer, float seconds) {
+    LayerState& present = m_layers[layer];
+    const auto& state = m_controller->layers[layer].states[present.state];
+    // Memory lasts until the frame ends, whatever the events destroy.
+    const AnimationClip* clip = state.clip.Get();
+    const float from = present.time;
+    const bool inclusive = present.entered;
+    present.time += seconds * speed * state.speed;
+    present.entered = false;
+    if (clip && present.time > from) CallEvents(*clip, from, present.time, inclusive);
+    // The events may have replaced the controller.
+    if (m_controller && layer < static_cast<int>(m_layers.size())) TakeTransition(layer);
+}
+
+void Animator::CallEvents(const AnimationClip& clip, float from, float to, bool inclusive) {
+    if (clip.events.empty()) return;
+    const float length = clip.length;
+    // Each round of a looping clip passes its events again; a clip that ends passes them once.
+    const float end = clip.loop ? to : std::min(to, length);
+    // However fast it goes, one step passes a bounded number of rounds.
+    constexpr int kMostRounds = 100;
+    int rounds = 0;
+    for (float round = std::floor(from / length) * length; round <= end && rounds++ < kMostRounds;
+         round += length) {
+        for (const AnimationClip::Event& event : clip.events) {
+            const float at = round + event.time;
+            const bool passed = (at > from || (inclusive && at == from)) && at <= end;
+            if (!passed) continue;
+            for (const auto& component : Owner().GetComponents<Component>()) {
+                if (const auto method = component ? Methods::Find(*component, event.method) : nullptr)
+                    Guard([&] { method(event.argument); });
+            }
+        }
+        if (!clip.loop) break;
+    }
+}
+
+bool Animator::Holds(const AnimatorController::Condition& condition) const {
+    const float value = m_parameters.at(m_controller->FindParameter(condition.parameter));
+    switch (condition.mode) {
+        case AnimatorConditionMode::If: return value != 0;
+        case AnimatorConditionMode::IfNot: return value == 0;
+        case AnimatorConditionMode::Greater: return value > condition.threshold;
+        case AnimatorConditionMode::Less: return value < condition.threshold;
+        case AnimatorConditionMode::Equals: return value == condition.threshold;
+        case AnimatorConditionMode::NotEqual: return value != condition.threshold;
+    }
+    return false;
+}
+
+bool Animator::TakeTransition(int layer) {
+    const LayerState& present = m_layers[layer];
+    const auto& states = m_controller->layers[layer].states;
+    for (const auto& transition : m_controller->layers[layer].transitions) {
+        const bool leaves = transition.fromState == present.state ||
+                            (transition.fromState < 0 && transition.toState != present.state);
+        if (!leaves || !std::ranges::all_of(transition.conditions, [&](const auto& c) { return Holds(c); }))
+            continue;
+        const auto& clip = states[present.state].clip;
+        if (transition.conditions.empty() && clip && present.time < clip->length) continue;
+        // A trigger is used up by the transition that it let through.
+        for (const auto& condition : transition.conditions) {
+            const int parameter = m_controller->FindParameter(condition.parameter);
+            if (m_controller->parameters[parameter].kind == AnimatorParameterKind::Trigger)
+                m_parameters[parameter] = 0;
+        }
+        Enter(layer, transition.toState, 0);
+        return true;
+    }
+    return false;
+}
+
+void Animator::WritePose() {
+    for (int layer = 0; m_controller && layer < static_cast<int>(m_layers.size()); ++layer) {
+        const LayerState& present = m_layers[layer];
+        const auto& clip = m_controller->layers[layer].states[present.state].clip;
+        if (!clip) continue;
+        const float time = clip->LocalTime(present.time);
+        const auto& tracks = m_tracks[layer][present.state];
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const BoundTrack& track = tracks[i];
+            if (!track.component) continue;
+            track.slot.Set(track.curve->Evaluate(time));
+            // The owner hears once of the tracks that follow one another on it.
+            const bool last = i + 1 == tracks.size() || tracks[i + 1].component != track.component;
+            if (last) track.component->OnFieldsChanged();
+        }
+    }
+}
+
+}  // namespace gamehost

@@ -1,0 +1,42 @@
+#include "engine/tween/PathMoves.h"
+
+#include <map>
+
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
+
+namespace gamehost {
+namespace {
+
+/// By the object's instance id.
+std::map<int, std::weak_ptr<Tween>> moves;
+
+}  // namespace
+
+void PathMoves::Move(SceneObject& object, std::span<const Vector3> points, float seconds, PathLoop loop) {
+    Stop(&object);
+    const Handle<Transform> transform = &object.GetTransform();
+    std::vector<Vector3> way = {transform->Position()};
+    way.insert(way.end(), points.begin(), points.end());
+    auto tween = Tweens::To<float>([] { return 0.0f; },
+                                   [transform, way](const float& share) {
+                                       if (transform) transform->SetPosition(PointAlong(way, share));
+                                   },
+                                   1.0f, seconds);
+    tween->SetTarget(transform);
+    tween->ease = Ease::Linear;
+    tween->loops = loop == PathLoop::None ? 1 : -1;
+    tween->loopType = loop == PathLoop::BackAndForth ? LoopType::Yoyo : LoopType::Restart;
+    std::erase_if(moves, [](const auto& move) { return move.second.expired(); });
+    moves[object.InstanceId()] = tween;
+}
+
+void PathMoves::Stop(const SceneObject* object) {
+    if (!object) return;
+    const auto move = moves.find(object->InstanceId());
+    if (move == moves.end()) return;
+    if (const auto tween = move->second.lock()) tween->Kill();
+    moves.erase(move);
+}
+
+}  // namespace gamehost

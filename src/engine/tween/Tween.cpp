@@ -1,0 +1,172 @@
+#include "engine/tween/Tween.h"
+
+#include <cmath>
+
+#include "engine/tween/Tweens.h"
+
+namespace gamehost {
+
+Tween::Tween() {
+    Tweens::Start();
+}
+
+void Tween::SetTarget(Handle<Object> target) {
+    m_hasTarget = static_cast<bool>(target);
+    m_target = std::move(target);
+}
+
+void Tween::Play() {
+    if (m_killed || m_playing || (!m_backwards && m_completed)) return;
+    m_playing = true;
+    if (!m_parent) Tweens::Hold(shared_from_this());
+    onPlay();
+}
+
+void Tween::Pause() {
+    if (!std::exchange(m_playing, false) || m_killed) return;
+    onPause();
+}
+
+void Tween::PlayBackwards() {
+    m_backwards = true;
+    Play();
+}
+
+void Tween::PlayForward() {
+    m_backwards = false;
+    Play();
+}
+
+void Tween::Restart(bool includeDelay, float changeDelayTo) {
+    if (m_killed) return;
+    if (changeDelayTo >= 0) delay = changeDelayTo;
+    m_delayElapsed = includeDelay ? 0 : delay;
+    m_backwards = false;
+    if (!MoveTo(0, false)) return;
+    m_completed = false;
+    Play();
+}
+
+void Tween::Rewind(bool includeDelay) {
+    if (m_killed) return;
+    m_playing = false;
+    m_delayElapsed = includeDelay ? 0 : delay;
+    MoveTo(0, false);
+}
+
+void Tween::Complete(bool withCallbacks) {
+    if (m_killed || loops < 0) return;
+    m_backwards = false;
+    if (!MoveTo(Duration(true), withCallbacks)) return;
+    m_playing = false;
+    if (autoKill && !m_parent) Kill();
+}
+
+void Tween::Kill(bool complete) {
+    if (m_killed) return;
+    if (complete) Complete(true);
+    if (std::exchange(m_killed, true)) return;
+    m_playing = false;
+    onKill();
+}
+
+void Tween::Goto(float position, bool andPlay) {
+    if (m_killed) return;
+    m_delayElapsed = delay;
+    if (!MoveTo(position, false)) return;
+    andPlay ? Play() : Pause();
+}
+
+bool Tween::IsComplete() const {
+    return m_completed && !m_killed;
+}
+
+float Tween::Duration(bool includeLoops) const {
+    const float loop = LoopDuration();
+    if (!includeLoops) return loop;
+    return loops < 0 ? INFINITY : loop * static_cast<float>(std::max(loops, 1));
+}
+
+float Tween::Elapsed(bool includeLoops) const {
+    const float loop = LoopDuration();
+    if (includeLoops || loop <= 0) return m_position;
+    return m_position >= Duration(true) ? loop : std::fmod(m_position, loop);
+}
+
+int Tween::CompletedLoops() const {
+    const float loop = LoopDuration();
+    if (loop <= 0) return m_completed ? std::max(loops, 1) : 0;
+    return static_cast<int>(std::floor(m_position / loop));
+}
+
+float Tween::Progress(float time) const {
+    const float duration = LoopDuration();
+    if (customEase) return customEase(time, duration, overshoot, period);
+    return Evaluate(ease, time, duration, overshoot, period);
+}
+
+void Tween::Advance(float gameSeconds, float realSeconds) {
+    if (!IsPlaying() || m_parent) return;
+    if (TargetLost()) {
+        // Quietly: whatever it would tell of concerns an object that is gone.
+        m_killed = true;
+        m_playing = false;
+        return;
+    }
+    float seconds = (unscaled ? realSeconds : gameSeconds) * timeScale;
+    if (!std::isfinite(seconds)) seconds = 0;
+    if (!m_backwards && m_delayElapsed < delay) {
+        m_delayElapsed += seconds;
+        if (m_delayElapsed < delay) return;
+        seconds = m_delayElapsed - delay;
+    }
+    // The service holds a tween while it advances it.
+    if (!MoveTo(m_backwards ? m_position - seconds : m_position + seconds, true, true)) return;
+    if (m_backwards && m_position <= 0) {
+        m_playing = false;
+    } else if (!m_backwards && m_completed) {
+        m_playing = false;
+        if (autoKill) Kill();
+    }
+}
+
+bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
+    const float loop = LoopDuration();
+    const float total = Duration(true);
+    const int lastLoop = std::max(loops, 1) - 1;
+    if (std::isnan(position)) position = m_position;
+    position = std::clamp(position, 0.0f, total);
+    const float previous = std::exchange(m_position, position);
+    const bool ends = loops >= 0 && position >= total;
+
+    int index = lastLoop;
+    float time = loop;
+    if (!ends) {
+        // An endless tween may stand past every loop that a number can count.
+        index = loop > 0 ? static_cast<int>(std::min(std::floor(position / loop), 1e9f)) : 0;
+        time = loop > 0 ? position - static_cast<float>(index) * loop : 0;
+    }
+    if (loopType == LoopType::Yoyo && index % 2 == 1) time = loop - time;
+
+    const auto self = holds ? nullptr : shared_from_this();
+    m_withCallbacks = withCallbacks;
+    Render(index, time, position >= previous);
+    const bool completes = ends && !m_completed;
+    m_completed = ends;
+    if (m_killed) return false;
+    if (!withCallbacks) return true;
+
+    onUpdate();
+    if (loop > 0 && position > previous) {
+        const auto passed = [&](float at) {
+            return at >= total ? lastLoop + 1 : static_cast<int>(std::min(std::floor(at / loop), 1e9f));
+        };
+        for (int step = passed(previous); step < passed(position) && !m_killed; ++step) onStepComplete();
+    } else if (completes) {
+        onStepComplete();
+    }
+    if (completes && !m_killed) onComplete();
+    return !m_killed;
+}
+
+}  // namespace gamehost

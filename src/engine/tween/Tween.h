@@ -1,0 +1,136 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "base/Callback.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Ease.h"
+
+namespace gamehost {
+
+template <class... Args>
+using TweenCallback = Callback<struct TweenCallbackKind, void(Args...)>;
+
+/// How a tween of several loops goes round: from the start each time, there and back, or on from the last end.
+enum class LoopType { Restart, Yoyo, Incremental };
+
+class Sequence;
+
+/// Something that moves over time: a tween of values, or a sequence of them. It is made playing, and the tween
+/// service holds it only while it plays, so a paused tween lives as long as its owner keeps it. It takes its
+/// start values when it is built, writes only when it advances or is moved, and is killed without a word once its
+/// target is destroyed. Main thread only.
+///
+/// Time runs through the delay and then through the loops: a position is the time since the end of the delay, up
+/// to `loops` × the length of one loop.
+class Tween : public std::enable_shared_from_this<Tween> {
+public:
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
+    virtual ~Tween() = default;
+
+    // Settings, which may change at any time.
+    Ease ease = Ease::OutQuad;
+    float overshoot = 1.70158f;
+    float period = 0;
+    /// Seconds before the first loop.
+    float delay = 0;
+    /// -1 for endless.
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    float timeScale = 1;
+    /// Runs on real time, whatever the game's time scale.
+    bool unscaled = false;
+    /// Killed once it completes; otherwise it stays, complete, for as long as its owner holds it.
+    bool autoKill = true;
+
+    /// What kills it when destroyed, and what `Tweens::Kill(target)` finds.
+    const Handle<Object>& Target() const { return m_target; }
+    void SetTarget(Handle<Object> target);
+
+    void Play();
+    void Pause();
+    void TogglePause() { IsPlaying() ? Pause() : Play(); }
+    void PlayBackwards();
+    void PlayForward();
+    /// From the start; -1 for `changeDelayTo` keeps the delay.
+    void Restart(bool includeDelay = true, float changeDelayTo = -1);
+    /// Back to the start, paused.
+    void Rewind(bool includeDelay = true);
+    /// To the end at once, and killed if it kills itself then. An endless tween cannot complete.
+    void Complete(bool withCallbacks = false);
+    void Kill(bool complete = false);
+    /// To a position, paused unless `andPlay`.
+    void Goto(float position, bool andPlay = false);
+
+    /// Until it is killed.
+    bool IsActive() const { return !m_killed; }
+    bool IsPlaying() const { return m_playing && !m_killed; }
+    bool IsComplete() const;
+    bool IsBackwards() const { return m_backwards; }
+    /// Inside a sequence, which drives it.
+    bool IsNested() const { return m_parent != nullptr; }
+    /// Of one loop, or of all of them (infinite for an endless tween), without the delay.
+    float Duration(bool includeLoops = true) const;
+    float Elapsed(bool includeLoops = true) const;
+    int CompletedLoops() const;
+    float DelayLeft() const { return std::max(0.0f, delay - m_delayElapsed); }
+
+    /// For the service: moves on by the frame's time.
+    void Advance(float gameSeconds, float realSeconds);
+
+protected:
+    Tween();
+
+    /// The length of one loop.
+    float LoopDuration() const { return m_loopDuration; }
+    void SetLoopDuration(float seconds) { m_loopDuration = seconds; }
+    /// Writes the state at a time within loop number `loop`, from 0 to `LoopDuration()`, already turned for yoyo.
+    virtual void Render(int loop, float time, bool forward) = 0;
+    /// The eased progress at a time of one loop.
+    float Progress(float time) const;
+    /// Whether the step that renders tells of what it passes.
+    bool InCallbacks() const { return m_withCallbacks; }
+
+private:
+    friend Sequence;
+    friend class Tweens;
+
+    /// Moves to a position and tells of what it passed. False when the tween was killed on the way. Unless the
+    /// caller `holds` it, the tween keeps itself alive meanwhile, since a callback may let it go.
+    bool MoveTo(float position, bool withCallbacks, bool holds = false);
+    bool TargetLost() const { return m_hasTarget && !m_target; }
+
+    Handle<Object> m_target;
+    bool m_hasTarget = false;
+    const Sequence* m_parent = nullptr;
+    float m_loopDuration = 0;
+    float m_position = 0;
+    float m_delayElapsed = 0;
+    bool m_playing = false;
+    bool m_backwards = false;
+    bool m_killed = false;
+    bool m_completed = false;
+    bool m_withCallbacks = false;
+    /// In the service's list of playing tweens.
+    bool m_held = false;
+
+public:
+    // Settings that only some moments read, after those that each step reads, so that a step touches little
+    // memory.
+    /// Takes the place of `ease` when it is set.
+    EaseFunction customEase;
+    /// Empty for none.
+    std::string id;
+    TweenCallback<> onPlay;
+    TweenCallback<> onPause;
+    TweenCallback<> onUpdate;
+    /// At the end of each loop.
+    TweenCallback<> onStepComplete;
+    TweenCallback<> onComplete;
+    TweenCallback<> onKill;
+};
+
+}  // namespace gamehost

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "host/effects/fabao/FabaoBase.h"
+
+namespace gamehost {
+
+/// The treasures of one owner, which take its commands and its target together. Destroyed ones are passed over.
+class FabaoHolder : public Behaviour {
+public:
+    std::vector<Handle<FabaoBase>> fabaos;
+
+    const Handle<Transform>& Target() const { return _target; }
+    /// Also the target of every treasure in the list now; those added later do not get it.
+    void SetTarget(Handle<Transform> target);
+    /// The first treasure as it was found, which a removal does not forget; empty without any.
+    Handle<FabaoBase> FirstFabao();
+    /// `IDLE` without treasures.
+    FabaoBase::State FabaoState();
+
+    void AddFabao(const Handle<FabaoBase>& fabao) { fabaos.push_back(fabao); }
+    /// The first occurrence.
+    void RemoteFabao(const Handle<FabaoBase>& fabao);
+    void Idle() { Each(&FabaoBase::Idle); }
+    void Eject() { Each(&FabaoBase::Eject); }
+    void Aim() { Each(&FabaoBase::Aim); }
+    void Attack() { Each(&FabaoBase::Attack); }
+    void Back() { Each(&FabaoBase::Back); }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Each(void (FabaoBase::*command)());
+
+    Handle<FabaoBase> _firstFabao;
+    Handle<Transform> _target;
+};
+
+/// Bobs its object gently for ever, on top of its other moves.
+class FloatFabao : public Behaviour {
+public:
+    Vector3 moveDelta{0, 0, 0.2f};
+    float duration = 1.5f;
+
+    /// Starts a further bob, without ending the one before.
+    void SetMoveDelta(Vector3 delta, float seconds);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnStart() override { SetMoveDelta(moveDelta, duration); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Tween> _tween;
+};
+
+}  // namespace gamehost

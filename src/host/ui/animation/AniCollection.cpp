@@ -1,0 +1,110 @@
+#include "host/ui/animation/AniCollection.h"
+
+#include "base/Error.h"
+#include "engine/scene/Methods.h"
+
+namespace gamehost {
+namespace {
+
+bool Runs(const Handle<Animator>& animator) {
+    return animator && animator->IsActiveAndEnabled();
+}
+
+template <class Group>
+const Group& At(const std::vector<Group>& groups, int index) {
+    if (index < 0 || index >= std::ssize(groups)) throw Error("there is no group {0}", index);
+    return groups[index];
+}
+
+}  // namespace
+
+void AniCollection::Describe(Fields& fields) {
+    Behaviour::Describe(fields);
+    fields("enabledClip", enabledClip);
+    fields("enabledTrigger", enabledTrigger);
+    fields("showClips", showClips);
+    fields("hideClips", hideClips);
+    fields("clipsGroups", clipsGroups);
+    fields("showParameters", showParameters);
+    fields("hideParameters", hideParameters);
+    fields("parametersGroups", parametersGroups);
+}
+
+void AniCollection::ListMethods(Methods& methods) {
+    Behaviour::ListMethods(methods);
+    methods("PlayClipsGroup", [this](const std::string& name) { PlayClipsGroup(name); });
+    methods("PlayClipsGroup", [this](int index) { PlayClipsGroup(index); });
+    methods("PlayParametersGroup", [this](const std::string& name) { PlayParametersGroup(name); });
+    methods("PlayParametersGroup", [this](int index) { PlayParametersGroup(index); });
+    methods("StopAllAniRoutines", [this] { StopAllAniRoutines(); });
+}
+
+void AniCollection::OnEnable() {
+    StopAllAniRoutines();
+    StartLists(showClips, showParameters);
+}
+
+void AniCollection::OnDisable() {
+    StopAllAniRoutines();
+    // No routine starts on an object that is going out.
+    if (Owner().IsActiveInHierarchy()) StartLists(hideClips, hideParameters);
+}
+
+void AniCollection::StartLists(const std::vector<AniClip>& clips, const std::vector<AniParameter>& parameters) {
+    if (enabledClip) {
+        for (const AniClip& clip : std::vector(clips))
+            if (Runs(clip.animator)) Start(clip);
+    }
+    if (enabledTrigger) {
+        for (const AniParameter& parameter : std::vector(parameters))
+            if (Runs(parameter.animator)) Start(parameter);
+    }
+}
+
+void AniCollection::PlayClipsGroup(std::string_view groupName) {
+    for (const AniClipsGroup& group : std::vector(clipsGroups)) {
+        if (group.groupName != groupName) continue;
+        for (const AniClip& clip : group.clips) Start(clip);
+    }
+}
+
+void AniCollection::PlayClipsGroup(int index) {
+    for (const AniClip& clip : std::vector(At(clipsGroups, index).clips)) Start(clip);
+}
+
+void AniCollection::PlayParametersGroup(std::string_view groupName) {
+    for (const AniParametersGroups& group : std::vector(parametersGroups)) {
+        if (group.groupName != groupName) continue;
+        for (const AniParameter& parameter : group.parameters) Start(parameter);
+    }
+}
+
+void AniCollection::PlayParametersGroup(int index) {
+    for (const AniParameter& parameter : std::vector(At(parametersGroups, index).parameters)) Start(parameter);
+}
+
+void AniCollection::StopAllAniRoutines() {
+    for (const RoutineHandle& routine : std::exchange(m_routines, {})) routine.Stop();
+}
+
+void AniCollection::Start(const AniClip& clip) {
+    m_routines.push_back(StartRoutine(PlayAnimationDelayed(clip)));
+}
+
+void AniCollection::Start(const AniParameter& parameter) {
+    m_routines.push_back(StartRoutine(SetupParameterDelayed(parameter)));
+}
+
+Routine AniCollection::PlayAnimationDelayed(AniClip aniClip) {
+    co_await Seconds{aniClip.delay};
+    if (aniClip.animator) aniClip.animator->Play(aniClip.clipName);
+}
+
+Routine AniCollection::SetupParameterDelayed(AniParameter aniParameter) {
+    co_await Seconds{aniParameter.delay};
+    if (!aniParameter.animator) co_return;
+    SetParameter(*aniParameter.animator, aniParameter.parameterName, aniParameter.type, aniParameter.floatValue,
+                 aniParameter.intValue, aniParameter.boolValue);
+}
+
+}  // namespace gamehost

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "base/Error.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/VisualSequence.h"
+#include "support/Frames.h"
+
+namespace gamehost::test {
+namespace {
+
+/// A number that tweens move, and what they told of it.
+struct Probe {
+    float value = 0;
+    std::string told;
+
+    std::shared_ptr<Tweener<float>> To(float end, float seconds) {
+        auto tween =
+            Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, seconds);
+        tween->ease = Ease::Linear;
+        Listen(*tween, "");
+        return tween;
+    }
+    void Listen(Tween& tween, const std::string& name) {
+        tween.onStepComplete = [this, name] { told += name + "step "; };
+        tween.onComplete = [this, name] { told += name + "complete "; };
+    }
+};
+
+TEST(Tween, MovesFromWhereItWasBuiltToItsEnd) {
+    Probe probe{2};
+    const auto tween = probe.To(12, 1);
+    probe.value = 100;
+    EXPECT_EQ(probe.value, 100) << "it writes only when it moves";
+    StepFrames(25);
+    EXPECT_FLOAT_EQ(probe.value, 7);
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(probe.value, 12);
+    EXPECT_EQ(probe.told, "step complete ");
+    EXPECT_FALSE(tween->IsActive()) << "it killed itself";
+}
+
+TEST(Tween, GoesRoundItsLoops) {
+    struct Case {
+        LoopType type;
+        int loops;
+        float at15, at35;
+        std::string told;
+    };
+    for (const Case& c : std::vector<Case>{{LoopType::Restart, 3, 5, 10, "step step step complete "},
+                                           {LoopType::Yoyo, 3, 5, 10, "step step step complete "},
+                                           {LoopType::Incremental, 3, 15, 30, "step step step complete "},
+                                           {LoopType::Yoyo, -1, 5, 5, "step step step "}}) {
+        Probe probe;
+        const auto tween = probe.To(10, 1);
+        tween->loops = c.loops;
+        tween->loopType = c.type;
+        StepFrames(75);
+        EXPECT_NEAR(probe.value, c.at15, 1e-3) << EnumName(c.type);
+        StepFrames(100);
+        EXPECT_NEAR(probe.value, c.at35, 1e-3) << EnumName(c.type);
+        EXPECT_EQ(probe.told, c.told) << EnumName(c.type);
+        EXPECT_EQ(tween->IsPlaying(), c.loops < 0);
+        tween->Kill();
+    }
+}
+
+TEST(Tween, IsPlayedPausedRestartedAndRewound) {
+    Probe probe;
+    const auto tween = probe.To(10, 1);
+    tween->delay = 0.5f;
+    tween->autoKill = false;
+    StepFrames(35);
+    EXPECT_FLOAT_EQ(probe.value, 2);
+    tween->Pause();
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(probe.value, 2);
+    tween->PlayBackwards();
+    StepFrames(5);
+    EXPECT_FLOAT_EQ(probe.value, 1);
+    tween->Restart(true, -1);
+    StepFrames(30);
+    EXPECT_NEAR(probe.value, 1, 1e-4) << "-1 keeps the delay";
+    tween->Restart(true, 0);
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(probe.value, 2);
+    tween->Complete(true);
+    EXPECT_TRUE(tween->IsComplete() && tween->IsActive());
+    EXPECT_EQ(probe.told, "step complete ");
+    tween->Rewind();
+    EXPECT_FLOAT_EQ(probe.value, 0);
+    tween->Kill();
+    tween->Play();
+    StepFrames(5);
+    EXPECT_FLOAT_EQ(probe.value, 0);
+}
+
+TEST(Sequence, PlaysItsTweensAndCallbacksInTime) {
+    Probe probe;
+    const auto sequence = Tweens::NewSequence();
+    const auto up = probe.To(10, 1);
+    sequence->Append(up);
+    sequence->AppendInterval(0.5f);
+    sequence->AppendCallback([&] { probe.told += "called "; });
+    const auto down = probe.To(0, 1);
+    down->ChangeStartValue(20);
+    sequence->Append(down);
+    probe.Listen(*sequence, "all ");
+    EXPECT_FLOAT_EQ(sequence->Duration(), 2.5f);
+
+    StepFrames(25);
+    EXPECT_FLOAT_EQ(probe.value, 5) << "the later tween of the same number waits its turn";
+    StepFrames(75);
+    EXPECT_NEAR(probe.value, 10, 1e-4);
+    EXPECT_EQ(probe.told, "step complete called ");
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(probe.value, 0);
+    EXPECT_EQ(probe.told, "step complete called step complete all step all complete ");
+
+    EXPECT_THROW(Tweens::NewSequence()->Append(up), Error) << "a tween is in one sequence only";
+}
+
+TEST(Tweens, HoldOnlyPlayingTweensAndLetThoseOfDestroyedTargetsGo) {
+    Probe probe;
+    std::weak_ptr<Tween> paused = probe.To(1, 1);
+    paused.lock()->Pause();
+    StepFrames(1);
+    EXPECT_TRUE(paused.expired());
+
+    const auto object = SceneObject::New("moved");
+    const auto move = Tweens::LocalMove(object->GetTransform(), {4, 0, 0}, 1);
+    move->onKill = [&] { probe.told += "killed "; };
+    const auto rest = Tweens::Scale(object->GetTransform(), {2, 2, 2}, 1);
+    rest->Pause();
+    StepFrames(1);
+    EXPECT_TRUE(Tweens::IsTweening(&object->GetTransform()));
+    EXPECT_EQ(Tweens::Kill(&object->GetTransform()), 2) << "also the one that rests";
+    EXPECT_EQ(probe.told, "killed ");
+
+    const auto again = Tweens::LocalMove(object->GetTransform(), {4, 0, 0}, 1);
+    again->onKill = [&] { probe.told += "again "; };
+    object->DestroyNow();
+    StepFrames(1);
+    EXPECT_FALSE(again->IsActive());
+    EXPECT_EQ(probe.told, "killed ") << "a tween dies quietly with its target";
+    EXPECT_EQ(Tweens::PlayingCount(), 0);
+}
+
+TEST(Ease, RunsFromNothingToAll) {
+    for (const EnumEntry& entry : EnumEntries<Ease>()) {
+        const auto ease = static_cast<Ease>(entry.value);
+        EXPECT_NEAR(Evaluate(ease, 0, 2), 0, 1e-5) << entry.name;
+        EXPECT_NEAR(Evaluate(ease, 2, 2), 1, 1e-5) << entry.name;
+    }
+    EXPECT_NEAR(Evaluate(Ease::InOutSine, 1, 2), 0.5f, 1e-5);
+    EXPECT_NEAR(Evaluate(Ease::InOutQuad, 0.5f, 2), 0.125f, 1e-5);
+    EXPECT_NE(Evaluate(Ease::InOutFlash, 0.5f, 2, 2), Evaluate(Ease::InOutQuad, 0.5f, 2));
+}
+
+}  // namespace
+}  // namespace gamehost::test
+
+namespace gamehost::test {
+namespace {
+
+TEST(VisualSequence, GeneratesOneTweenAndRestartsFromItsStartOrFromHere) {
+    VisualSequence sequence;
+    EXPECT_EQ(sequence.name, "Tween01");
+    EXPECT_EQ(sequence.guid().size(), 36u);
+    ASSERT_EQ(sequence.layers.size(), 1u);
+    EXPECT_EQ(sequence.layers.front().name, "Layer 1");
+
+    LogCapture log;
+    EXPECT_EQ(sequence.GenerateTween(), nullptr);
+    const auto object = SceneObject::New("slid");
+    Transform& transform = object->GetTransform();
+    sequence.items->push_back({.target = &transform, .field = "LocalPosition.x", .to = 10, .ease = Ease::Linear});
+    ASSERT_NE(sequence.GenerateTween(), nullptr);
+    EXPECT_EQ(sequence.GenerateTween(), nullptr) << "a live tween stays";
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("generated no tween"),
+                                                testing::HasSubstr("has its tween already")));
+    EXPECT_FALSE(sequence.IsTweenPlaying()) << "it does not play by itself";
+
+    sequence.RestartTween();
+    StepFrames(25);
+    EXPECT_NEAR(transform.LocalPosition().x, 5, 1e-3);
+    sequence.RestartTween();
+    StepFrames(1);
+    EXPECT_NEAR(transform.LocalPosition().x, 0.2f, 1e-3) << "the start that it took when it was built";
+    StepFrames(24);
+    sequence.RestartTweenFromHere();
+    StepFrames(25);
+    EXPECT_NEAR(transform.LocalPosition().x, 7.5f, 1e-3) << "on from where it stood";
+
+    sequence.autokill = true;
+    sequence.KillTween();
+    EXPECT_EQ(sequence.GenerateTween(StartupBehaviour::Complete), nullptr);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().x, 10);
+}
+
+}  // namespace
+}  // namespace gamehost::test
