@@ -56,9 +56,9 @@
 #include "host/ui/SceneObjectFactory.h"
 #include "host/ui/VisualSequenceCollection.h"
 #include "host/ui/WindowClasses.h"
-#include "host/ui/masks/MaskClasses.h"
 #include "host/ui/animation/AniBridgeControl.h"
 #include "host/ui/animation/AniCollection.h"
+#include "host/ui/masks/MaskClasses.h"
 
 namespace gamehost {
 
