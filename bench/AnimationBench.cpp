@@ -17,6 +17,11 @@ Vector3 EndOf(int i) {
     return {static_cast<float>(i), 100, 0};
 }
 
+/// Each tween has a length of its own, as the tweens of a game do.
+float DurationOf(int i) {
+    return kForever + static_cast<float>(i);
+}
+
 /// Eases and writes the positions that the tweens would, in one loop.
 struct BareMover : Behaviour {
     std::vector<Handle<Transform>> transforms;
@@ -25,7 +30,7 @@ struct BareMover : Behaviour {
     void OnFrame() override {
         elapsed += Time::Delta();
         for (int i = 0; i < kTweens; ++i) {
-            const float t = Evaluate(Ease::OutQuad, elapsed, kForever);
+            const float t = Evaluate(Ease::OutQuad, elapsed, DurationOf(i));
             transforms[i]->SetLocalPosition(glm::mix(Vector3(), EndOf(i), t));
         }
     }
@@ -34,7 +39,7 @@ struct BareMover : Behaviour {
 void RunningTweens(benchmark::State& state) {
     Scenes::DestroyAll();
     for (int i = 0; i < kTweens; ++i)
-        Tweens::LocalMove(SceneObject::New("moved")->GetTransform(), EndOf(i), kForever);
+        Tweens::LocalMove(SceneObject::New("moved")->GetTransform(), EndOf(i), DurationOf(i));
     test::StepFrames(2);
     for (auto _ : state) test::StepFrames(10);
 }
