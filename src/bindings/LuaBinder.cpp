@@ -68,6 +68,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindSmallWidgets(globals);
     BindEffects(globals);
     BindMasks(globals);
+    BindMeshEffects(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

@@ -45,6 +45,7 @@
 #include "host/ui/SceneObjectFactory.h"
 #include "host/ui/WindowClasses.h"
 #include "host/ui/masks/MaskClasses.h"
+#include "host/ui/meshes/MeshEffectClasses.h"
 
 namespace gamehost {
 
@@ -67,6 +68,7 @@ void RegisterClasses() {
                        ReviewManager, PLOV_SystemVolume, CirrixLauncher, CloudGameSdk>();
     RegisterWindowClasses();
     RegisterMaskClasses();
+    RegisterMeshEffectClasses();
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
 
     // The boot's own scenes.
