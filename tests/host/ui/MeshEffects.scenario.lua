@@ -98,6 +98,21 @@ test("outlines share one material until a value differs, and each keeps its own 
     test.Equal(another:GetVector("_MainTexRatio"), V4(4, 1, 1, 1))
 end)
 
+test("an outline draws with its own material, or with one of its shader when that is not the default", function()
+    local canvas = stage.New()
+    local first, second = Box(canvas, "white", 100, 100, 100, 100), Box(canvas, "white", 300, 100, 100, 100)
+    local chosen = Engine.Material.New(Engine.Shader.Find("UI/PLOV_Outline"))
+    Add(first, UIOutline_PLOV, {Mat = chosen})
+    local default = UIOutline_PLOV.Shader
+    UIOutline_PLOV.Shader = Engine.Shader.Find("UI/Default")
+    Add(second, UIOutline_PLOV)
+    test.Frames(1)
+    UIOutline_PLOV.Shader = default
+    local plain = Box(canvas, "white", 500, 100, 100, 100)
+    test.Equal({first.Material == chosen, second.Material.Shader == plain.Material.Shader,
+                second.Material == plain.Material}, {true, true, false})
+end)
+
 test("a disabled outline grows nothing, and enabled again it has its width back", function()
     local image = Box(stage.New(), "white", 100, 100, 100, 100)
     local outline = Add(image, UIOutline_PLOV)

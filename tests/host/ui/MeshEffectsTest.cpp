@@ -78,6 +78,19 @@ TEST(UIMirror, WithoutASpriteSlicedSqueezesAsSimpleAndTiledAndOtherGraphicsStay)
     EXPECT_THAT(Xs(raw->CurrentMesh()), ElementsAre(-50, -50, 50, 50));
 }
 
+TEST(UIMirror, NativeSizeIsThatOfTheWholeMirroredPicture) {
+    const auto image = Square();
+    image->SetSprite(Asset::New<Sprite>(Asset::New<Texture>(40, 20)));
+    const auto mirror = Mirror(*image, UIMirror::Type::Horizontal);
+    for (const auto& [type, size] : {std::pair(UIMirror::Type::Horizontal, Vector2(80, 20)),
+                                     std::pair(UIMirror::Type::Vertical, Vector2(40, 40)),
+                                     std::pair(UIMirror::Type::Quarter, Vector2(80, 40))}) {
+        mirror->SetMirrorType(type);
+        mirror->SetNativeSize();
+        EXPECT_EQ(image->GetRect().Size(), size);
+    }
+}
+
 TEST(UIOutline_PLOV, GrowsEachTriangleAndKeepsItsTextureBox) {
     const auto image = Square();
     image->Owner().AddComponent<UIOutline_PLOV>()->SetWidth(2);
@@ -93,6 +106,21 @@ TEST(UIOutline_PLOV, GrowsEachTriangleAndKeepsItsTextureBox) {
         EXPECT_EQ(vertex.uv1, Vector4(0, 0, 0, 0));
         EXPECT_EQ(vertex.uv2, Vector4(1, 1, 0, 0));
     }
+}
+
+TEST(UIOutline_PLOV, LeavesTheMeshAloneUntilItWasFirstEnabled) {
+    const auto image = Square();
+    image->Owner().SetActive(false);
+    const auto outline = image->Owner().AddComponent<UIOutline_PLOV>();
+    outline->SetEnabled(false);
+    image->Owner().SetActive(true);
+    EXPECT_THAT(Xs(image->CurrentMesh()), ElementsAre(-50, -50, 50, 50));
+
+    // Disabled after it ran, it still writes the texture boxes, and grows nothing.
+    outline->SetEnabled(true);
+    outline->SetEnabled(false);
+    EXPECT_THAT(Xs(image->CurrentMesh()), ElementsAre(-50, -50, 50, 50, 50, -50));
+    EXPECT_EQ(image->CurrentMesh().Vertices()[2].uv2, Vector4(1, 1, 0, 0));
 }
 
 TEST(UIOutline_PLOV, AnEdgeWithoutLengthAddsNoTextureStep) {

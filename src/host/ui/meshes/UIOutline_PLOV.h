@@ -44,7 +44,9 @@ public:
     /// Gives the graphic `Mat`, or a material of `SharedShader` when it is not the default, or the shared one.
     void ValidateMaterial();
 
-    bool Applies() const override { return true; }
+    /// Also once disabled, with no width; never before it was first enabled, whose width would still grow the
+    /// mesh.
+    bool Applies() const override { return IsActiveAndEnabled() || m_lastWidth != -1; }
     void ModifyMesh(Geometry& mesh) override;
     void Describe(Fields& fields) override;
 
