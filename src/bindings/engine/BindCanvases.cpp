@@ -61,7 +61,8 @@ void BindCanvas(const Module& engine) {
         .Property<&Canvas::OverridesSorting, &Canvas::SetOverrideSorting>("OverrideSorting")
         .Field<&Canvas::PlaneDistance>("PlaneDistance")
         .Field<&Canvas::SortingLayerName>("SortingLayerName")
-        .Field<&Canvas::SortingOrder>("SortingOrder");
+        .Field<&Canvas::SortingOrder>("SortingOrder")
+        .Field<&Canvas::AdditionalShaderChannels>("AdditionalShaderChannels");
 
     engine.Class<CanvasGroup, UIComponent>("CanvasGroup")
         .Property<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>("Alpha")

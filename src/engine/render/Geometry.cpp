@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <numeric>
 
 #include <GLES3/gl3.h>
 
@@ -53,6 +54,20 @@ void Geometry::AppendQuad(const Rect& rect, const Rect& uv, Color32 color) {
     };
     constexpr std::uint32_t kIndices[] = {0, 1, 2, 2, 3, 0};
     Append(std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, kIndices);
+}
+
+void Geometry::GetTriangles(std::vector<Vertex>& triangles) const {
+    triangles.clear();
+    triangles.reserve(m_indices.size());
+    for (const std::uint32_t index : m_indices)
+        if (index < m_vertices.size()) triangles.push_back(m_vertices[index]);
+}
+
+void Geometry::SetTriangles(std::span<const Vertex> triangles) {
+    const std::size_t count = triangles.size() - triangles.size() % 3;
+    EditVertices().assign(triangles.begin(), triangles.begin() + static_cast<std::ptrdiff_t>(count));
+    m_indices.resize(count);
+    std::iota(m_indices.begin(), m_indices.end(), 0u);
 }
 
 Bounds Geometry::GetBounds(const Matrix4& transform) const {

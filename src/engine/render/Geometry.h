@@ -37,8 +37,13 @@ public:
     void Clear();
     /// `indices` count from the first of `vertices`.
     void Append(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
-    /// In the plane z = 0.
+    /// In the plane z = 0: bottom left, top left, top right and bottom right, shared by two triangles.
     void AppendQuad(const Rect& rect, const Rect& uv, Color32 color = {});
+
+    /// Fills `triangles` with three vertices a triangle, in the order of the indices, so a quad gives six.
+    void GetTriangles(std::vector<Vertex>& triangles) const;
+    /// Replaces everything with those triangles, three vertices each and none shared; a partial one is dropped.
+    void SetTriangles(std::span<const Vertex> triangles);
 
     /// Around the vertices as `transform` places them.
     Bounds GetBounds(const Matrix4& transform = Matrix4(1)) const;

@@ -70,6 +70,7 @@ void Canvas::Describe(Fields& fields) {
     fields("OverrideSorting", m_overrideSorting);
     fields("SortingLayerName", SortingLayerName);
     fields("SortingOrder", SortingOrder);
+    fields("AdditionalShaderChannels", AdditionalShaderChannels);
 }
 
 void Canvas::OnFieldsChanged() {

@@ -13,6 +13,15 @@ enum class RenderMode {
     World,    ///< Wherever its transform puts it.
 };
 
+/// Vertex channels beyond the position, the colour and the first texture coordinates, as bits of a set.
+enum ShaderChannel : int {
+    kShaderChannelTexCoord1 = 1,
+    kShaderChannelTexCoord2 = 2,
+    kShaderChannelTexCoord3 = 4,
+    kShaderChannelNormal = 8,
+    kShaderChannelTangent = 16,
+};
+
 /// Draws the graphics at and below its object, in the order of the hierarchy; disabled, it hides them. A canvas
 /// with none above it is a root: its mode holds for those nested in it, and outside `World` it sets its own
 /// rectangle.
@@ -30,6 +39,9 @@ public:
     void SetOverrideSorting(bool on) { SetField(m_overrideSorting, on); }
     std::string SortingLayerName = "Default";
     int SortingOrder = 0;
+    /// The `ShaderChannel`s that its graphics' shaders want. Every vertex brings all of its channels to every
+    /// shader, so this is only a record of what effects asked for.
+    int AdditionalShaderChannels = 0;
 
     bool IsRoot() const { return Above() == nullptr; }
     Canvas& Root() const;

@@ -59,6 +59,7 @@
 #include "host/ui/animation/AniBridgeControl.h"
 #include "host/ui/animation/AniCollection.h"
 #include "host/ui/masks/MaskClasses.h"
+#include "host/ui/meshes/MeshEffectClasses.h"
 
 namespace gamehost {
 
@@ -83,6 +84,7 @@ void RegisterClasses() {
                        ReviewManager, PLOV_SystemVolume, CirrixLauncher, CloudGameSdk>();
     RegisterWindowClasses();
     RegisterMaskClasses();
+    RegisterMeshEffectClasses();
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();

@@ -31,6 +31,19 @@ public:
     }
 };
 
+/// Takes the mesh as a triangle stream and puts it back, also while it is disabled.
+class Streamer : public GraphicModifier {
+public:
+    bool Applies() const override { return true; }
+    void ModifyMesh(Geometry& mesh) override {
+        mesh.GetTriangles(stream);
+        mesh.SetTriangles(stream);
+        ++runs;
+    }
+    std::vector<Vertex> stream;
+    int runs = 0;
+};
+
 class SelfClipper : public Clipper {
     void PerformClipping() override {
         const auto area = CombinedArea(ClassOf<Clipper>());
@@ -86,6 +99,28 @@ TEST_F(GraphicTest, AClippableIsCulledWhereItsRectangleMissesUntilReleased) {
     EXPECT_EQ(PixelAt(250), kWhite);
     graphic.Cull({}, false);
     EXPECT_EQ(PixelAt(250), kBlack);
+}
+
+TEST_F(GraphicTest, ModifiersSeeSixVerticesAQuadAndPutBackPlainTriangles) {
+    Graphic& graphic = *square->GetComponent<Image>();
+    const auto streamer = square->AddComponent<Streamer>();
+    int dirtied = 0;
+    graphic.VerticesDirtied += [&] { ++dirtied; };
+
+    // Bottom left, top left, top right; top right, bottom right, bottom left.
+    const Geometry& mesh = graphic.CurrentMesh();
+    std::vector<Vector2> corners;
+    for (const Vertex& vertex : streamer->stream) corners.emplace_back(vertex.position);
+    EXPECT_THAT(corners, testing::ElementsAre(Vector2(-50, -50), Vector2(-50, 50), Vector2(50, 50),
+                                              Vector2(50, 50), Vector2(50, -50), Vector2(-50, -50)));
+    EXPECT_THAT(mesh.Indices(), testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(mesh.Vertices().size(), 6u);
+    EXPECT_EQ(dirtied, 0) << "a direct rebuild is no change to hear of";
+
+    streamer->SetEnabled(false);
+    graphic.CurrentMesh();
+    EXPECT_EQ(streamer->runs, 2);
+    EXPECT_EQ(dirtied, 1);
 }
 
 TEST_F(GraphicTest, AnUnchangedCanvasRebuildsNothing) {
