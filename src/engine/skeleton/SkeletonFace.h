@@ -39,8 +39,6 @@ public:
     }
 
 protected:
-    SkeletonFace() = default;
-
     /// Advances the animations by the game time; false without a skeleton.
     bool Advance() { return m_instance.Step(Time::Delta() * m_settings.timeScale, *this); }
     void BuildMesh(SkeletonMesh& mesh) {
@@ -50,6 +48,9 @@ protected:
     virtual void OnSkeletonChanged() {}
 
 private:
+    friend Self;
+    SkeletonFace() = default;
+
     SkeletonSettings m_settings;
     SkeletonInstance m_instance;
 };

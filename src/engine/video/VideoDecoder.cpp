@@ -50,7 +50,7 @@ using Resampler = std::unique_ptr<SwrContext, Freer<swr_free>>;
 
 struct IoContextFreer {
     void operator()(AVIOContext* io) const {
-        av_freep(&io->buffer);
+        av_freep(static_cast<void*>(&io->buffer));
         avio_context_free(&io);
     }
 };
