@@ -22,7 +22,13 @@ std::shared_ptr<BarcodeResult> BarcodeReader::Decode(const Bitmap& picture) {
     ZXing::DecodeHints hints;
     hints.setTryHarder(TryHarder).setTryRotate(TryRotate);
     hints.setFormats(PossibleFormat == BarcodeFormat::None ? ZXing::BarcodeFormat::Any : ToZxing(PossibleFormat));
-    const ZXing::Result found = ZXing::ReadBarcode(view, hints);
+    ZXing::Result found;
+    try {
+        found = ZXing::ReadBarcode(view, hints);
+    } catch (const std::exception&) {
+        // The library throws for some pictures that hold no code it can read.
+        return nullptr;
+    }
     if (!found.isValid()) return nullptr;
 
     auto result = std::make_shared<BarcodeResult>();

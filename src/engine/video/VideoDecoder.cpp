@@ -205,6 +205,11 @@ private:
     }
 
     bool OpenResampler(const AVCodecContext* sound) {
+        // Beyond these, what a resampler allocates grows without bound, and no phone plays such sound.
+        constexpr int kLowestRate = 4000, kHighestRate = 192000, kMostChannels = 8;
+        if (sound->sample_rate < kLowestRate || sound->sample_rate > kHighestRate ||
+            sound->ch_layout.nb_channels < 1 || sound->ch_layout.nb_channels > kMostChannels)
+            return false;
         AVChannelLayout stereo;
         av_channel_layout_default(&stereo, VideoDecoder::kChannels);
         AVChannelLayout input;

@@ -109,6 +109,17 @@ TEST_F(VideoDecoderTest, GivesTheSoundTrackAtTheMixersRate) {
     EXPECT_FLOAT_EQ(samples[100], samples[101]) << "mono reaches both sides";
 }
 
+TEST_F(VideoDecoderTest, ShowsAMovieWhoseSoundNoPhoneCouldPlay) {
+    auto spec = RedThenBlue();
+    spec.toneHertz = 440;
+    // A resampler from such a rate would take gigabytes.
+    spec.soundRate = 1'000'000;
+    const auto decoder = Open(spec);
+    ASSERT_TRUE(decoder);
+    EXPECT_FALSE(decoder->HasSound());
+    EXPECT_TRUE(decoder->TakeFrame(0, true));
+}
+
 TEST_F(VideoDecoderTest, RefusesWhatIsNoMovie) {
     const fs::path path = m_folder / "cut.avi";
     ReplaceFile(path, std::string_view("RIFF\x10\0\0\0AVI LIST", 16)).OrThrow();
