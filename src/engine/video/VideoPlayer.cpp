@@ -102,7 +102,7 @@ int VideoPlayer::Height() const {
 void VideoPlayer::OnLateFrame() {
     const Handle<VideoPlayer> self(this);
     if (std::exchange(m_readyDue, false)) Ready(self);
-    if (const auto failure = std::exchange(m_failureDue, std::nullopt)) Failed(self, *failure);
+    if (const OptionalText failure = std::exchange(m_failureDue, std::nullopt)) Failed(self, failure);
     // A listener may have closed or replaced the movie.
     if (!m_decoder) return;
 
