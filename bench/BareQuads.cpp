@@ -3,9 +3,17 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/gl/GlProgram.h"
+#include "support/Frames.h"
 
 namespace gamehost::bench {
+
+void DrawFrame() {
+    test::StepFrames();
+    Rendering::DrawFrame();
+    glFinish();
+}
 
 BareQuads::BareQuads(Texture& texture)
     : m_target(Asset::New<RenderTexture>(Screen::Width(), Screen::Height())),

@@ -11,6 +11,10 @@ class GlProgram;
 
 namespace bench {
 
+/// One frame of the engine, stepped and drawn, waiting until the drawing is done: what a drawing floor is set
+/// against.
+void DrawFrame();
+
 /// The floor of a drawing: quads in clip space, drawn at once into a target of the screen's size with the least
 /// shader that tints a texture, and no state changes.
 class BareQuads {

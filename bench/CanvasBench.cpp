@@ -1,5 +1,3 @@
-#include <GLES3/gl3.h>
-
 #include "BareQuads.h"
 #include "Bench.h"
 #include "engine/core/Screen.h"
@@ -7,7 +5,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "support/Frames.h"
 
 namespace gamehost::bench {
 namespace {
@@ -26,12 +23,6 @@ Handle<Sprite> SpriteOf(int image) {
     static const auto atlas = Asset::New<Texture>(Bitmap(128, 128, {200, 150, 100, 220}));
     const Vector2 min = Vector2(image % 4, image / 4 % 4) * kSide;
     return Asset::New<Sprite>(atlas, Rect::Between(min, min + kSide));
-}
-
-void DrawFrame() {
-    test::StepFrames();
-    Rendering::DrawFrame();
-    glFinish();
 }
 
 /// Made and drawn at the first call.

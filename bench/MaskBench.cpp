@@ -1,24 +1,16 @@
-#include <GLES3/gl3.h>
-
+#include "BareQuads.h"
 #include "Bench.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "host/ui/masks/RectMaskSelf.h"
-#include "support/Frames.h"
 
 namespace gamehost::bench {
 namespace {
 
 constexpr int kColumns = 40;
 constexpr float kSide = 16;
-
-void DrawFrame() {
-    test::StepFrames();
-    Rendering::DrawFrame();
-    glFinish();
-}
 
 /// Places `count` images in a grid on a content object of a canvas of their own, each with its own mask: a
 /// self-mask on the image, or a toolkit mask around it.

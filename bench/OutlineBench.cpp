@@ -1,20 +1,12 @@
-#include <GLES3/gl3.h>
-
+#include "BareQuads.h"
 #include "Bench.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "host/ui/meshes/UIOutline_PLOV.h"
-#include "support/Frames.h"
 
 namespace gamehost::bench {
 namespace {
-
-void DrawFrame() {
-    test::StepFrames();
-    Rendering::DrawFrame();
-    glFinish();
-}
 
 /// 100 outlined labels in a grid on a canvas of their own, half of them with an outline of their own colour.
 double RebuildsWhileIdle() {

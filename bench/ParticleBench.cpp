@@ -1,5 +1,3 @@
-#include <GLES3/gl3.h>
-
 #include "BareQuads.h"
 #include "Bench.h"
 #include "engine/core/Screen.h"
@@ -9,7 +7,6 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
-#include "support/Frames.h"
 
 namespace gamehost::bench {
 namespace {
@@ -18,12 +15,6 @@ constexpr int kParticles = 10'000;
 /// Units; the camera shows 10 units from the bottom of the screen to its top.
 constexpr float kSize = 0.25f;
 constexpr float kHalfHeight = 5;
-
-void DrawFrame() {
-    test::StepFrames();
-    Rendering::DrawFrame();
-    glFinish();
-}
 
 /// Made, with its particles born and drawn, at the first call. They drift slowly and outlive the run.
 ParticleSystem& FullSystem() {

@@ -1,5 +1,3 @@
-#include <GLES3/gl3.h>
-
 #include "BareQuads.h"
 #include "Bench.h"
 #include "bindings/LuaBinder.h"
@@ -71,12 +69,6 @@ Scene& Sprites() {
         return made;
     }();
     return scene;
-}
-
-void DrawFrame() {
-    test::StepFrames();
-    Rendering::DrawFrame();
-    glFinish();
 }
 
 void DrawMoving(benchmark::State& state) {
