@@ -11,8 +11,8 @@ constexpr int kSkeletons = 100;
 constexpr int kBones = 30;
 constexpr float kFrame = 1.0f / 60;
 
-/// A spine of bones, each turning from 0 to 30 degrees over a second and back, each carrying a picture.
-Handle<SkeletonData> Spine() {
+/// A chain of bones, each turning from 0 to 30 degrees over a second and back, each carrying a picture.
+Handle<SkeletonData> Chain() {
     static const auto texture = Asset::New<Texture>(64, 64);
     static const auto sprite = Asset::New<Sprite>(texture);
     auto data = Asset::New<SkeletonData>();
@@ -30,7 +30,7 @@ Handle<SkeletonData> Spine() {
 }
 
 void PoseAndMesh(benchmark::State& state) {
-    const auto data = Spine();
+    const auto data = Chain();
     std::vector<AnimationState> animations(kSkeletons, AnimationState(data));
     std::vector<SkeletonPose> poses(kSkeletons, SkeletonPose(data));
     std::vector<SkeletonMesh> meshes(kSkeletons);
