@@ -50,15 +50,24 @@ void StandardVertex() {
 
 out vec4 fragColor;
 
-// 1 inside the clip rectangle of a piece of UI, 0 outside, and in between along a soft edge.
+#ifdef SOFT_MASKED
+// Of the screen's size: a soft mask above the graphic drew its alpha there.
+uniform sampler2D _SoftMaskTex;
+#endif
+
+// 1 inside the clip rectangle of a piece of UI, 0 outside, and in between along a soft edge; times the alpha of a
+// soft mask above it.
 float ClipAlpha() {
+    float alpha = 1.0;
 #ifdef CLIPPED
     vec2 inside = min(vPosition.xy - uClipRect.xy, uClipRect.zw - vPosition.xy);
-    vec2 alpha = clamp(inside / max(uClipSoftness, 0.0001), 0.0, 1.0);
-    return alpha.x * alpha.y;
-#else
-    return 1.0;
+    vec2 edges = clamp(inside / max(uClipSoftness, 0.0001), 0.0, 1.0);
+    alpha = edges.x * edges.y;
 #endif
+#ifdef SOFT_MASKED
+    alpha *= texture(_SoftMaskTex, gl_FragCoord.xy / vec2(textureSize(_SoftMaskTex, 0))).a;
+#endif
+    return alpha;
 }
 
 #endif

@@ -34,3 +34,19 @@ test("the graphics below a mask show only where its graphic is opaque, faded by 
     Expect {{75, 150, "black"}, {125, 150, "white"}, {175, 150, "white"}}
     test.Equal(late.SceneObject:GetComponent(UiFxKit.Extensions.AlphaMasked).Mask, nil)
 end)
+
+test("a graphic below a mask keeps its own material, shader and values, and follows changes to them", function()
+    local canvas = stage.New()
+    local shape = Box(canvas, "white", 100, 100, 100, 100)
+    shape.Sprite = halfSprite()
+    local box = Box(shape, "white", -50, 0, 130, 100)
+    local tint = Engine.Material.New(Engine.Shader.Find("UI/Default"))
+    tint:SetColor("_Color", colors.green)
+    box.Material = tint
+    Add(shape, AlphaMask)
+    Expect {{125, 150, "black"}, {175, 150, "green"}}
+
+    tint:SetColor("_Color", colors.blue)
+    box:SetMaterialDirty()
+    Expect {{125, 150, "black"}, {175, 150, "blue"}}
+end)

@@ -14,11 +14,14 @@ AlphaMask* AlphaMasked::Mask() const {
 Handle<Material> AlphaMasked::ModifyMaterial(const Handle<Material>& material) {
     const AlphaMask* mask = Mask();
     if (!mask || !material) return material;
-    if (!m_copy || m_source != material) {
-        m_copy = Asset::New<Material>(Shader::Find("UI/AlphaMasked"));
-        m_copy->CopyPropertiesFrom(*material);
-        m_source = material;
+    // The graphic keeps its own shader, whose ClipAlpha() then reads the mask; so outlines and effects stay. The
+    // values are copied at each rebuild, since a modifier before this one may have changed them in place.
+    if (!m_copy || m_copy->GetShader() != material->GetShader()) {
+        if (m_copy) m_copy->DestroyNow();
+        m_copy = Asset::New<Material>(material->GetShader());
     }
+    m_copy->CopyPropertiesFrom(*material);
+    m_copy->EnableKeyword("SOFT_MASKED");
     m_copy->SetTexture("_SoftMaskTex", mask->MaskTexture());
     return m_copy;
 }

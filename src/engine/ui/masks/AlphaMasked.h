@@ -7,8 +7,8 @@ namespace gamehost {
 class AlphaMask;
 
 /// Multiplies the alpha of the graphic on its object by that of the nearest running `AlphaMask` above its object,
-/// through a copy of its material with the shader "UI/AlphaMasked". The mask adds it; without a mask it does
-/// nothing.
+/// through a copy of its material with the keyword "SOFT_MASKED", which the shader's `ClipAlpha()` obeys. The mask
+/// adds it; without a mask it does nothing.
 class AlphaMasked final : public GraphicModifier {
 public:
     /// Null without one.
@@ -20,7 +20,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Handle<Material> m_source;
     Handle<Material> m_copy;
 };
 
