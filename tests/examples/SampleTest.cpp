@@ -10,7 +10,8 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-/// What the sample prints as it plays itself: two voyages, sounds, all three languages and a log-in.
+/// What the sample prints as it plays itself: two voyages, sounds, all three languages and a log-in; then, after a
+/// third voyage and a row with the stick, the bag's last lantern and the QR code read from the screen.
 constexpr std::string_view kPlay = R"(The boat is at 1.0, -0.6
 A chime rings
 天灯湖: 点击湖面，划动小船
@@ -18,6 +19,10 @@ The boat is at -1.8, -1.4
 A chime rings
 ทะเลสาบโคมลอย: ยินดีต้อนรับ Mochi!
 Lantern Lake: Welcome, Mochi!
+)";
+constexpr std::string_view kBag = R"(
+10000 lanterns, down to number 10000
+The code reads https://lantern-lake.example/play
 )";
 
 void Edit(const fs::path& file, std::string_view from, std::string_view to) {
@@ -45,6 +50,7 @@ TEST(Sample, PlaysFromAPackedInstallAndAfterAPatch) {
     EXPECT_TRUE(installed) << installed;
     EXPECT_THAT(installed.output, StartsWith("Lantern Lake v1.0.0\nEcho: Hello from the lake\n"));
     EXPECT_THAT(installed.output, HasSubstr(kPlay));
+    EXPECT_THAT(installed.output, HasSubstr(Format("The stick rowed the boat to 2.4, -0.9{0}", kBag)));
     // The sample logs only errors. Drawing the screenshot would bring out one in its shader.
     EXPECT_EQ(installed.log, "");
 
@@ -58,6 +64,7 @@ TEST(Sample, PlaysFromAPackedInstallAndAfterAPatch) {
     EXPECT_TRUE(patched) << patched;
     EXPECT_THAT(patched.output, StartsWith("Lantern Lake v1.0.1\nEcho: Hello from the patch\n"));
     EXPECT_THAT(patched.output, HasSubstr(Format("{0}The boat is at 0.9, -2.0\n", kPlay)));
+    EXPECT_THAT(patched.output, HasSubstr(kBag));
     EXPECT_EQ(patched.log, "");
     EXPECT_THAT(server.AccessLog(), HasSubstr("GET /android/1.0.1.zip 200"));
 }

@@ -1,5 +1,6 @@
 -- Without a display nobody can play, so the game plays itself: it taps as a player would, prints what it sees and
 -- hears, and quits. Your game can be tested in the same way.
+local bag = require "bag"
 local lake = require "lake"
 local window = require "window"
 local Routine, find = Engine.Routine, Engine.SceneObject.Find
@@ -9,13 +10,45 @@ local function tap(point)
     Routine.WaitSeconds(0.3)
 end
 
-local function press(name)
+local function centre(name)
     local corners = find(name).Transform:GetWorldCorners()
-    tap((corners[0] + corners[2]) / 2)
+    return (corners[0] + corners[2]) / 2
+end
+
+local function press(name)
+    tap(centre(name))
 end
 
 local function read(name)
     return find(name):GetComponent(Engine.UI.Text).Text
+end
+
+-- Holds the stick pushed that far for a while. Screen pixels count from the bottom left.
+local function push(name, dx, dy, seconds)
+    local from = centre(name)
+    local to = Engine.Vector2.New(from.x + dx, from.y + dy)
+    Engine.Input.InjectPress(Engine.Vector2.New(from.x, from.y))
+    Routine.WaitSeconds(0.1)
+    Engine.Input.InjectMove(to)
+    Routine.WaitSeconds(seconds)
+    Engine.Input.InjectRelease(to)
+    Routine.WaitSeconds(0.3)
+    print(("The stick rowed the boat to %.1f, %.1f"):format(lake.boat.Position.x, lake.boat.Position.y))
+end
+
+local function lookInTheBag()
+    press("BagButton")
+    Routine.WaitSeconds(0.5)
+    bag.list:RefillCellsFromEnd()
+    Routine.WaitFrame()
+    Routine.WaitFrame()
+    local last = 0
+    for _, number in ipairs(bag.list.content:GetComponentsInChildren(Engine.UI.Text):ToTable()) do
+        last = math.max(last, tonumber(number.Text))
+    end
+    print(("%s, down to number %d"):format(read("Count"), last))
+    print("The code reads " .. tostring(bag.ReadCode()))
+    press("Close")
 end
 
 local function row(x, y)
@@ -56,6 +89,8 @@ local function play()
     chooseLanguage(1)
     row(0.9, -2.7)
     lightLantern()
+    push("Stick", 80, 60, 1)
+    lookInTheBag()
     Routine.WaitSeconds(1)
 end
 

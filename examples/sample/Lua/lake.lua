@@ -10,7 +10,11 @@ end
 function lake.LightLantern()
     local lantern = PResourceManager.LoadObject("Assets/Lake/Lantern.prefab", lake.root)
     lantern.Transform.Position = lake.boat:TransformPoint(Engine.Vector3.New(1.1, 1.3, 0))
-    AudioManager.Instance:Play("chime")
+end
+
+-- The stick's direction, from -1 to 1 on each axis, while it is held; nil once it is let go.
+function lake.Steer(direction)
+    lake.steering = direction
 end
 
 return lake

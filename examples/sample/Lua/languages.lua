@@ -11,6 +11,9 @@ local TEXTS = {
     ["湖上的问候"] = {EN = "Hello from the lake", TH = "สวัสดีจากทะเลสาบ"},
     ["回声：%s"] = {EN = "Echo: %s", TH = "เสียงสะท้อน: %s"},
     ["服务器没有回应"] = {EN = "The server does not answer", TH = "เซิร์ฟเวอร์ไม่ตอบกลับ"},
+    ["背包"] = {EN = "Bag", TH = "กระเป๋า"},
+    ["关闭"] = {EN = "Close", TH = "ปิด"},
+    ["%d 盏天灯"] = {EN = "%d lanterns", TH = "โคมลอย %d ดวง"},
 }
 
 -- In the order of the drop-down.

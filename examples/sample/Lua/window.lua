@@ -1,4 +1,5 @@
 -- Brings Assets/UI/Windows/MainWnd.prefab to life.
+local bag = require "bag"
 local cjson = require "cjson"
 local lake = require "lake"
 local languages = require "languages"
@@ -38,7 +39,17 @@ function window.Open()
     local version = ResourceManager.Instance:ReadTextFromPersistOrStreamingAssetSync("version.txt")
     find("Version", UI.Text).Text = "v" .. version:match("(%S+)%s*$")
 
-    find("Card/Buttons/Light", UI.Button).OnClick:AddListener(lake.LightLantern)
+    local light = find("Card/Buttons/Light", UI.Button)
+    local press = light:GetComponent(Engine.Animator)
+    light.OnClick:AddListener(function()
+        press:SetTrigger "press"
+        lake.LightLantern()
+    end)
+    find("BagButton", UI.Button).OnClick:AddListener(bag.Open)
+
+    local stick = find("Stick", SkillJoystick)
+    stick.onMove:AddListener(lake.Steer)
+    stick.onMoveEnd:AddListener(function() lake.Steer(nil) end)
     find("Card/Buttons/LogIn", UI.Button).OnClick:AddListener(logIn)
 
     local dropdown = find("Language", UI.Dropdown)

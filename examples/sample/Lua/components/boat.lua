@@ -1,4 +1,6 @@
 -- Rows to wherever the player taps. Lake.prefab sets the fields: `speed`, `waters` and `ripple`.
+-- While the stick is held, it rows that way instead.
+local lake = require "lake"
 local Input, Time, Vector3 = Engine.Input, Engine.Time, Engine.Vector3
 
 local boat = {fields = {speed = 1}}
@@ -16,11 +18,14 @@ function boat:MakeRipple(position)
     Engine.Object.Instantiate(self.ripple).Transform.Position = position
 end
 
-function boat:SteerTo(pixel)
-    local point = Engine.Camera.Main:ScreenToWorldPoint(Vector3.New(pixel.x, pixel.y, 0))
+function boat:Aim(point)
     local low, high = self.waters.Min, self.waters.Max
     self.target = Vector3.New(clamp(point.x, low.x, high.x), clamp(point.y, low.y, high.y), 0)
-    self.facing = self.target.x < self.transform.Position.x and -1 or 1
+    if self.target.x ~= self.transform.Position.x then self.facing = self.target.x < self.transform.Position.x and -1 or 1 end
+end
+
+function boat:SteerTo(pixel)
+    self:Aim(Engine.Camera.Main:ScreenToWorldPoint(Vector3.New(pixel.x, pixel.y, 0)))
     self:MakeRipple(self.target)
 end
 
@@ -28,6 +33,10 @@ function boat:Update()
     if Input.TouchCount > 0 and not Engine.EventSystems.EventSystem.IsPointerOverUI() then
         local touch = Input.GetTouch(0)
         if touch.Phase == Engine.TouchPhase.Began then self:SteerTo(touch.Position) end
+    end
+    local steering = lake.steering
+    if steering then
+        self:Aim(self.transform.Position + Vector3.New(steering.x, steering.y, 0) * (self.speed * 0.25))
     end
 
     local position = Vector3.MoveTowards(self.transform.Position, self.target, self.speed * Time.Delta)
