@@ -1,8 +1,10 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <deque>
 #include <ranges>
 
+#include "base/ScopeExit.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Methods.h"
 #include "engine/scene/Scenes.h"
@@ -103,8 +105,16 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::SettleActivity() {
+    // A step may switch other objects, so each depth of nesting has a list of its own. The lists are kept, so that
+    // switching objects on and off, as pools do, allocates nothing once it has been done.
+    static std::deque<std::vector<Component*>> lists;
+    static std::size_t depth = 0;
+    if (lists.size() == depth) lists.emplace_back();
+    std::vector<Component*>& affected = lists[depth];
+    affected.clear();
+    ++depth;
+    const ScopeExit leave([] { --depth; });
     // All flags first, so that every step sees the hierarchy as it will be.
-    std::vector<Component*> affected;
     SpreadActivity(affected);
     RunActivitySteps(affected);
 }

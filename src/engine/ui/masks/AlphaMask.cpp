@@ -25,8 +25,10 @@ auto& enabled = *new std::vector<AlphaMask*>;
 void AlphaMask::OnEnable() {
     static const bool joined = [] {
         Rendering::PrepareStep += DrawAll;
+        // By index, since adopting may enable or disable masks, and without a copy, so that a frame allocates
+        // nothing.
         MainLoop::On(MainLoop::Phase::Layout, [] {
-            for (AlphaMask* mask : std::vector(enabled)) mask->AdoptGraphicsBelow();
+            for (std::size_t index = 0; index < enabled.size(); ++index) enabled[index]->AdoptGraphicsBelow();
         });
         return true;
     }();
@@ -81,7 +83,7 @@ Handle<Material> AlphaMask::ModifyMaterial(const Handle<Material>& material) {
 }
 
 void AlphaMask::DrawAll() {
-    for (AlphaMask* mask : std::vector(enabled)) mask->Draw();
+    for (std::size_t index = 0; index < enabled.size(); ++index) enabled[index]->Draw();
 }
 
 void AlphaMask::Draw() {
