@@ -1,6 +1,7 @@
 -- Rows to wherever the player taps. Lake.prefab sets the fields: `speed`, `waters` and `ripple`.
 -- While the stick is held, it rows that way instead.
 local lake = require "lake"
+local pools = require "pools"
 local Input, Time, Vector3 = Engine.Input, Engine.Time, Engine.Vector3
 
 local boat = {fields = {speed = 1}}
@@ -15,7 +16,7 @@ function boat:Awake()
 end
 
 function boat:MakeRipple(position)
-    Engine.Object.Instantiate(self.ripple).Transform.Position = position
+    pools.Get("ripples", self.ripple, self.gameObject.Transform.Parent.SceneObject).Transform.Position = position
 end
 
 function boat:Aim(point)
