@@ -1,12 +1,13 @@
 #pragma once
 
+#include "base/InstanceCount.h"
 #include "engine/audio/Playback.h"
 #include "engine/scene/Component.h"
 
 namespace gamehost {
 
 /// Plays cues, several at once if asked. It plays whether or not its object is active, until it is destroyed.
-class SoundSource : public Component {
+class SoundSource : public Component, public InstanceCount<SoundSource> {
 public:
     /// The sheet of a cue that no loaded sheet has.
     static constexpr std::string_view kNoSheet = "ErrorCueSheet";

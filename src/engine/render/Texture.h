@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/InstanceCount.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/scene/Asset.h"
@@ -17,7 +18,7 @@ enum class TextureFormat {
 
 /// A picture to draw with; (0, 0) is its bottom left. The pixels stay in memory, and reach the graphics context
 /// only when something is drawn with them. Made by `Asset::New<Texture>(...)`.
-class Texture : public Asset {
+class Texture : public Asset, public InstanceCount<Texture> {
 public:
     /// Transparent. Throws for a size that `Bitmap::CheckSize` refuses.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
