@@ -129,7 +129,9 @@ void Painter::DrawPass(const DrawItem& item, Shader& shader, int pass) {
     const int count = item.indexCount == DrawItem::kAll ? available : std::min(item.indexCount, available);
     if (count <= 0) return;
 
-    std::vector<std::string> keywords = item.material->Keywords();
+    // Kept from one draw to the next, which then allocates nothing.
+    static std::vector<std::string> keywords;
+    keywords.assign(item.material->Keywords().begin(), item.material->Keywords().end());
     if (item.clip) keywords.emplace_back("CLIPPED");
     const GlProgram* program = shader.Program(pass, keywords);
     if (!program || !item.geometry->Bind()) return;

@@ -74,8 +74,13 @@ Handle<Asset> Shader::Duplicate() {
 }
 
 const GlProgram* Shader::Program(int pass, const std::vector<std::string>& keywords) {
-    const auto [entry, isNew] = m_programs.try_emplace({pass, Join(keywords, " ")});
-    if (!isNew) return entry->second.get();
+    // The key is made in a kept string, so that finding a program that is linked already allocates nothing.
+    static std::pair<int, std::string> key;
+    key.first = pass;
+    key.second.clear();
+    for (const std::string& keyword : keywords) key.second.append(key.second.empty() ? "" : " ").append(keyword);
+    if (const auto found = m_programs.find(key); found != m_programs.end()) return found->second.get();
+    const auto entry = m_programs.try_emplace(key).first;
 
     const ShaderSource::Pass& code = m_source.passes.at(pass);
     const std::string_view vertex =

@@ -29,12 +29,12 @@ void AddWithNested(Canvas& sorter, std::vector<Canvas*>& sorters) {
         if (nested) AddWithNested(*nested, sorters);
 }
 
-/// In the order that settles ties: the roots as they were enabled, and within each the hierarchy.
-std::vector<Canvas*> Sorters() {
-    std::vector<Canvas*> sorters;
+/// In the order that settles ties: the roots as they were enabled, and within each the hierarchy. Each caller
+/// keeps its own list, so that a frame allocates nothing.
+void FindSorters(std::vector<Canvas*>& sorters) {
+    sorters.clear();
     for (Canvas* canvas : enabled)
         if (canvas->IsRoot()) AddWithNested(*canvas, sorters);
-    return sorters;
 }
 
 void BeginRun(DrawQueue& queue, const Canvas& sorter) {
@@ -49,13 +49,16 @@ bool ShowsIn(const DrawQueue& queue, const Canvas& sorter) {
 }
 
 void PrepareDrawing() {
+    static std::vector<Canvas*> sorters;
     Canvases::Update();
     for (int pass = 0; pass < kMaxMeshPasses; ++pass) {
         bool built = false;
-        for (Canvas* sorter : Sorters()) built |= sorter->Content().BuildMeshes();
+        FindSorters(sorters);
+        for (Canvas* sorter : sorters) built |= sorter->Content().BuildMeshes();
         if (!built) break;
     }
-    for (Canvas* sorter : Sorters()) sorter->Content().BuildBatches();
+    FindSorters(sorters);
+    for (Canvas* sorter : sorters) sorter->Content().BuildBatches();
 }
 
 class CanvasDrawable final : public Drawable {
@@ -63,12 +66,16 @@ public:
     CanvasDrawable() { SetShown(true); }
 
     void Submit(DrawQueue& queue) override {
-        for (Canvas* sorter : Sorters()) {
+        FindSorters(m_sorters);
+        for (Canvas* sorter : m_sorters) {
             if (!ShowsIn(queue, *sorter)) continue;
             BeginRun(queue, *sorter);
             sorter->Content().Submit(queue);
         }
     }
+
+private:
+    std::vector<Canvas*> m_sorters;
 };
 
 void JoinFrame() {
@@ -94,7 +101,8 @@ void Canvases::Update() {
 }
 
 std::vector<Canvas*> Canvases::TopmostFirst() {
-    const std::vector<Canvas*> sorters = Sorters();
+    std::vector<Canvas*> sorters;
+    FindSorters(sorters);
     std::vector<Handle<Camera>> views = Camera::All();
     views.emplace_back();
 
