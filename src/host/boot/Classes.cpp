@@ -4,6 +4,11 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/particles/ui/CanvasEmitter.h"
+#include "engine/particles/ui/ParticleAttractor.h"
+#include "engine/particles/ui/ParticleGraphic.h"
+#include "engine/particles/ui/ParticleSpriteSheet.h"
+#include "engine/particles/ui/ParticleTrail.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -71,6 +76,7 @@ void RegisterClasses() {
     RegisterSkeletonClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource, VideoPlayer>();
     ClassRegistry::Add<ParticleSystem, ParticleSystemRenderer>();
+    ClassRegistry::Add<ParticleGraphic, ParticleAttractor, ParticleTrail, ParticleSpriteSheet, CanvasEmitter>();
     RegisterAnimationClasses();
     ClassRegistry::Add<TweenAnimation, TweenPath>();
 
