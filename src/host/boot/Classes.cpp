@@ -44,6 +44,7 @@
 #include "host/effects/fabao/BezierCurveScript.h"
 #include "host/effects/fabao/FabaoSword.h"
 #include "host/effects/fabao/FabaoTest.h"
+#include "host/effects/fx/FxController.h"
 #include "host/effects/fx/MeshFxController.h"
 #include "host/effects/fx/UIFxController.h"
 #include "host/i18n/LanguageClasses.h"
@@ -95,8 +96,8 @@ void RegisterClasses() {
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
     ClassRegistry::Add<VisualSequenceCollection>();
-    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, MeshFxController,
-                       UIFxController>();
+    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, FxController,
+                       FxMatController, MeshFxController, UIFxController>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
