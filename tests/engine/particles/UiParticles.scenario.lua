@@ -55,15 +55,27 @@ test("particles take the graphic's scale, and their objects' scales too unless i
     end
 end)
 
-test("an attractor takes the particles that reach it, one event each", function()
+test("an attractor draws particles in where they show, and takes those that reach it, one event each", function()
     local graphic = masked()
     local system = still(graphic, "sparks", colors.red, 5)
-    system.Transform.LocalPosition = V3(20, 100, 0)
+    system.Transform.LocalPosition, system.StartSize = V3(20, 100, 0), E.ParticleRange.New(0.4, 0.4)
     local target = Rect(graphic, "wallet", 180, 100, 0, 0)
-    local attractor = Add(target, Particles.ParticleAttractor, {Systems = {system}, Speed = 2000, Radius = 5})
+    local attractor = Add(target, Particles.ParticleAttractor, {Systems = {system}, Speed = 500, Radius = 5})
     local heard = 0
     attractor.Attracted = attractor.Attracted + function() heard = heard + 1 end
+    -- Where the red square's middle is along the row through the system and the wallet.
+    local function shownAt()
+        local screen, sum, count = E.Screen.Capture(), 0, 0
+        for x = 100, 300 do
+            if screen:GetPixel(x, 200).r > 0.5 then sum, count = sum + x, count + 1 end
+        end
+        return sum / count
+    end
     test.Frames(2)
+    local from = shownAt()
+    test.Frames(10)
+    -- 500 units of the graphic a second, for a fifth of a second.
+    test.Near(shownAt() - from, 100, 11)
     test.Equal(attractor.AttractedCount, 0)
     test.WaitUntil(function() return system.ParticleCount == 0 end)
     test.Equal({attractor.AttractedCount, heard}, {5, 5})

@@ -46,20 +46,23 @@ void ParticleGraphic::OnLateFrame() {
 
 void ParticleGraphic::PopulateMesh(Geometry& mesh) {
     m_drawn = 0;
-    const Matrix4 toLocal = GetTransform().WorldToLocal();
-    for (const auto& system : Systems()) AddSystem(mesh, *system, toLocal);
+    for (const auto& system : Systems()) AddSystem(mesh, *system);
 }
 
-void ParticleGraphic::AddSystem(Geometry& mesh, ParticleSystem& system, const Matrix4& toLocal) {
+ParticlePlacement ParticleGraphic::PlacementOf(const ParticleSystem& system) const {
+    const Matrix4 toLocal = GetTransform().WorldToLocal();
     const Matrix4 systemToLocal = toLocal * system.GetTransform().LocalToWorld();
-    const Matrix4 toGraphic = toLocal * system.SimulationToWorld();
-    const Vector2 origin(systemToLocal[3]);
     // How large a unit of the system is in the graphic, through the scales of the objects between them.
     const float hierarchy = glm::length(Vector3(systemToLocal[0]));
     const bool canvasUnits = m_scaling == ParticleScaling::Canvas && hierarchy > 0;
-    const float spread = canvasUnits ? m_scale / hierarchy : m_scale;
-    const float sizeScale = canvasUnits ? m_scale : m_scale * hierarchy;
+    return {.toGraphic = toLocal * system.SimulationToWorld(),
+            .origin = Vector3(systemToLocal[3]),
+            .spread = canvasUnits ? m_scale / hierarchy : m_scale,
+            .sizeScale = canvasUnits ? m_scale : m_scale * hierarchy};
+}
 
+void ParticleGraphic::AddSystem(Geometry& mesh, ParticleSystem& system) {
+    const ParticlePlacement placement = PlacementOf(system);
     const auto sheet = system.GetComponent<ParticleSpriteSheet>();
     const auto trail = system.GetComponent<ParticleTrail>();
     const bool sheeted = sheet && sheet->IsEnabled();
@@ -67,11 +70,11 @@ void ParticleGraphic::AddSystem(Geometry& mesh, ParticleSystem& system, const Ma
     const Color tint = GetColor();
 
     for (const Particle& particle : system.Particles()) {
-        const Vector2 centre = origin + (Vector2(toGraphic * Vector4(particle.position, 1)) - origin) * spread;
-        const float size = system.SizeOf(particle) * sizeScale;
+        const Vector2 centre(placement.Position(particle.position));
+        const float size = system.SizeOf(particle) * placement.sizeScale;
         const Color color = system.ColorOf(particle) * tint;
         if (trailed) {
-            const Vector2 velocity = Vector2(glm::mat3(toGraphic) * particle.velocity) * spread;
+            const Vector2 velocity(placement.Velocity(particle.velocity));
             const Vector2 tail = centre - velocity * std::max(trail->Length, 0.0f);
             AddBand(mesh, centre, tail, size * trail->WidthRatio, Color32::From(color),
                     Color32::From(color * trail->TailColor));

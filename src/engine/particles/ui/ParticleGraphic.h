@@ -14,6 +14,24 @@ enum class ParticleScaling {
     Canvas,
 };
 
+/// Where the particles of one system show in a graphic: from the system's simulation space to the graphic's local
+/// space, with their distances from the system's origin and their sizes scaled.
+struct ParticlePlacement {
+    Matrix4 toGraphic{1};
+    /// The system's origin, in the graphic.
+    Vector3 origin{};
+    /// How much farther from the origin a particle shows than the transforms alone would put it.
+    float spread = 1;
+    float sizeScale = 1;
+
+    Vector3 Position(Vector3 simulated) const {
+        return origin + (Vector3(toGraphic * Vector4(simulated, 1)) - origin) * spread;
+    }
+    Vector3 Velocity(Vector3 simulated) const { return glm::mat3(toGraphic) * simulated * spread; }
+    /// The velocity in the simulation that shows as `shown`.
+    Vector3 SimulatedVelocity(Vector3 shown) const { return glm::inverse(glm::mat3(toGraphic)) * shown / spread; }
+};
+
 /// Draws the particle systems of its object and of the objects below it inside its canvas, as one mesh of the
 /// graphic: in the order of the hierarchy, clipped and faded by the masks above it as any graphic is, and culled
 /// by its own rectangle. Give the systems no renderer of their own. Each particle is a square of its size facing
@@ -33,6 +51,7 @@ public:
 
     /// The running systems that it draws, in the order it draws them.
     std::vector<Handle<ParticleSystem>> Systems() const;
+    ParticlePlacement PlacementOf(const ParticleSystem& system) const;
     /// The particles in its last mesh.
     int DrawnCount() const { return m_drawn; }
 
@@ -44,7 +63,7 @@ protected:
     void PopulateMesh(Geometry& mesh) override;
 
 private:
-    void AddSystem(Geometry& mesh, ParticleSystem& system, const Matrix4& toLocal);
+    void AddSystem(Geometry& mesh, ParticleSystem& system);
 
     Handle<Texture> m_texture;
     float m_scale = 1;

@@ -14,8 +14,8 @@ int ParticleSpriteSheet::FrameAt(float life) const {
 }
 
 Rect ParticleSpriteSheet::FrameUv(int frame) const {
-    const int columns = std::max(Columns, 1);
-    const int rows = std::max(Rows, 1);
+    const int columns = Across();
+    const int rows = Down();
     frame = std::clamp(frame, 0, FrameCount() - 1);
     const float width = 1.0f / static_cast<float>(columns);
     const float height = 1.0f / static_cast<float>(rows);
