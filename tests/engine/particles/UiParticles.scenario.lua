@@ -33,9 +33,12 @@ test("a particle graphic draws its systems inside its canvas, in their order, cl
     test.Equal(graphic.DrawnCount, 2)
 
     red.SceneObject:SetActive(false)
-    test.Frames(1)
+    -- A graphic below draws its own systems.
+    local inner = Add(Rect(graphic, "inner", 0, 0, 200, 200), Particles.ParticleGraphic)
+    local blue = still(inner, "blue", colors.blue)
+    test.Frames(2)
     Expect {{290, 200, "green"}, {260, 200, "green"}}
-    test.Equal(graphic.Systems.Length, 1)
+    test.Equal({graphic.Systems.Length, inner.Systems.Length, inner.Systems[0] == blue}, {1, 1, true})
 end)
 
 test("particles take the graphic's scale, and their objects' scales too unless it scales by the canvas alone",

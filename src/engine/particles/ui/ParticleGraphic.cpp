@@ -33,7 +33,11 @@ float LifeOf(const Particle& particle) {
 
 std::vector<Handle<ParticleSystem>> ParticleGraphic::Systems() const {
     auto systems = Owner().GetComponents<ParticleSystem>(SceneObject::Search::ActiveChildren);
-    std::erase_if(systems, [](const Handle<ParticleSystem>& system) { return !system->IsActiveAndEnabled(); });
+    // A system below another particle graphic is that one's to draw.
+    std::erase_if(systems, [this](const Handle<ParticleSystem>& system) {
+        return !system->IsActiveAndEnabled() ||
+               system->Owner().GetComponent<ParticleGraphic>(SceneObject::Search::Parents).Get() != this;
+    });
     return systems;
 }
 

@@ -32,11 +32,12 @@ struct ParticlePlacement {
     Vector3 SimulatedVelocity(Vector3 shown) const { return glm::inverse(glm::mat3(toGraphic)) * shown / spread; }
 };
 
-/// Draws the particle systems of its object and of the objects below it inside its canvas, as one mesh of the
-/// graphic: in the order of the hierarchy, clipped and faded by the masks above it as any graphic is, and culled
-/// by its own rectangle. Give the systems no renderer of their own. Each particle is a square of its size facing
-/// the canvas, textured by `Texture`, tinted by its colour and the graphic's; a `ParticleSpriteSheet` or a
-/// `ParticleTrail` on a system's object changes how its particles look. Main thread only.
+/// Draws the particle systems of its object and of the objects below it, but for those below another particle
+/// graphic, inside its canvas as one mesh of the graphic: in the order of the hierarchy, clipped and faded by the
+/// masks above it as any graphic is, and culled by its own rectangle. Give the systems no renderer of their own.
+/// Each particle is a square of its size facing the canvas, textured by `Texture`, tinted by its colour and the
+/// graphic's; a `ParticleSpriteSheet` or a `ParticleTrail` on a system's object changes how its particles look.
+/// Main thread only.
 class ParticleGraphic : public Graphic {
 public:
     ParticleGraphic() { RaycastTarget = false; }
