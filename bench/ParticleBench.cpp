@@ -65,16 +65,21 @@ double DrawCalls() {
     return Rendering::DrawCallCount();
 }
 
-/// What the system and its renderer allocate in ten frames of moving and rebuilding their quads.
+std::size_t AllocationsOfTenFrames() {
+    const std::size_t before = Allocations();
+    for (int frame = 0; frame < 10; ++frame) DrawFrame();
+    return Allocations() - before;
+}
+
+/// What the particles add to the allocations of ten whole frames, each moving them, rebuilding their quads and
+/// drawing them, over ten frames of the same scene without them.
 double AllocationsInTenFrames() {
     ParticleSystem& system = FullSystem();
-    auto& renderer = *system.GetComponent<ParticleSystemRenderer>();
-    const std::size_t before = Allocations();
-    for (int frame = 0; frame < 10; ++frame) {
-        system.Simulate(0.02f);
-        renderer.GetBounds();
-    }
-    return static_cast<double>(Allocations() - before);
+    const std::size_t drawing = AllocationsOfTenFrames();
+    system.Owner().SetActive(false);
+    DrawFrame();
+    const std::size_t bare = AllocationsOfTenFrames();
+    return static_cast<double>(drawing) - static_cast<double>(bare);
 }
 
 const Ratio drawing("Particles: 10,000 of one system / the same quads in bare GL", 1.5, DrawParticles, DrawBare);

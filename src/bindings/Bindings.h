@@ -41,6 +41,7 @@ void BindTouchControls(Module& globals);
 void BindDialogs(Module& globals);
 void BindPhysics(Module& globals);
 void BindParticles(Module& globals);
+void BindUiParticles(Module& globals);
 void BindAnimation(Module& globals);
 void BindTweens(Module& globals);
 void BindText(Module& globals);

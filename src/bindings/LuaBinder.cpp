@@ -47,6 +47,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindDialogs(globals);
     BindPhysics(globals);
     BindParticles(globals);
+    BindUiParticles(globals);
     BindAnimation(globals);
     BindTweens(globals);
     BindAudio(globals);

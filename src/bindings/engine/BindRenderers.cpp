@@ -6,6 +6,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "lua/Collections.h"
 
 namespace gamehost {
@@ -60,14 +61,27 @@ void BindMeshes(const Module& engine) {
     engine.Class<MeshRenderer, Renderer>("MeshRenderer");
     engine.Class<LineRenderer, Renderer>("LineRenderer")
         .Method<&LineRenderer::SetPosition>("SetPosition")
+        .Method<&LineRenderer::GetPosition>("GetPosition")
         .Method<&LineRenderer::SetWidths>("SetWidths")
         .Method<&LineRenderer::SetColors>("SetColors")
         .Property<&LineRenderer::Positions, &LineRenderer::SetPositions>("Positions")
-        .Getter<&LineRenderer::PositionCount>("PositionCount")
+        .Property<&LineRenderer::PositionCount, &LineRenderer::SetPositionCount>("PositionCount")
+        .Property<&LineRenderer::UseWorldSpace, &LineRenderer::SetUseWorldSpace>("UseWorldSpace")
         .Getter<&LineRenderer::StartWidth>("StartWidth")
         .Getter<&LineRenderer::EndWidth>("EndWidth")
         .Getter<&LineRenderer::StartColor>("StartColor")
         .Getter<&LineRenderer::EndColor>("EndColor");
+    engine.Class<TrailRenderer, Renderer>("TrailRenderer")
+        .Method<&TrailRenderer::Clear>("Clear")
+        .Method<&TrailRenderer::GetPosition>("GetPosition")
+        .Getter<&TrailRenderer::PositionCount>("PositionCount")
+        .Field<&TrailRenderer::Time>("Time")
+        .Field<&TrailRenderer::MinVertexDistance>("MinVertexDistance")
+        .Field<&TrailRenderer::StartWidth>("StartWidth")
+        .Field<&TrailRenderer::EndWidth>("EndWidth")
+        .Field<&TrailRenderer::StartColor>("StartColor")
+        .Field<&TrailRenderer::EndColor>("EndColor")
+        .Field<&TrailRenderer::Emitting>("Emitting");
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ public:
     float Time() const { return m_time; }
     int ParticleCount() const { return m_count; }
     std::span<const Particle> Particles() const { return {m_particles.data(), static_cast<std::size_t>(m_count)}; }
+    /// For what steers living particles; a particle whose age reaches its lifetime dies at the next step.
+    std::span<Particle> EditParticles() { return {m_particles.data(), static_cast<std::size_t>(m_count)}; }
     /// As a particle shows now, after the changes over its lifetime.
     Color ColorOf(const Particle& particle) const;
     float SizeOf(const Particle& particle) const;

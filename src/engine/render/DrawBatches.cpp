@@ -10,13 +10,12 @@ namespace gamehost {
 namespace {
 
 /// The runs of more than one item that are drawn together, as [first, end).
-std::vector<std::pair<std::size_t, std::size_t>> RunsOf(const std::vector<bool>& joinsPrevious) {
-    std::vector<std::pair<std::size_t, std::size_t>> runs;
+void FindRuns(const std::vector<bool>& joinsPrevious, std::vector<std::pair<std::size_t, std::size_t>>& runs) {
+    runs.clear();
     for (std::size_t first = 0, end = 1; first < joinsPrevious.size(); first = end++) {
         while (end < joinsPrevious.size() && joinsPrevious[end]) ++end;
         if (end - first > 1) runs.emplace_back(first, end);
     }
-    return runs;
 }
 
 }  // namespace
@@ -29,17 +28,20 @@ bool DrawBatches::Alike(const DrawItem& previous, const DrawItem& next, const Sh
     return next.pass != DrawItem::kAll || !shader || shader->PassCount() == 1;
 }
 
-std::vector<const DrawItem*> DrawBatches::Join(std::span<const DrawItem* const> items,
-                                               const std::vector<bool>& joinsPrevious) {
-    const auto runs = RunsOf(joinsPrevious);
-    std::vector<const DrawItem*> parts;
+const std::vector<const DrawItem*>& DrawBatches::Join(std::span<const DrawItem* const> items,
+                                                      const std::vector<bool>& joinsPrevious) {
+    const auto& runs = m_runs;
+    FindRuns(joinsPrevious, m_runs);
+    std::vector<const DrawItem*>& parts = m_joined;
+    parts.clear();
     for (const auto [first, end] : runs) parts.insert(parts.end(), items.begin() + first, items.begin() + end);
     if (!PlaceChangedParts(parts)) PlaceAllParts(parts);
 
     // Reserved, so that the places of the batches stand.
     m_batches.clear();
     m_batches.reserve(runs.size());
-    std::vector<const DrawItem*> drawn;
+    std::vector<const DrawItem*>& drawn = m_drawn;
+    drawn.clear();
     drawn.reserve(items.size());
     std::size_t next = 0;
     std::size_t part = 0;

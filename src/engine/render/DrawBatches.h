@@ -21,9 +21,10 @@ public:
     static bool Alike(const DrawItem& previous, const DrawItem& next, const Shader* replacement);
 
     /// `items` in the order of drawing, where `joinsPrevious` says of each whether it shares the draw call of the
-    /// one before. What it returns points into `items` and into this, until the next call.
-    std::vector<const DrawItem*> Join(std::span<const DrawItem* const> items,
-                                      const std::vector<bool>& joinsPrevious);
+    /// one before. What it returns points into `items` and into this, until the next call. Its lists are kept from
+    /// one call to the next, so a drawing like the last allocates nothing.
+    const std::vector<const DrawItem*>& Join(std::span<const DrawItem* const> items,
+                                             const std::vector<bool>& joinsPrevious);
 
     /// How many parts any batches have placed since the process started.
     static std::int64_t PlacedCount() { return s_placed; }
@@ -53,6 +54,10 @@ private:
     std::vector<Part> m_parts;
     /// The items that stand for the batches, in order.
     std::vector<DrawItem> m_batches;
+    /// Of the last call: its runs of items drawn together, as [first, end), their items, and what it returned.
+    std::vector<std::pair<std::size_t, std::size_t>> m_runs;
+    std::vector<const DrawItem*> m_joined;
+    std::vector<const DrawItem*> m_drawn;
 };
 
 }  // namespace gamehost

@@ -46,14 +46,14 @@ void DrawQueue::Add(const DrawItem& item) {
     m_runs.back().endItem = m_items.size();
 }
 
-std::vector<const DrawItem*> DrawQueue::Sorted(const Shader* replacement) {
+const std::vector<const DrawItem*>& DrawQueue::Sorted(const Shader* replacement) {
     const auto before = [this](const Run& run, const Run& other) { return Before(run, other); };
     // A scene that stands still is mostly in order already.
     if (!std::ranges::is_sorted(m_runs, before)) std::ranges::sort(m_runs, before);
-    std::vector<const DrawItem*> items;
-    items.reserve(m_items.size());
-    std::vector<bool> joinsPrevious;
-    joinsPrevious.reserve(m_items.size());
+    std::vector<const DrawItem*>& items = m_sorted;
+    items.clear();
+    std::vector<bool>& joinsPrevious = m_joinsPrevious;
+    joinsPrevious.clear();
     const Rank* previous = nullptr;
     for (const Run& run : m_runs) {
         const Rank& rank = m_ranks[run.endRank - 1];

@@ -41,8 +41,8 @@ public:
     void Add(const DrawItem& item);
 
     /// What it returns lasts until the next call or restart. A `replacement` is the shader that is to take the
-    /// place of every material's.
-    std::vector<const DrawItem*> Sorted(const Shader* replacement = nullptr);
+    /// place of every material's. A queue like the last one sorts without allocating.
+    const std::vector<const DrawItem*>& Sorted(const Shader* replacement = nullptr);
 
 private:
     struct Rank {
@@ -73,6 +73,9 @@ private:
     std::vector<Run> m_runs;
     std::vector<Rank> m_ranks;
     std::vector<DrawItem> m_items;
+    /// Kept between calls of `Sorted`.
+    std::vector<const DrawItem*> m_sorted;
+    std::vector<bool> m_joinsPrevious;
     DrawBatches m_batches;
 };
 

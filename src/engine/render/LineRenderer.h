@@ -5,14 +5,22 @@
 
 namespace gamehost {
 
-/// Draws a band through its points, in its object's space, flat in the plane that the object faces. Its width and
-/// colour run from the first point's to the last point's.
+/// Draws a band through its points, in its object's space or in the world's, flat in the plane of that space's x
+/// and y axes. Its width and colour run from the first point's to the last point's, and its texture stretches once
+/// along its whole length.
 class LineRenderer final : public Renderer {
 public:
     const std::vector<Vector3>& Positions() const { return m_positions; }
     void SetPositions(std::vector<Vector3> positions);
     int PositionCount() const { return static_cast<int>(m_positions.size()); }
+    /// New points are at the origin; a count below 0 or above 100,000 is an error.
+    void SetPositionCount(int count);
+    /// An index outside the points is an error.
+    Vector3 GetPosition(int index) const;
     void SetPosition(int index, Vector3 position);
+    /// Whether the points are in the world rather than in the object's space.
+    bool UseWorldSpace() const { return m_worldSpace; }
+    void SetUseWorldSpace(bool world) { m_worldSpace = world; }
 
     float StartWidth() const { return m_startWidth; }
     float EndWidth() const { return m_endWidth; }
@@ -33,6 +41,7 @@ private:
     float m_endWidth = 1;
     Color m_startColor{1, 1, 1, 1};
     Color m_endColor{1, 1, 1, 1};
+    bool m_worldSpace = false;
     Geometry m_geometry;
     bool m_stale = true;
 };

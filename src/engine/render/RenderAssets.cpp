@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Fields.h"
 
@@ -64,7 +65,8 @@ void RegisterRenderAssets() {
     AssetKind::AddRecord<Sprite>({".sprite"});
     AssetKind::AddRecord<Material>({".mat"});
     AssetKind::AddRecord<Mesh>({".mesh"});
-    ClassRegistry::Add<Camera, MeshFilter, MeshRenderer, SortingGroup, Sprite, SpriteRenderer, LineRenderer>();
+    ClassRegistry::Add<Camera, MeshFilter, MeshRenderer, SortingGroup, Sprite, SpriteRenderer, LineRenderer,
+                       TrailRenderer>();
 }
 
 }  // namespace gamehost

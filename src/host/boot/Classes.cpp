@@ -4,6 +4,11 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/particles/ui/CanvasEmitter.h"
+#include "engine/particles/ui/ParticleAttractor.h"
+#include "engine/particles/ui/ParticleGraphic.h"
+#include "engine/particles/ui/ParticleSpriteSheet.h"
+#include "engine/particles/ui/ParticleTrail.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -39,6 +44,7 @@
 #include "host/effects/fabao/BezierCurveScript.h"
 #include "host/effects/fabao/FabaoSword.h"
 #include "host/effects/fabao/FabaoTest.h"
+#include "host/effects/fx/FxController.h"
 #include "host/effects/fx/MeshFxController.h"
 #include "host/effects/fx/UIFxController.h"
 #include "host/i18n/LanguageClasses.h"
@@ -71,6 +77,7 @@ void RegisterClasses() {
     RegisterSkeletonClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource, VideoPlayer>();
     ClassRegistry::Add<ParticleSystem, ParticleSystemRenderer>();
+    ClassRegistry::Add<ParticleGraphic, ParticleAttractor, ParticleTrail, ParticleSpriteSheet, CanvasEmitter>();
     RegisterAnimationClasses();
     ClassRegistry::Add<TweenAnimation, TweenPath>();
 
@@ -89,8 +96,8 @@ void RegisterClasses() {
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
     ClassRegistry::Add<VisualSequenceCollection>();
-    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, MeshFxController,
-                       UIFxController>();
+    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, FxController,
+                       FxMatController, MeshFxController, UIFxController>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();

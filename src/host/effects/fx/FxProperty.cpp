@@ -4,6 +4,12 @@
 
 namespace gamehost {
 
+Material* ChooseFxMaterial(const std::vector<Handle<Material>>& materials, int& index) {
+    if (materials.empty()) return nullptr;
+    index = std::clamp(index, 0, static_cast<int>(materials.size()) - 1);
+    return materials[index] ? materials[index].Get() : nullptr;
+}
+
 void FxClock::Start() {
     startTime = static_cast<float>(Time::Now());
 }

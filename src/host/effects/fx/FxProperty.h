@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "engine/animation/MinMax.h"
+#include "engine/render/Material.h"
+#include "engine/render/PropertyBlock.h"
 
 namespace gamehost {
 
@@ -47,6 +51,30 @@ void ApplyFxProperties(const std::vector<FxProperty>& properties, float t, Sink&
         }
     }
 }
+
+/// Gathers a frame's values for a renderer's own block: colours and numbers go in at once, vectors start from
+/// `material` and go in at `Finish`.
+struct FxBlockSink {
+    const Material& material;
+    PropertyBlock block;
+    std::map<std::string, Vector4, std::less<>> vectors;
+
+    Vector4 GetVector(const std::string& name) {
+        const auto known = vectors.find(name);
+        return known != vectors.end() ? known->second : vectors[name] = material.GetVector(name);
+    }
+    void SetVector(const std::string& name, Vector4 vector) { vectors[name] = vector; }
+    void SetColor(const std::string& name, Color color) { block.SetColor(name, color); }
+    void SetFloat(const std::string& name, float value) { block.SetFloat(name, value); }
+    PropertyBlock Finish() {
+        for (const auto& [name, vector] : vectors) block.SetVector(name, vector);
+        return std::move(block);
+    }
+};
+
+/// The material of a renderer's list that an effect reads, keeping `index` within the list; null when the list is
+/// empty or has no material there.
+Material* ChooseFxMaterial(const std::vector<Handle<Material>>& materials, int& index);
 
 /// The clock of an effect that has a life of its own: normalised time over `lifeTime`, looping or held at 1, or
 /// forced to one moment.
