@@ -41,6 +41,10 @@
 #include "host/effects/fabao/FabaoTest.h"
 #include "host/effects/fx/MeshFxController.h"
 #include "host/effects/fx/UIFxController.h"
+#include "host/effects/relays/DressColorChange.h"
+#include "host/effects/relays/EffectControl.h"
+#include "host/effects/relays/PSEffectCollisonEvent.h"
+#include "host/effects/relays/PSEffectStopActionEvent.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
@@ -91,6 +95,7 @@ void RegisterClasses() {
     ClassRegistry::Add<VisualSequenceCollection>();
     ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, MeshFxController,
                        UIFxController>();
+    ClassRegistry::Add<EffectControl, PSEffectCollisonEvent, PSEffectStopActionEvent, DressColorChange>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
