@@ -36,6 +36,10 @@
 #include "host/effects/CurveContainer.h"
 #include "host/effects/ExTweenEntity.h"
 #include "host/effects/PoolManager.h"
+#include "host/effects/beams/ChainEffect.h"
+#include "host/effects/beams/ConnectPartical.h"
+#include "host/effects/beams/MoveLine.h"
+#include "host/effects/beams/UVChainLightningContainer.h"
 #include "host/effects/fabao/BezierCurveScript.h"
 #include "host/effects/fabao/FabaoSword.h"
 #include "host/effects/fabao/FabaoTest.h"
@@ -45,6 +49,9 @@
 #include "host/effects/relays/EffectControl.h"
 #include "host/effects/relays/PSEffectCollisonEvent.h"
 #include "host/effects/relays/PSEffectStopActionEvent.h"
+#include "host/effects/screen/CameraController.h"
+#include "host/effects/screen/GangGuardEffect.h"
+#include "host/effects/screen/SceneShadow.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
@@ -96,6 +103,8 @@ void RegisterClasses() {
     ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, MeshFxController,
                        UIFxController>();
     ClassRegistry::Add<EffectControl, PSEffectCollisonEvent, PSEffectStopActionEvent, DressColorChange>();
+    ClassRegistry::Add<ChainEffect, ConnectPartical, UVChainLightning, UVChainLightningContainer, MoveLine>();
+    ClassRegistry::Add<GangGuardEffect, SceneShadow, CameraController>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
