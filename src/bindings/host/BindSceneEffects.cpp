@@ -2,6 +2,8 @@
 #include "host/effects/beams/ChainEffect.h"
 #include "host/effects/beams/ConnectPartical.h"
 #include "host/effects/beams/UVChainLightningContainer.h"
+#include "host/effects/behaviours/PageScrollControl.h"
+#include "host/effects/behaviours/TemplateGUID.h"
 #include "host/effects/screen/CameraController.h"
 #include "host/effects/screen/SceneShadow.h"
 
@@ -65,6 +67,28 @@ void BindSceneEffects(Module& globals) {
         .Method<&ChainEffect::SetStartTransform>("SetStartTransform")
         .Method<&ChainEffect::SetTargetTransform>("SetTargetTransform")
         .Method<&ChainEffect::SetHideAndUnbind>("SetHideAndUnbind");
+
+    globals.Class<TemplateGUID, Behaviour>("TemplateGUID").Field<&TemplateGUID::guid>("guid");
+
+    globals.Class<PageScrollControl, Behaviour>("PageScrollControl")
+        .Method<&PageScrollControl::OnPointerDown>("OnPointerDown")
+        .Method<&PageScrollControl::OnPointerUp>("OnPointerUp")
+        .Method<&PageScrollControl::RefreshTargetValue>("RefreshTargetValue")
+        .Method<&PageScrollControl::SetAllPage>("SetAllPage")
+        .Method<&PageScrollControl::SetCurPage>("SetCurPage")
+        .Field<&PageScrollControl::scrollBar>("scrollBar")
+        .Field<&PageScrollControl::scrollRect>("scrollRect")
+        .Field<&PageScrollControl::smoothTime>("smoothTime")
+        .Field<&PageScrollControl::moveSpeed>("moveSpeed")
+        .Field<&PageScrollControl::page>("page")
+        .Field<&PageScrollControl::curPage>("curPage")
+        .Field<&PageScrollControl::threshold>("threshold")
+        .Field<&PageScrollControl::leftVal>("leftVal")
+        .Field<&PageScrollControl::rightVal>("rightVal")
+        .Field<&PageScrollControl::targetValue>("targetValue")
+        .Field<&PageScrollControl::pageThreshold>("pageThreshold")
+        .Field<&PageScrollControl::needMove>("needMove")
+        .Getter<&PageScrollControl::CurPage>("CurPage");
 }
 
 }  // namespace gamehost

@@ -40,6 +40,17 @@
 #include "host/effects/beams/ConnectPartical.h"
 #include "host/effects/beams/MoveLine.h"
 #include "host/effects/beams/UVChainLightningContainer.h"
+#include "host/effects/behaviours/Delay.h"
+#include "host/effects/behaviours/PageScrollControl.h"
+#include "host/effects/behaviours/PointerEventHandler.h"
+#include "host/effects/behaviours/RandomActiveChild.h"
+#include "host/effects/behaviours/Rotate.h"
+#include "host/effects/behaviours/ScreenRegionVisualizer.h"
+#include "host/effects/behaviours/SetUnactiveOnLoad.h"
+#include "host/effects/behaviours/SingleObject.h"
+#include "host/effects/behaviours/SortingLayerEx.h"
+#include "host/effects/behaviours/TemplateGUID.h"
+#include "host/effects/behaviours/WorldMap.h"
 #include "host/effects/fabao/BezierCurveScript.h"
 #include "host/effects/fabao/FabaoSword.h"
 #include "host/effects/fabao/FabaoTest.h"
@@ -105,6 +116,8 @@ void RegisterClasses() {
     ClassRegistry::Add<EffectControl, PSEffectCollisonEvent, PSEffectStopActionEvent, DressColorChange>();
     ClassRegistry::Add<ChainEffect, ConnectPartical, UVChainLightning, UVChainLightningContainer, MoveLine>();
     ClassRegistry::Add<GangGuardEffect, SceneShadow, CameraController>();
+    ClassRegistry::Add<Delay, PageScrollControl, PointerEventHandler, TemplateGUID, RandomActiveChild, Rotate,
+                       SetUnactiveOnLoad, SingleObject, SortingLayerEx, WorldMap, ScreenRegionVisualizer>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
