@@ -29,7 +29,7 @@ void PageScrollControl::RefreshTargetValue() {
         targetValue = 0.5f;
         return;
     }
-    targetValue = static_cast<float>(curPage) / static_cast<float>(page - 1);
+    targetValue = static_cast<float>(curPage) / Spacing();
     needMove = true;
     moveSpeed = 0;
 }
@@ -48,8 +48,8 @@ void PageScrollControl::SetCurPage(int p) {
 
 int PageScrollControl::CurPage() const {
     if (page <= 1) return 0;
-    const int nearest = static_cast<int>(BarValue() * static_cast<float>(page - 1) + 0.5f);
-    return std::clamp(nearest, 0, page - 1);
+    const double last = page - 1;
+    return static_cast<int>(std::clamp(BarValue() * last + 0.5, 0.0, last));
 }
 
 void PageScrollControl::OnPointerDown(PointerEventData&) {
@@ -62,7 +62,7 @@ void PageScrollControl::OnPointerUp(PointerEventData&) {
         targetValue = 0.5f;
         return;
     }
-    const float reach = pageThreshold / static_cast<float>(page - 1);
+    const float reach = pageThreshold / Spacing();
     const float moved = BarValue() - mDownPos;
     const int step = moved < -reach ? -1 : moved > reach ? 1 : 0;
     curPage = std::clamp(curPage + step, 0, LastPage());

@@ -47,7 +47,9 @@ public:
 
 private:
     float BarValue() const { return scrollBar ? scrollBar->Value() : 0; }
-    int LastPage() const { return std::max(page - 1, 0); }
+    int LastPage() const { return page > 0 ? page - 1 : 0; }
+    /// In floating point, where no page count overflows.
+    float Spacing() const { return static_cast<float>(page) - 1; }
 };
 
 }  // namespace gamehost
