@@ -32,7 +32,9 @@ test("a lightning is halved until its move drops below the detail, and keeps its
     test.Near(second[1], first[1])
     assert((second[3] - first[3]).Magnitude > 0, "the middle moves")
 
-    for _, case in ipairs {{1, 1, 3}, {1, 0.5, 2}, {0, 3, 2}, {-1, 3, 2}, {1, math.huge, 2}, {1, 0 / 0, 2}} do
+    -- At most 16 halvings; without a floor that halving reaches, or a finite move, a straight line.
+    local cases = {{1, 1, 3}, {1, 1e9, 65537}, {1, 0.5, 2}, {0, 3, 2}, {-1, 3, 2}, {1, math.huge, 2}, {1, 0 / 0, 2}}
+    for _, case in ipairs(cases) do
         lightning.detail, lightning.displacement = case[1], case[2]
         test.Frames(1)
         test.Equal(line.PositionCount, case[3], ("detail %s, displacement %s"):format(case[1], case[2]))
