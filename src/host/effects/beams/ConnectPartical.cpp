@@ -32,6 +32,8 @@ void ConnectPartical::OnCreate() {
     for (const SceneObjectInfo& info : allObjects) {
         const Handle<ParticleSystemRenderer> renderer =
             info.sceneObject ? info.sceneObject->GetComponent<ParticleSystemRenderer>() : nullptr;
+        // A part without particles has nothing to stretch.
+        if (!renderer) continue;
         if (!allObjectDict.emplace(renderer, info.val).second)
             throw Error("{0}: two parts of the beam have the same particle renderer", *this);
     }

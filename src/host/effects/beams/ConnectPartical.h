@@ -60,7 +60,7 @@ public:
     void OnFrame() override;
 
 protected:
-    /// Two entries on one renderer are an error.
+    /// Two entries on one renderer are an error; one without a renderer is passed over.
     void OnCreate() override;
 };
 
