@@ -57,6 +57,7 @@ void BindResources(Module& globals);
 void BindGame(Module& globals);
 void BindAudioManager(Module& globals);
 void BindEffects(Module& globals);
+void BindSceneEffects(Module& globals);
 void BindMasks(Module& globals);
 void BindMeshEffects(Module& globals);
 void BindLanguages(Module& globals);

@@ -74,6 +74,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindScrollLists(globals);
     BindJoystick(globals);
     BindEffects(globals);
+    BindSceneEffects(globals);
     BindMasks(globals);
     BindMeshEffects(globals);
     BindUpdateManager(globals);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace gamehost {
@@ -37,6 +38,42 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
     if (right == Vector3(0)) right = std::abs(forward.x) < 0.5f ? Vector3(1, 0, 0) : Vector3(0, 0, -forward.x);
     const Vector3 top = Normalized(glm::cross(forward, right));
     return glm::quat_cast(glm::mat3(glm::cross(top, forward), top, forward));
+}
+
+Quaternion FromToRotation(Vector3 from, Vector3 to) {
+    from = Normalized(from);
+    to = Normalized(to);
+    if (from == Vector3(0) || to == Vector3(0)) return kNoRotation;
+    const float cosine = glm::dot(from, to);
+    if (cosine < -0.999999f) {
+        // Opposite: half a turn about any axis across them.
+        Vector3 axis = glm::cross(Vector3(1, 0, 0), from);
+        if (glm::length(axis) < 1e-3f) axis = glm::cross(Vector3(0, 1, 0), from);
+        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+    }
+    return glm::normalize(Quaternion(1 + cosine, glm::cross(from, to)));
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float seconds) {
+    if (!(smoothTime > 0) || !(seconds > 0)) {
+        velocity = 0;
+        return target;
+    }
+    const float omega = 2 / smoothTime;
+    const float x = omega * seconds;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = glm::clamp(current - target, -maxChange, maxChange);
+    const float goal = current - change;
+    const float temp = (velocity + omega * change) * seconds;
+    velocity = (velocity - omega * temp) * decay;
+    float next = goal + (change + temp) * decay;
+    // Past the target: stop on it.
+    if ((target - current > 0) == (next > target)) {
+        next = target;
+        velocity = 0;
+    }
+    return next;
 }
 
 Matrix4 ComposeMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {

@@ -32,6 +32,8 @@ Vector3 ToEulerAngles(Quaternion rotation);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 /// The rotation that points z along `forward`; none for a zero vector.
 Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
+/// The shortest rotation that turns `from` towards `to`; none when either is a zero vector.
+Quaternion FromToRotation(Vector3 from, Vector3 to);
 /// Scales, then rotates, then moves.
 Matrix4 ComposeMatrix(Vector3 position, Quaternion rotation, Vector3 scale);
 
@@ -58,6 +60,10 @@ Vector MoveTowards(Vector from, Vector to, float maxDistance) {
     const float distance = glm::distance(from, to);
     return distance <= maxDistance || distance == 0 ? to : from + (to - from) * (maxDistance / distance);
 }
+
+/// One step of a critically damped spring from `current` towards `target` that never overshoots, keeping its speed
+/// in `velocity`. A smoothing time of 0 or less, or no time, arrives at once and stops there.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float seconds);
 
 /// Not premultiplied; 0 to 1 a channel.
 struct Color {
