@@ -333,7 +333,7 @@ bool Gui::TextField(std::string_view name, std::string& text, float width) {
         ImGui::ClearActiveID();
         focusWanted = name;
     }
-    ImGui::SetNextItemWidth(width > 0 ? width : -FLT_MIN);
+    ImGui::SetNextItemWidth(width != 0 ? width : -FLT_MIN);
     const bool changed = ImGui::InputText(id.c_str(), &text);
     told = text;
     if (ImGui::IsItemActive()) focusedNow = name;
@@ -403,6 +403,17 @@ void Gui::ScrollView(std::string_view id, Vector2& scroll, Vector2 size, const s
         scroll = now;
     }
     told = scroll;
+}
+
+float Gui::RowHeight() {
+    Context();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    return kFontSize + style.FramePadding.y * 2 + style.ItemSpacing.y;
+}
+
+float Gui::Spacing() {
+    Context();
+    return ImGui::GetStyle().ItemSpacing.x;
 }
 
 bool Gui::WantsPointer(Vector2 position) {

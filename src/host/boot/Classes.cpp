@@ -52,6 +52,7 @@
 #include "host/sdk/push/RemotePushClient.h"
 #include "host/sdk/reports/DebugReportManager.h"
 #include "host/sdk/state/PLOV_SystemVolume.h"
+#include "host/tools/ToolClasses.h"
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
 #include "host/ui/VisualSequenceCollection.h"
@@ -91,6 +92,7 @@ void RegisterClasses() {
     ClassRegistry::Add<VisualSequenceCollection>();
     ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, MeshFxController,
                        UIFxController>();
+    RegisterToolClasses();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();

@@ -1,0 +1,16 @@
+#include "host/tools/ToolClasses.h"
+
+#include "engine/scene/ClassRegistry.h"
+#include "host/tools/console/ConsoleActions.h"
+#include "host/tools/console/ConsoleExtension.h"
+#include "host/tools/console/ConsoleGUI.h"
+#include "host/tools/console/ConsoleToggler.h"
+
+namespace gamehost {
+
+void RegisterToolClasses() {
+    ClassRegistry::Add<ConsoleOpenAction, ConsoleCloseAction, ConsoleSubmitAction, ConsoleGUI, ConsoleToggler,
+                       ConsoleExtension>();
+}
+
+}  // namespace gamehost
