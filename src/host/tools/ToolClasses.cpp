@@ -1,6 +1,7 @@
 #include "host/tools/ToolClasses.h"
 
 #include "engine/scene/ClassRegistry.h"
+#include "host/tools/assist/ECS_CreateMapBg.h"
 #include "host/tools/console/ConsoleActions.h"
 #include "host/tools/console/ConsoleExtension.h"
 #include "host/tools/console/ConsoleGUI.h"
@@ -11,6 +12,7 @@ namespace gamehost {
 void RegisterToolClasses() {
     ClassRegistry::Add<ConsoleOpenAction, ConsoleCloseAction, ConsoleSubmitAction, ConsoleGUI, ConsoleToggler,
                        ConsoleExtension>();
+    ClassRegistry::Add<ECS_CreateMapBg>();
 }
 
 }  // namespace gamehost
