@@ -1,7 +1,10 @@
 #include "host/tools/ToolClasses.h"
 
 #include "engine/scene/ClassRegistry.h"
+#include "host/tools/assist/AudioKitVersionData.h"
 #include "host/tools/assist/ECS_CreateMapBg.h"
+#include "host/tools/assist/TemplateData.h"
+#include "host/tools/assist/TemplateDataWhiteList.h"
 #include "host/tools/console/ConsoleActions.h"
 #include "host/tools/console/ConsoleExtension.h"
 #include "host/tools/console/ConsoleGUI.h"
@@ -12,7 +15,7 @@ namespace gamehost {
 void RegisterToolClasses() {
     ClassRegistry::Add<ConsoleOpenAction, ConsoleCloseAction, ConsoleSubmitAction, ConsoleGUI, ConsoleToggler,
                        ConsoleExtension>();
-    ClassRegistry::Add<ECS_CreateMapBg>();
+    ClassRegistry::Add<ECS_CreateMapBg, TemplateData, TemplateDataWhiteList, AudioKitVersionData>();
 }
 
 }  // namespace gamehost
