@@ -5,6 +5,9 @@
 #include "host/tools/assist/ECS_CreateMapBg.h"
 #include "host/tools/assist/TemplateData.h"
 #include "host/tools/assist/TemplateDataWhiteList.h"
+#include "host/tools/bullets/BulletCurveEditor.h"
+#include "host/tools/bullets/BulletEditorManager.h"
+#include "host/tools/bullets/BulletSimulator.h"
 #include "host/tools/console/ConsoleActions.h"
 #include "host/tools/console/ConsoleExtension.h"
 #include "host/tools/console/ConsoleGUI.h"
@@ -15,6 +18,7 @@ namespace gamehost {
 void RegisterToolClasses() {
     ClassRegistry::Add<ConsoleOpenAction, ConsoleCloseAction, ConsoleSubmitAction, ConsoleGUI, ConsoleToggler,
                        ConsoleExtension>();
+    ClassRegistry::Add<BulletCurveEditor, BulletEditorManager, BulletSimulator>();
     ClassRegistry::Add<ECS_CreateMapBg, TemplateData, TemplateDataWhiteList, AudioKitVersionData>();
 }
 

@@ -23,6 +23,18 @@ TEST(ToolScenes, TheMapTestLoadsItsBackgroundForScriptsAndTheCommandLine) {
     }
 }
 
+TEST(ToolScenes, TheBulletToolRecordsCurvesAndFliesAlongNamedOnes) {
+    for (const std::string mode : {"all", "missing"}) {
+        TestGame game;
+        if (mode == "missing")
+            game.Write("Assets/Tools/BulletCurves.prefab",
+                       R"({"name": "BulletCurves", "components": [{"class": "CurveContainer", "allCurves": [
+                            {"name": "arc", "curve": [[0, 0], [1, 0]]}]}]})");
+        const Outcome outcome = game.UseScenario("host/tools/BulletEditor").Run({"--", mode});
+        EXPECT_TRUE(outcome && outcome.output.find("FAILED") == std::string::npos) << mode << outcome;
+    }
+}
+
 TEST(ToolScenes, AnUnknownSceneIsBadUsage) {
     TestGame game;
     game.Write("Lua/Boot.lua", "function Main() Engine.Application.Quit(0) end");
