@@ -12,6 +12,9 @@
 #include "host/tools/console/ConsoleExtension.h"
 #include "host/tools/console/ConsoleGUI.h"
 #include "host/tools/console/ConsoleToggler.h"
+#include "host/tools/preview/AnimatorPlayTest.h"
+#include "host/tools/preview/EffectPreviewData.h"
+#include "host/tools/preview/PreviewCtrler.h"
 
 namespace gamehost {
 
@@ -19,6 +22,7 @@ void RegisterToolClasses() {
     ClassRegistry::Add<ConsoleOpenAction, ConsoleCloseAction, ConsoleSubmitAction, ConsoleGUI, ConsoleToggler,
                        ConsoleExtension>();
     ClassRegistry::Add<BulletCurveEditor, BulletEditorManager, BulletSimulator>();
+    ClassRegistry::Add<PreviewCtrler, EffectPreviewData, AnimatorPlayTest>();
     ClassRegistry::Add<ECS_CreateMapBg, TemplateData, TemplateDataWhiteList, AudioKitVersionData>();
 }
 
