@@ -279,8 +279,9 @@ void Gui::Window(int id, const Rect& rect, std::string_view title, const std::fu
 void Gui::Label(std::string_view text) {
     if (!LayingOut()) return;
     BeforeItem();
-    const std::string owned(text);
-    ImGui::TextUnformatted(owned.c_str(), owned.c_str() + owned.size());
+    // A long text, a whole log among them, is measured and drawn only where it shows: its width is that of the
+    // lines in view.
+    ImGui::TextEx(text.data(), text.data() + text.size(), ImGuiTextFlags_NoWidthForLargeClippedText);
 }
 
 void Gui::Row(const std::function<void()>& contents) {
