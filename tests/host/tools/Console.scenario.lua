@@ -14,12 +14,12 @@ local window = console.Transform:Find("ConsoleGUI").SceneObject
 
 local function isOpen() return window.ActiveSelf end
 
--- The field takes the keyboard back a few frames after the window opens or a line is submitted.
+-- What is typed while the field takes the keyboard back waits for it; each step shows two frames later.
 local function submit(line)
     Input.InjectText(line)
     test.Frames(2)
     Input.InjectKeyStroke "Return"
-    test.Frames(3)
+    test.Frames(2)
 end
 
 local function stroke(name)
