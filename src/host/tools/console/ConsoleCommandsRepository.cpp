@@ -47,6 +47,11 @@ void ConsoleCommandsRepository::GiveBack() {
     _prompt = "> ";
 }
 
+const std::string& ConsoleCommandsRepository::Prompt() const {
+    static const std::string plain = "> ";
+    return _takeoverCommand.callback && !IsTakeOver() ? plain : _prompt;
+}
+
 bool ConsoleCommandsRepository::IsTakeOver() const {
     return _takeoverCommand.IsAlive();
 }

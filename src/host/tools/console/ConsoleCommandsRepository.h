@@ -34,7 +34,8 @@ public:
     void GiveBack();
     bool IsTakeOver() const;
 
-    const std::string& Prompt() const { return _prompt; }
+    /// "> " again once a taker that had an owner is gone.
+    const std::string& Prompt() const;
     void SetPrompt(std::string prompt) { _prompt = std::move(prompt); }
 
 private:
