@@ -107,8 +107,14 @@ test("auto play walks the catalogue depth first, three seconds an effect, skippi
     test.Frames(150)
     test.Equal(walked(), {"folder A", "folder B", "Dot.prefab", "folder C", "x.prefab", "y.prefab", "z.prefab"})
     test.Frames(150)
-    test.Equal(tools():Find("AutoPlay").SceneObject.ActiveSelf, true)
+    test.Equal({tools():Find("AutoPlay").SceneObject.ActiveSelf, shownList()}, {true, {"A"}})
+
+    -- Stopped in the middle, the list shows where the walk stood.
+    click "AutoPlay"
     click "StopAuto"
+    test.Equal({tools():Find("UIRoot").SceneObject.ActiveSelf, shownList(), path()}, {true, {"Dot.prefab", "<<<返回上级"}, "A/B/"})
+    clickEntry "<<<返回上级"
+    clickEntry "<<<返回上级"
 end)
 
 test("the test component sets the state machine's integer once for each new condition", function()

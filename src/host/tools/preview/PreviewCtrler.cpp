@@ -174,6 +174,8 @@ void PreviewCtrler::StopAutoPlay() {
     showUI = true;
     SetActive(UIRoot, true);
     ShowAutoButtons(false);
+    // The walk leaves folders open that the list does not show yet.
+    RefreshEffectList();
 }
 
 void PreviewCtrler::ShowAutoButtons(bool playing) {
@@ -186,6 +188,7 @@ Routine PreviewCtrler::AutoPlay() {
     curDatas.clear();
     for (const PreviewFolderData& folder : TopFolders()) co_await AutoPlayFolder(&folder);
     ShowAutoButtons(false);
+    RefreshEffectList();
 }
 
 Routine PreviewCtrler::AutoPlayFolder(const PreviewFolderData* folder) {
