@@ -61,6 +61,8 @@ CLI::App* DescribeRun(CLI::App& app, RunCommand& run) {
     command->add_option("--screenshot", run.screenshotFile, "Write the last frame as PNG")->option_text("FILE");
     command->add_option("--device", run.deviceFile, "JSON description of the simulated phone")
         ->option_text("FILE");
+    command->add_option("--scene", run.scene, "Also load a content or tool scene once the main scene stands")
+        ->option_text("NAME");
     return command;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Window.h"
 #include "engine/scene/MainLoop.h"
+#include "engine/scene/Scenes.h"
 #include "host/boot/Classes.h"
 #include "host/boot/Wiring.h"
 
@@ -104,6 +105,8 @@ Status RunCommand::Start() const {
     if (!screenshotFile.empty()) MainLoop::On(MainLoop::Phase::Quit, [this] { WriteScreenshot(screenshotFile); });
 
     StartHost(LuaBinder::Bind);
+    if (!scene.empty() && !Scenes::Has(scene)) return Fail("there is no scene \"{0}\"", scene);
+    if (!scene.empty()) LoadBesideMainScene(scene);
     return {};
 }
 

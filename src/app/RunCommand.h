@@ -19,6 +19,8 @@ struct RunCommand {
     std::optional<int> frames;
     std::string screenshotFile;
     std::string deviceFile;
+    /// Loaded beside the main scene once that stands.
+    std::string scene;
     std::vector<std::string> scriptArguments;
 
     /// The exit status, or why the game could not be started at all.

@@ -46,6 +46,11 @@ int windowDepth = 0;
 auto& rows = *new std::vector<int>;
 
 auto& focusWanted = *new std::string;
+/// A field that is asked to take the focus has it only at a later frame. What is typed meanwhile waits here for
+/// it, and is dropped if the field is no longer laid out.
+auto& refocusing = *new std::string;
+bool refocusSeen = false;
+auto& heldText = *new std::string;
 auto& focusedBefore = *new std::string;
 auto& focusedNow = *new std::string;
 /// What each scroll view last told its caller, to see when the caller moves it.
@@ -146,8 +151,11 @@ void FeedInput(ImGuiIO& io) {
     for (int key = 1; key < kEnumLimit<KeyCode>; ++key)
         io.KeysDown[key] = Input::GetKey(static_cast<KeyCode>(key));
     KeyModifiers modifiers;
+    if (refocusing.empty() && !heldText.empty()) io.AddInputCharactersUTF8(std::exchange(heldText, {}).c_str());
     for (const KeyEvent& event : Input::KeyEvents()) {
-        if (event.kind == KeyEvent::Kind::Text) io.AddInputCharactersUTF8(event.text.c_str());
+        if (event.kind == KeyEvent::Kind::Text && !refocusing.empty()) heldText += event.text;
+        if (event.kind == KeyEvent::Kind::Text && refocusing.empty())
+            io.AddInputCharactersUTF8(event.text.c_str());
         if (event.kind != KeyEvent::Kind::KeyDown) continue;
         // A stroke that begins and ends within the frame is still seen to be pressed.
         io.KeysDown[static_cast<int>(event.key)] = true;
@@ -163,6 +171,7 @@ void FeedInput(ImGuiIO& io) {
 }
 
 void BeginLayout() {
+    refocusSeen = false;
     placesNow.clear();
     windowsNow.clear();
     focusedNow.clear();
@@ -171,6 +180,7 @@ void BeginLayout() {
 }
 
 void EndLayout() {
+    if (!refocusing.empty() && !refocusSeen) refocusing.clear(), heldText.clear();
     std::swap(placesBefore, placesNow);
     std::swap(windowsBefore, windowsNow);
     focusedBefore = focusedNow;
@@ -279,8 +289,9 @@ void Gui::Window(int id, const Rect& rect, std::string_view title, const std::fu
 void Gui::Label(std::string_view text) {
     if (!LayingOut()) return;
     BeforeItem();
-    const std::string owned(text);
-    ImGui::TextUnformatted(owned.c_str(), owned.c_str() + owned.size());
+    // A long text, a whole log among them, is measured and drawn only where it shows: its width is that of the
+    // lines in view.
+    ImGui::TextEx(text.data(), text.data() + text.size(), ImGuiTextFlags_NoWidthForLargeClippedText);
 }
 
 void Gui::Row(const std::function<void()>& contents) {
@@ -322,23 +333,24 @@ bool Gui::Button(const Rect& rect, std::string_view label) {
 bool Gui::TextField(std::string_view name, std::string& text, float width) {
     if (!LayingOut()) return false;
     BeforeItem();
-    if (focusWanted == name) {
-        ImGui::SetKeyboardFocusHere();
-        focusWanted.clear();
-    }
+    const bool wanted = focusWanted == name;
+    if (wanted) ImGui::SetKeyboardFocusHere(), focusWanted.clear();
     const std::string id = IdOf(name);
     std::string& told = textTold[std::string(name)];
     // A field being edited keeps a text of its own, which would undo a change that its caller made meanwhile.
-    if (ImGui::GetActiveID() == ImGui::GetID(id.c_str()) && text != told) {
-        ImGui::ClearActiveID();
-        focusWanted = name;
-    }
-    ImGui::SetNextItemWidth(width > 0 ? width : -FLT_MIN);
+    const bool changedByCaller = ImGui::GetActiveID() == ImGui::GetID(id.c_str()) && text != told;
+    if (changedByCaller) ImGui::ClearActiveID();
+    ImGui::SetNextItemWidth(width != 0 ? width : -FLT_MIN);
     const bool changed = ImGui::InputText(id.c_str(), &text);
     told = text;
     if (ImGui::IsItemActive()) focusedNow = name;
-    // The library lets go of a field on Enter.
-    if (ImGui::IsItemDeactivated() && IsEnterPressed()) focusWanted = name;
+    // The library lets go of a field on Enter; asked for at once, the focus is back by the next frame.
+    const bool refocus = changedByCaller || (ImGui::IsItemDeactivated() && IsEnterPressed());
+    if (refocus) ImGui::SetKeyboardFocusHere(-1);
+    if (wanted || refocus) refocusing = name;
+    if (refocusing != name) return changed;
+    refocusSeen = true;
+    if (!wanted && !refocus && ImGui::IsItemActive()) refocusing.clear();
     return changed;
 }
 
@@ -403,6 +415,17 @@ void Gui::ScrollView(std::string_view id, Vector2& scroll, Vector2 size, const s
         scroll = now;
     }
     told = scroll;
+}
+
+float Gui::RowHeight() {
+    Context();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    return kFontSize + style.FramePadding.y * 2 + style.ItemSpacing.y;
+}
+
+float Gui::Spacing() {
+    Context();
+    return ImGui::GetStyle().ItemSpacing.x;
 }
 
 bool Gui::WantsPointer(Vector2 position) {

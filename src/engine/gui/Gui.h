@@ -53,8 +53,9 @@ public:
     /// Inside a window, the rectangle is within the window; outside, on the screen, and the button takes the
     /// pointer.
     static bool Button(const Rect& rect, std::string_view label);
-    /// A one-line field that edits `text`; true when it changed. A width of 0 fills the rest of the line. The
-    /// field keeps the keyboard focus when Enter is pressed in it.
+    /// A one-line field that edits `text`; true when it changed. A width of 0 fills the rest of the line, and a
+    /// negative one leaves that much of it to the widgets after the field. The field keeps the keyboard focus when
+    /// Enter is pressed in it.
     static bool TextField(std::string_view name, std::string& text, float width = 0);
     /// Gives the field of that name the keyboard focus when it is next laid out.
     static void FocusControl(std::string_view name);
@@ -64,10 +65,15 @@ public:
     static bool Slider(std::string_view label, float& value, float min, float max);
     /// Rows that can be chosen, `visibleRows` high; true when `selected` changed. -1 chooses none.
     static bool List(std::string_view id, std::span<const std::string> items, int& selected, int visibleRows = 5);
-    /// Its contents scroll within `size` (0 along an axis fills the rest). `scroll` is where the view stands and
-    /// follows the player's scrolling; a y of positive infinity holds the view at its end.
+    /// Its contents scroll within `size` (0 along an axis fills the rest, and a negative length leaves that much
+    /// of it to what comes after the view). `scroll` is where the view stands and follows the player's scrolling;
+    /// a y of positive infinity holds the view at its end.
     static void ScrollView(std::string_view id, Vector2& scroll, Vector2 size,
                            const std::function<void()>& contents);
+
+    /// The height of a row of buttons or fields with the gap under it, and the gap between widgets in a row.
+    static float RowHeight();
+    static float Spacing();
 
     /// Whether a window or a button of the latest frame lies at a screen point, in pixels from the bottom left.
     static bool WantsPointer(Vector2 position);

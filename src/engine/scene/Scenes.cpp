@@ -69,6 +69,10 @@ std::string Scenes::NameAt(int buildIndex) {
     return source.names[buildIndex];
 }
 
+bool Scenes::Has(std::string_view name) {
+    return std::ranges::find(source.names, name) != source.names.end();
+}
+
 void Scenes::Activate(const PendingLoad& load, AsyncOperation& operation) {
     const std::string file = load.name + ".scene";
     const auto objects = load.document ? SceneReader::ReadScene(*load.document, file, source.findAsset)

@@ -43,6 +43,8 @@ public:
                                                      LoadSceneMode mode = LoadSceneMode::Single);
     /// Throws for an index out of range.
     static std::string NameAt(int buildIndex);
+    /// Whether the source lists a scene of that name.
+    static bool Has(std::string_view name);
 
     /// The scene that new objects join: the last one loaded in place of the others.
     static Scene Active();

@@ -80,6 +80,7 @@
 #include "host/sdk/push/RemotePushClient.h"
 #include "host/sdk/reports/DebugReportManager.h"
 #include "host/sdk/state/PLOV_SystemVolume.h"
+#include "host/tools/ToolClasses.h"
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
 #include "host/ui/VisualSequenceCollection.h"
@@ -125,6 +126,7 @@ void RegisterClasses() {
     ClassRegistry::Add<GangGuardEffect, SceneShadow, CameraController>();
     ClassRegistry::Add<Delay, PageScrollControl, PointerEventHandler, TemplateGUID, RandomActiveChild, Rotate,
                        SetUnactiveOnLoad, SingleObject, SortingLayerEx, WorldMap, ScreenRegionVisualizer>();
+    RegisterToolClasses();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();

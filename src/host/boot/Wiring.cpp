@@ -5,11 +5,13 @@
 #include "host/boot/Wiring.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/assets/Package.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
+#include "engine/core/BuiltinContent.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlayerStandIn.h"
 #include "engine/net/NetworkThread.h"
@@ -59,13 +61,18 @@ Result<std::string> ReadScene(const std::string& name) {
     return BuiltinAssets::ReadFile(Format("Scenes/{0}.scene", name));
 }
 
-/// By build index: the two of the boot, then the game's own in the order of their names.
+/// By build index: the two of the boot, the game's own in the order of their names, then the built-in tools.
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names = {"boot", "root"};
-    for (const std::string& file : Package::List(Format("{0}Scenes/", Package::kHostFolder))) {
-        const std::string name = file.substr(0, file.rfind('.'));
+    const auto add = [&](std::string_view file) {
+        const std::string name(file.substr(0, file.rfind('.')));
         if (file.ends_with(".scene") && std::ranges::count(names, name) == 0) names.push_back(name);
-    }
+    };
+    for (const std::string& file : Package::List(Format("{0}Scenes/", Package::kHostFolder))) add(file);
+    constexpr std::string_view kScenes = "Scenes/";
+    for (const std::string_view path : std::views::keys(BuiltinContent::All()))
+        if (path.starts_with(kScenes) && path.find('/', kScenes.size()) == std::string_view::npos)
+            add(path.substr(kScenes.size()));
     return names;
 }
 
@@ -197,6 +204,13 @@ void StartHost(std::function<void(lua::State&)> bind) {
     MainLoop::On(MainLoop::Phase::Shutdown, StopNetwork);
 
     LoadBootScene();
+}
+
+void LoadBesideMainScene(std::string name) {
+    // After each reboot too, which goes through the boot scene and so takes the tool away.
+    Scenes::SceneLoaded += [name = std::move(name)](const Scene& scene, LoadSceneMode) {
+        if (scene.name == "root") Scenes::Load(name, LoadSceneMode::Additive);
+    };
 }
 
 }  // namespace gamehost

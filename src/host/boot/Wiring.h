@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace gamehost {
 
@@ -12,5 +13,8 @@ class State;
 /// after `RegisterClasses`, with the package, the folders and the phone set up. `bind` declares what scripts can
 /// see.
 void StartHost(std::function<void(lua::State&)> bind);
+
+/// Loads the scene additively each time the main scene stands, as a tool beside the game. After `StartHost`.
+void LoadBesideMainScene(std::string name);
 
 }  // namespace gamehost

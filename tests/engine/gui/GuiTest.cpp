@@ -222,6 +222,14 @@ TEST_F(GuiTest, AFocusedFieldTakesTypedTextAndKeepsTheFocusAcrossEnter) {
     Input::InjectText("y");
     StepFrames(2);
     EXPECT_EQ(input, "y");
+
+    // Typing straight on after Enter loses nothing.
+    Input::InjectKeyStroke("[enter]");
+    StepFrames();
+    Input::InjectText("z");
+    StepFrames(3);
+    EXPECT_EQ(submits, 2);
+    EXPECT_EQ(input, "z");
 }
 
 TEST_F(GuiTest, TogglesSlidersAndListsChangeTheirValuesWhenClicked) {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Stopwatch.h"
+
+namespace gamehost {
+
+/// The records of build tools: a list of texts, and the steps of a timer.
+struct commonLst {
+    std::vector<std::string> content;
+};
+
+struct timeToolInfo {
+    std::string StepName;
+    std::int64_t UsedTime = 0;
+
+    bool operator==(const timeToolInfo&) const = default;
+};
+
+struct timeToolInfoLst {
+    std::vector<timeToolInfo> lst;
+};
+
+/// Times the steps of a build tool in real milliseconds, and writes them as JSON when it stops. Once stopped, it
+/// ignores further steps until it is reset. The thread that uses it.
+class TimerTool {
+public:
+    static constexpr std::string_view kTotal = "Total Used Time";
+
+    explicit TimerTool(std::string name) : m_Name(std::move(name)) {}
+
+    /// Ends the current step, if any, and times the next from 0.
+    void SetStep(std::string step);
+    /// Ends the current step, adds the total and writes the records to the output file.
+    void Stop();
+    /// Clears the records and the stop; the current step goes on.
+    void Reset();
+    void SetOutputFileName(std::filesystem::path name) { m_OutputFileName = std::move(name); }
+
+    const std::string& Name() const { return m_Name; }
+    const timeToolInfoLst& Records() const { return m_RecLst; }
+
+private:
+    void EndStep();
+
+    std::string m_Name;
+    std::filesystem::path m_OutputFileName;
+    Stopwatch m_Watch;
+    timeToolInfoLst m_RecLst;
+    std::string m_CurStep;
+    bool m_Over = false;
+};
+
+/// The timers of a build by name. A removed timer's name stays taken.
+class TimerToolManager {
+public:
+    /// None, with a line on standard output, when the name is taken.
+    static TimerTool* NewTimerTool(const std::string& name);
+    /// None, with a line on standard output, for a name that is not registered or whose timer was removed.
+    static TimerTool* GetTimer(const std::string& key);
+    static void RemoveTimer(const std::string& key);
+
+private:
+    static inline std::map<std::string, std::unique_ptr<TimerTool>> timerDic;
+};
+
+}  // namespace gamehost

@@ -1,0 +1,31 @@
+#include "host/tools/console/ConsoleToggler.h"
+
+#include "engine/core/EngineLog.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
+#include "host/tools/console/ConsoleActions.h"
+
+namespace gamehost {
+
+void ConsoleToggler::ToggleConsole() {
+    if (ConsoleOpenAction) ConsoleOpenAction->Activate();
+}
+
+void ConsoleToggler::Describe(Fields& fields) {
+    GuiBehaviour::Describe(fields);
+    fields("ConsoleOpenAction", ConsoleOpenAction);
+    fields("ConsoleCloseAction", ConsoleCloseAction);
+}
+
+void ConsoleToggler::OnFrame() {
+    if (!Input::GetKeyDown(KeyCode::BackQuote)) return;
+    EngineLog::Info("back quote");
+    ToggleConsole();
+}
+
+void ConsoleToggler::OnGui() {
+    if (Gui::Button(Rect(0, 30, 50, 25), "console")) ToggleConsole();
+}
+
+}  // namespace gamehost
