@@ -75,6 +75,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindEffects(globals);
     BindMasks(globals);
     BindMeshEffects(globals);
+    BindTextEffects(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);
