@@ -87,6 +87,13 @@ test("the scroll's offsets follow the anchor and its reversal, and a text that f
         Engine.Object.DestroyNow(scroll.SceneObject)
     end
 
+    -- Upright, the text wraps and overflows downwards instead.
+    local upright = label(canvas, longText, 100, 400, 200, 40, {FontSize = 24})
+    local vertical = Add(upright, TextScroll)
+    vertical.mode = TextScrollMode.Vertical
+    test.Equal({vertical.offsetMin, vertical.offsetMax > 10, upright.HorizontalOverflow, upright.VerticalOverflow},
+               {10, true, Engine.HorizontalWrapMode.Wrap, Engine.VerticalWrapMode.Overflow})
+
     local fits = Add(label(canvas, "Hi", 100, 200, 200, 40, {FontSize = 24}), TextScroll)
     test.Frames(80)
     test.Equal({fits.offsetMin, fits.offsetMax, fits.offsetValue}, {0, 0, 0})
