@@ -60,6 +60,7 @@ void BindEffects(Module& globals);
 void BindSceneEffects(Module& globals);
 void BindMasks(Module& globals);
 void BindMeshEffects(Module& globals);
+void BindTextEffects(Module& globals);
 void BindLanguages(Module& globals);
 void BindLocalisers(Module& globals);
 void BindConnections(Module& globals);

@@ -77,6 +77,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindSceneEffects(globals);
     BindMasks(globals);
     BindMeshEffects(globals);
+    BindTextEffects(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

@@ -36,13 +36,6 @@ void SetRichUnits(RichTextText& label, const Units& units, int start, int length
     SetRichText(label, ToUtf8({units.data() + start, static_cast<std::size_t>(length)}), {});
 }
 
-std::vector<int> LineStarts(Label& label) {
-    const TextLayout& layout = label.CurrentLayout();
-    std::vector<int> starts;
-    for (const TextLayout::Line& line : layout.Lines()) starts.push_back(layout.PositionOf(line.begin));
-    return starts;
-}
-
 void BindFonts(const Module& engine) {
     engine.Enum<FontStyle>("FontStyle");
     engine.Class<Font, Asset>("Font")
@@ -68,7 +61,7 @@ void BindLabels(const Module& engine) {
     engine.Class<Label, Graphic>("UI.Label")
         .Getter<&Label::PreferredWidth>("PreferredWidth")
         .Getter<&Label::PreferredHeight>("PreferredHeight")
-        .Getter<&LineStarts>("LineStarts")
+        .Getter<&Label::LineStarts>("LineStarts")
         .Getter<[](Label& label) { return label.CurrentLayout().VisibleCount(); }>("VisibleCharacterCount")
         .Getter<[](Label& label) { return label.CurrentLayout().FontSize(); }>("FittedFontSize")
         .Property<&Label::IsRichText, &Label::SetRichText>("RichText")

@@ -91,10 +91,20 @@ TextQuads TextQuads::Build(const TextLayout& layout, Color color, float pixelsPe
     return quads;
 }
 
-void TextQuads::AppendTo(Geometry& geometry) const {
+Rect TextQuads::Box() const {
+    if (vertices.empty()) return {};
+    Vector2 min(vertices[0].position), max = min;
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, Vector2(vertex.position));
+        max = glm::max(max, Vector2(vertex.position));
+    }
+    return Rect::Between(min, max);
+}
+
+void TextQuads::Append(Geometry& geometry, std::span<const Vertex> quads) {
     static constexpr std::uint32_t kTriangles[] = {0, 1, 2, 2, 3, 0};
-    for (std::size_t first = 0; first < vertices.size(); first += 4)
-        geometry.Append(std::span(vertices).subspan(first, 4), kTriangles);
+    for (std::size_t first = 0; first + 4 <= quads.size(); first += 4)
+        geometry.Append(quads.subspan(first, 4), kTriangles);
 }
 
 }  // namespace gamehost

@@ -15,7 +15,11 @@ struct TextQuads {
     /// that scale. `color` is for characters without a colour tag; its opacity counts for all. Main thread only.
     static TextQuads Build(const TextLayout& layout, Color color, float pixelsPerUnit);
 
-    void AppendTo(Geometry& geometry) const;
+    void AppendTo(Geometry& geometry) const { Append(geometry, vertices); }
+    /// Around the vertices, in the layout's units; the zero rectangle when there are none.
+    Rect Box() const;
+    /// Appends quads of four vertices each, in that order, as two triangles each.
+    static void Append(Geometry& geometry, std::span<const Vertex> quads);
 
     /// In the layout's units.
     std::vector<Vertex> vertices;

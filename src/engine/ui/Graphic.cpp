@@ -86,9 +86,13 @@ const Geometry& Graphic::CurrentMesh() {
 }
 
 void Graphic::SetVerticesDirty() {
+    RefreshGeometry();
+    if (IsActiveAndEnabled()) VerticesDirtied();
+}
+
+void Graphic::RefreshGeometry() {
     m_meshStale = true;
     if (m_listedBy) m_listedBy->Content().MarkMeshesStale();
-    if (IsActiveAndEnabled()) VerticesDirtied();
 }
 
 void Graphic::SetMaterialDirty() {

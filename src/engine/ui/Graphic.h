@@ -68,6 +68,9 @@ protected:
     virtual Handle<Material> DefaultMaterial() const;
     /// For a mesh that is made for the pixel grid: its origin is drawn on the nearest pixel.
     virtual bool SnapsToPixels() const { return false; }
+    /// Has the mesh made again for the next picture without raising `VerticesDirtied`: for a graphic that moves
+    /// its own geometry, which is no change that others need to hear of.
+    void RefreshGeometry();
 
     void OnEnable() override;
     void OnDisable() override;

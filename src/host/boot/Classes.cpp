@@ -89,6 +89,7 @@
 #include "host/ui/animation/AniCollection.h"
 #include "host/ui/masks/MaskClasses.h"
 #include "host/ui/meshes/MeshEffectClasses.h"
+#include "host/ui/text/TextEffectClasses.h"
 
 namespace gamehost {
 
@@ -115,6 +116,7 @@ void RegisterClasses() {
     RegisterWindowClasses();
     RegisterMaskClasses();
     RegisterMeshEffectClasses();
+    RegisterTextEffectClasses();
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();

@@ -51,6 +51,7 @@ const std::shared_ptr<const ShapedText>& Label::Shaped() {
         m_shaped = std::make_shared<ShapedText>(m_text, settings);
         m_shapedFrom = {m_text, settings};
         m_layout.reset();
+        m_quadsLook.reset();
     }
     return m_shaped;
 }
@@ -79,7 +80,10 @@ TextLayout Label::LayOut(const TextLayout::Settings& settings) {
 const TextLayout& Label::CurrentLayout() {
     const TextLayout::Settings settings = LayoutSettings();
     const auto& shaped = Shaped();
-    if (!m_layout || m_layout->GetSettings() != settings) m_layout.emplace(shaped, settings);
+    if (!m_layout || m_layout->GetSettings() != settings) {
+        m_layout.emplace(shaped, settings);
+        m_quadsLook.reset();
+    }
     return *m_layout;
 }
 
@@ -113,26 +117,56 @@ std::optional<Vector2> Label::LocalPointAt(Vector2 pixel) const {
     return GetRectTransform().ScreenToLocal(pixel, canvas ? canvas->EventCamera().Get() : nullptr);
 }
 
+Rect Label::VertexBox(const TextLayout& layout) {
+    const float pixelsPerUnit = PixelsPerUnit();
+    const Rect box = TextQuads::Build(layout, GetColor(), pixelsPerUnit).Box();
+    return Rect::Between(box.Min() * pixelsPerUnit, box.Max() * pixelsPerUnit);
+}
+
+std::vector<int> Label::LineStarts() {
+    const TextLayout& layout = CurrentLayout();
+    std::vector<int> starts;
+    for (const TextLayout::Line& line : layout.Lines()) starts.push_back(layout.PositionOf(line.begin));
+    return starts;
+}
+
 void Label::PopulateMesh(Geometry& mesh) {
     m_texture = nullptr;
-    if (m_text.empty()) return;
-    AppendText(mesh, CurrentLayout());
+    if (m_text.empty()) {
+        m_quads = {};
+        m_quadsLook.reset();
+        ++m_quadsVersion;
+        AppendQuads(mesh, m_quads);
+        return;
+    }
+    const TextLayout& layout = CurrentLayout();
+    const std::pair look(GetColor(), PixelsPerUnit());
+    // A retired atlas takes its texture with it.
+    if (m_quadsLook != look || (!m_quads.vertices.empty() && !m_quads.texture)) {
+        m_quads = BuildQuads(layout);
+        m_quadsLook = look;
+        ++m_quadsVersion;
+    }
+    m_texture = m_quads.texture;
+    AppendQuads(mesh, m_quads);
     if (!m_viewport) return;
     const std::span vertices(mesh.EditVertices());
     for (std::size_t first = 0; first < vertices.size(); first += 4)
         CutOff(vertices.subspan(first, 4), GetRect(), m_viewport->axis);
 }
 
-void Label::AppendText(Geometry& mesh, const TextLayout& layout) {
-    const TextQuads quads = TextQuads::Build(layout, GetColor(), PixelsPerUnit());
+TextQuads Label::BuildQuads(const TextLayout& layout) {
+    TextQuads quads = TextQuads::Build(layout, GetColor(), PixelsPerUnit());
     m_texture = quads.texture;
-    quads.AppendTo(mesh);
+    return quads;
 }
 
 void Label::OnDisable() {
     Graphic::OnDisable();
     // A hidden window must not keep a retired atlas in memory.
     m_texture = nullptr;
+    m_quads = {};
+    m_quadsLook.reset();
     SetVerticesDirty();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextQuads.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -58,6 +59,13 @@ public:
     TextLayout LayOut(const TextLayout::Settings& settings);
     /// The scale for which the glyphs are drawn.
     float PixelsPerUnit() const;
+    /// In pixels (local units times `PixelsPerUnit`): the box around the quads that the layout's glyphs are drawn
+    /// in, the zero rectangle when it draws none.
+    Rect VertexBox(const TextLayout& layout);
+    /// Where each line of the current layout begins in the text as it was written, tags included.
+    std::vector<int> LineStarts();
+    /// For each quad of the last mesh, the character of the current layout that it shows.
+    const std::vector<int>& QuadCharacters() const { return m_quads.characters; }
     /// Where a screen pixel lies in local space, if it meets the label's plane.
     std::optional<Vector2> LocalPointAt(Vector2 pixel) const;
 
@@ -73,8 +81,12 @@ protected:
     virtual ShapedText::Settings Typeface() const = 0;
 
     void PopulateMesh(Geometry& mesh) override;
-    /// Appends the quads of a layout, and takes their texture as its own.
-    void AppendText(Geometry& mesh, const TextLayout& layout);
+    /// Adds the quads of the current layout to the mesh, four vertices each.
+    virtual void AppendQuads(Geometry& mesh, const TextQuads& quads) { quads.AppendTo(mesh); }
+    /// The quads of any layout of its text, whose texture it takes as its own.
+    TextQuads BuildQuads(const TextLayout& layout);
+    /// Changes whenever the quads of the current layout are made again: for its text, layout, colour or scale.
+    int QuadsVersion() const { return m_quadsVersion; }
     bool SnapsToPixels() const final { return true; }
     void OnDisable() override;
 
@@ -98,6 +110,11 @@ private:
     std::shared_ptr<const ShapedText> m_shaped;
     std::optional<TextLayout> m_layout;
     Handle<Texture> m_texture;
+    /// Of the current layout, made again only when something that they show has changed, so that a mesh made
+    /// again for an effect costs no glyph look-ups.
+    TextQuads m_quads;
+    std::optional<std::pair<Color, float>> m_quadsLook;
+    int m_quadsVersion = 0;
 };
 
 }  // namespace gamehost

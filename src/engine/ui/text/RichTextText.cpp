@@ -86,4 +86,27 @@ int RichTextText::FindLink(Vector2 pixel) {
     return point ? CurrentLayout().LinkAt(*point) : -1;
 }
 
+int RichTextText::QuadOf(int character) const {
+    const auto& characters = QuadCharacters();
+    const auto found = std::ranges::find(characters, character);
+    return found == characters.end() ? -1 : static_cast<int>(found - characters.begin());
+}
+
+void RichTextText::UpdateVertexData(std::vector<Vertex> vertices) {
+    m_vertexData = std::move(vertices);
+    m_pushedOver = QuadsVersion();
+    RefreshGeometry();
+}
+
+void RichTextText::AppendQuads(Geometry& mesh, const TextQuads& quads) {
+    if (m_pushedOver == QuadsVersion()) {
+        TextQuads::Append(mesh, m_vertexData);
+        return;
+    }
+    m_pushedOver.reset();
+    m_vertexData = quads.vertices;
+    quads.AppendTo(mesh);
+    TextChanged(Handle<RichTextText>(this));
+}
+
 }  // namespace gamehost

@@ -30,16 +30,31 @@ public:
     int FindCharacter(Vector2 pixel);
     int FindLink(Vector2 pixel);
 
+    /// Four vertices a quad of the last mesh, in local units and in the order of the text, or as they were last
+    /// pushed.
+    const std::vector<Vertex>& VertexData() const { return m_vertexData; }
+    /// The quad that shows a character of the current layout in `VertexData`; -1 for none.
+    int QuadOf(int character) const;
+    /// Draws these vertices, four a quad, in place of the laid-out ones, without laying the text out again.
+    /// They hold until the text, its layout, its colour or its scale changes.
+    void UpdateVertexData(std::vector<Vertex> vertices);
+    /// Raised whenever a label makes its mesh from its layout, and never for pushed vertices.
+    static inline Action<Handle<RichTextText>> TextChanged;
+
     void Describe(Fields& fields) override;
 
 private:
     ShapedText::Settings Typeface() const final;
     Handle<Material> DefaultMaterial() const final;
+    void AppendQuads(Geometry& mesh, const TextQuads& quads) override;
     const MarkedText& Marked() { return CurrentLayout().Shaped().Marked(); }
     const MarkedText::Link& LinkAt(int link);
 
     Handle<RichTextFontAsset> m_font;
     Handle<RichTextSpriteAsset> m_sprites;
+    std::vector<Vertex> m_vertexData;
+    /// The version of the quads that the pushed vertices stand in for; none while they are the quads.
+    std::optional<int> m_pushedOver;
 };
 
 }  // namespace gamehost
