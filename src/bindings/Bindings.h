@@ -58,6 +58,7 @@ void BindAudioManager(Module& globals);
 void BindEffects(Module& globals);
 void BindMasks(Module& globals);
 void BindMeshEffects(Module& globals);
+void BindMaterialControls(Module& globals);
 void BindLanguages(Module& globals);
 void BindLocalisers(Module& globals);
 void BindConnections(Module& globals);

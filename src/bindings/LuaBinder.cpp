@@ -75,6 +75,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindEffects(globals);
     BindMasks(globals);
     BindMeshEffects(globals);
+    BindMaterialControls(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

@@ -162,6 +162,7 @@ Value Painter::ValueOf(std::string_view name, const DrawItem& item, const Shader
     if (name == "uClipRect" && item.clip) return Vector4(item.clip->Min(), item.clip->Max());
     if (name == "uClipSoftness") return Vector4(item.clipSoftness, 0, 0);
     if (name == "uTime") return Vector4(Time::Now(), 0, 0, 0);
+    if (name == "uSceneTime") return Vector4(Time::SinceSceneLoad(), 0, 0, 0);
     if (name == "uViewportSize") return Vector4(m_viewport.width, m_viewport.height, 0, 0);
     if (name == "_MainTex" && item.texture) return Handle<Texture>(item.texture);
 

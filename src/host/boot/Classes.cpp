@@ -59,6 +59,7 @@
 #include "host/ui/animation/AniBridgeControl.h"
 #include "host/ui/animation/AniCollection.h"
 #include "host/ui/masks/MaskClasses.h"
+#include "host/ui/materials/MaterialControlClasses.h"
 #include "host/ui/meshes/MeshEffectClasses.h"
 
 namespace gamehost {
@@ -85,6 +86,7 @@ void RegisterClasses() {
     RegisterWindowClasses();
     RegisterMaskClasses();
     RegisterMeshEffectClasses();
+    RegisterMaterialControlClasses();
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();

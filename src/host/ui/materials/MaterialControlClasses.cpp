@@ -1,0 +1,15 @@
+#include "host/ui/materials/MaterialControlClasses.h"
+
+#include "engine/scene/ClassRegistry.h"
+#include "host/ui/materials/ImageMatCtrler.h"
+#include "host/ui/materials/SpriteClip.h"
+#include "host/ui/materials/SpriteMatCtrllerGroup.h"
+#include "host/ui/materials/SpriteMaterialController.h"
+
+namespace gamehost {
+
+void RegisterMaterialControlClasses() {
+    ClassRegistry::Add<ImageMatCtrler, SpriteMaterialController, SpriteMatCtrllerGroup, SpriteClip>();
+}
+
+}  // namespace gamehost
