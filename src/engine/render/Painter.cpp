@@ -129,9 +129,7 @@ void Painter::DrawPass(const DrawItem& item, Shader& shader, int pass) {
     const int count = item.indexCount == DrawItem::kAll ? available : std::min(item.indexCount, available);
     if (count <= 0) return;
 
-    std::vector<std::string> keywords = item.material->Keywords();
-    if (item.clip) keywords.emplace_back("CLIPPED");
-    const GlProgram* program = shader.Program(pass, keywords);
+    const GlProgram* program = shader.Program(pass, item.material->Keywords(), item.clip.has_value());
     if (!program || !item.geometry->Bind()) return;
 
     glUseProgram(program->Name());

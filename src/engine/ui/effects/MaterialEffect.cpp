@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/core.h>
+
 namespace gamehost {
 namespace {
 
@@ -16,6 +18,10 @@ std::map<MaterialHash, Shared>& Cache() {
 }
 
 }  // namespace
+
+std::string MaterialHash::ToString() const {
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", words[0], words[1], words[2], words[3]);
+}
 
 MaterialHash MaterialEffect::GetMaterialHash(const Material& material) const {
     if (!IsActiveAndEnabled() || !material.GetShader()) return {};

@@ -13,6 +13,8 @@ struct MaterialHash {
     std::array<std::uint32_t, 4> words{};
 
     bool IsValid() const { return *this != MaterialHash{}; }
+    /// 32 hexadecimal digits, the first word first.
+    std::string ToString() const;
     auto operator<=>(const MaterialHash&) const = default;
 };
 

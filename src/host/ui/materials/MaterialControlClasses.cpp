@@ -5,11 +5,13 @@
 #include "host/ui/materials/SpriteClip.h"
 #include "host/ui/materials/SpriteMatCtrllerGroup.h"
 #include "host/ui/materials/SpriteMaterialController.h"
+#include "host/ui/materials/UIUniversalFX.h"
 
 namespace gamehost {
 
 void RegisterMaterialControlClasses() {
-    ClassRegistry::Add<ImageMatCtrler, SpriteMaterialController, SpriteMatCtrllerGroup, SpriteClip>();
+    ClassRegistry::Add<ImageMatCtrler, SpriteMaterialController, SpriteMatCtrllerGroup, SpriteClip,
+                       UIUniversalFX>();
 }
 
 }  // namespace gamehost
