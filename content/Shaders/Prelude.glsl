@@ -8,6 +8,8 @@ uniform vec4 uClipRect;
 uniform vec2 uClipSoftness;
 uniform vec2 uViewportSize;
 uniform float uTime;
+// Game time since the last scene was loaded in place of the others.
+uniform float uSceneTime;
 
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;

@@ -61,6 +61,7 @@ void BindSceneEffects(Module& globals);
 void BindMasks(Module& globals);
 void BindMeshEffects(Module& globals);
 void BindTextEffects(Module& globals);
+void BindMaterialControls(Module& globals);
 void BindLanguages(Module& globals);
 void BindLocalisers(Module& globals);
 void BindConnections(Module& globals);

@@ -78,6 +78,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindMasks(globals);
     BindMeshEffects(globals);
     BindTextEffects(globals);
+    BindMaterialControls(globals);
     BindUpdateManager(globals);
 
     DelegateFactory::BindConstructors(globals);

@@ -129,11 +129,7 @@ void Painter::DrawPass(const DrawItem& item, Shader& shader, int pass) {
     const int count = item.indexCount == DrawItem::kAll ? available : std::min(item.indexCount, available);
     if (count <= 0) return;
 
-    // Kept from one draw to the next, which then allocates nothing.
-    static std::vector<std::string> keywords;
-    keywords.assign(item.material->Keywords().begin(), item.material->Keywords().end());
-    if (item.clip) keywords.emplace_back("CLIPPED");
-    const GlProgram* program = shader.Program(pass, keywords);
+    const GlProgram* program = shader.Program(pass, item.material->Keywords(), item.clip.has_value());
     if (!program || !item.geometry->Bind()) return;
 
     glUseProgram(program->Name());
@@ -164,6 +160,7 @@ Value Painter::ValueOf(std::string_view name, const DrawItem& item, const Shader
     if (name == "uClipRect" && item.clip) return Vector4(item.clip->Min(), item.clip->Max());
     if (name == "uClipSoftness") return Vector4(item.clipSoftness, 0, 0);
     if (name == "uTime") return Vector4(Time::Now(), 0, 0, 0);
+    if (name == "uSceneTime") return Vector4(Time::SinceSceneLoad(), 0, 0, 0);
     if (name == "uViewportSize") return Vector4(m_viewport.width, m_viewport.height, 0, 0);
     if (name == "_MainTex" && item.texture) return Handle<Texture>(item.texture);
 

@@ -73,14 +73,13 @@ Handle<Asset> Shader::Duplicate() {
     return New<Shader>(m_source);
 }
 
-const GlProgram* Shader::Program(int pass, const std::vector<std::string>& keywords) {
-    // The key is made in a kept string, so that finding a program that is linked already allocates nothing.
-    static std::pair<int, std::string> key;
-    key.first = pass;
-    key.second.clear();
-    for (const std::string& keyword : keywords) key.second.append(key.second.empty() ? "" : " ").append(keyword);
-    if (const auto found = m_programs.find(key); found != m_programs.end()) return found->second.get();
-    const auto entry = m_programs.try_emplace(key).first;
+const GlProgram* Shader::Program(int pass, const std::vector<std::string>& given, bool clipped) {
+    const ProgramKey<const std::vector<std::string>&> wanted{pass, clipped, given};
+    if (const auto made = m_programs.find(wanted); made != m_programs.end()) return made->second.get();
+    const auto entry =
+        m_programs.emplace(ProgramKey<std::vector<std::string>>{pass, clipped, given}, nullptr).first;
+    std::vector<std::string> keywords = given;
+    if (clipped) keywords.emplace_back("CLIPPED");
 
     const ShaderSource::Pass& code = m_source.passes.at(pass);
     const std::string_view vertex =

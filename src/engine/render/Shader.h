@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "base/Callback.h"
 #include "engine/render/ShaderSource.h"
@@ -38,14 +40,28 @@ public:
 
     Handle<Asset> Duplicate() override;
 
-    /// For the painter; null when the pass does not compile.
-    const GlProgram* Program(int pass, const std::vector<std::string>& keywords);
+    /// For the painter; null when the pass does not compile. `clipped` adds the keyword "CLIPPED". Finding a
+    /// program that was made allocates nothing.
+    const GlProgram* Program(int pass, const std::vector<std::string>& keywords, bool clipped = false);
 
 private:
     void OnDestroy() override;
 
     ShaderSource m_source;
-    std::map<std::pair<int, std::string>, std::unique_ptr<GlProgram>> m_programs;
+    template <class Keywords>
+    struct ProgramKey {
+        int pass;
+        bool clipped;
+        Keywords keywords;
+    };
+    /// Orders keys and the keys that a lookup makes with the keywords it was given.
+    struct KeyOrder {
+        using is_transparent = void;
+        bool operator()(const auto& a, const auto& b) const {
+            return std::tie(a.pass, a.clipped, a.keywords) < std::tie(b.pass, b.clipped, b.keywords);
+        }
+    };
+    std::map<ProgramKey<std::vector<std::string>>, std::unique_ptr<GlProgram>, KeyOrder> m_programs;
 };
 
 }  // namespace gamehost

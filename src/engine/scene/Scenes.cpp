@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneReader.h"
 
@@ -85,6 +86,7 @@ void Scenes::Activate(const PendingLoad& load, AsyncOperation& operation) {
     const Scene previous = Active();
     const Scene scene{load.name, load.buildIndex, ++lastSceneId};
     if (load.mode == LoadSceneMode::Single) {
+        Time::MarkSceneLoaded();
         DestroyTops(false);
         for (const Scene& old : std::exchange(loaded, {scene})) Guard([&] { SceneUnloaded(old); });
     } else {

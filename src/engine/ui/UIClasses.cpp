@@ -8,6 +8,14 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/dialogs/LogViewer.h"
 #include "engine/ui/dialogs/MessageBox.h"
+#include "engine/ui/effects/BlurFilter.h"
+#include "engine/ui/effects/DissolveFilter.h"
+#include "engine/ui/effects/DropShadow.h"
+#include "engine/ui/effects/GlintSweep.h"
+#include "engine/ui/effects/HueShift.h"
+#include "engine/ui/effects/TintFilter.h"
+#include "engine/ui/effects/ToneFilter.h"
+#include "engine/ui/effects/VertexGradient.h"
 #include "engine/ui/events/EventTrigger.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -39,6 +47,8 @@ namespace gamehost {
 void RegisterUIClasses() {
     ClassRegistry::Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, EventTrigger>();
     ClassRegistry::Add<Image, RawImage, RectMask, AlphaMask, AlphaMasked>();
+    ClassRegistry::Add<ToneFilter, TintFilter, BlurFilter, HueShift, DissolveFilter, GlintSweep, DropShadow,
+                       VertexGradient>();
     ClassRegistry::Add<Text, RichTextText, InputField, RichTextInputField>();
     ClassRegistry::Add<MessageBox, LogViewer>();
     ClassRegistry::Add<LayoutElement, SizeFitter, RowLayout, ColumnLayout, GridLayout>();

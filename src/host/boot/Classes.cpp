@@ -88,6 +88,7 @@
 #include "host/ui/animation/AniBridgeControl.h"
 #include "host/ui/animation/AniCollection.h"
 #include "host/ui/masks/MaskClasses.h"
+#include "host/ui/materials/MaterialControlClasses.h"
 #include "host/ui/meshes/MeshEffectClasses.h"
 #include "host/ui/text/TextEffectClasses.h"
 
@@ -117,6 +118,7 @@ void RegisterClasses() {
     RegisterMaskClasses();
     RegisterMeshEffectClasses();
     RegisterTextEffectClasses();
+    RegisterMaterialControlClasses();
     ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
