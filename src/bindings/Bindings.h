@@ -56,6 +56,7 @@ void BindResources(Module& globals);
 void BindGame(Module& globals);
 void BindAudioManager(Module& globals);
 void BindEffects(Module& globals);
+void BindCombiner(Module& globals);
 void BindMasks(Module& globals);
 void BindMeshEffects(Module& globals);
 void BindLanguages(Module& globals);

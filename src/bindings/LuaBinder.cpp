@@ -73,6 +73,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindScrollLists(globals);
     BindJoystick(globals);
     BindEffects(globals);
+    BindCombiner(globals);
     BindMasks(globals);
     BindMeshEffects(globals);
     BindUpdateManager(globals);

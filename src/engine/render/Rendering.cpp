@@ -114,6 +114,17 @@ void Rendering::Blit(Texture* source, RenderTexture& target, const Material* mat
                   .texture = source});
 }
 
+void Rendering::BlitArea(Texture* source, RenderTexture& target, Rect area, const Material& material, int pass) {
+    if (const auto* drawn = dynamic_cast<RenderTexture*>(source)) DrawCamerasOf(*drawn);
+
+    // Only the area is drawn, so a material that samples the target for the texels it keeps never needs them.
+    static Geometry quad;
+    quad.Clear();
+    quad.AppendQuad({area.x * 2 - 1, area.y * 2 - 1, area.width * 2, area.height * 2}, area);
+    Painter painter(target);
+    painter.Draw({.geometry = &quad, .material = &material, .pass = pass, .texture = source});
+}
+
 void Rendering::Clear(RenderTexture& target, Color color) {
     Painter painter(target);
     painter.ClearColor(color);

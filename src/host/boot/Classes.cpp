@@ -36,6 +36,7 @@
 #include "host/effects/CurveContainer.h"
 #include "host/effects/ExTweenEntity.h"
 #include "host/effects/PoolManager.h"
+#include "host/effects/combiner/DMCManager.h"
 #include "host/effects/fabao/BezierCurveScript.h"
 #include "host/effects/fabao/FabaoSword.h"
 #include "host/effects/fabao/FabaoTest.h"
@@ -91,6 +92,7 @@ void RegisterClasses() {
     ClassRegistry::Add<VisualSequenceCollection>();
     ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, MeshFxController,
                        UIFxController>();
+    ClassRegistry::Add<DMCManager, DMCObj>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
