@@ -57,6 +57,7 @@ void BindGame(Module& globals);
 void BindAudioManager(Module& globals);
 void BindEffects(Module& globals);
 void BindCombiner(Module& globals);
+void BindPaster(Module& globals);
 void BindMasks(Module& globals);
 void BindMeshEffects(Module& globals);
 void BindLanguages(Module& globals);

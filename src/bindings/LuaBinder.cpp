@@ -74,6 +74,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindJoystick(globals);
     BindEffects(globals);
     BindCombiner(globals);
+    BindPaster(globals);
     BindMasks(globals);
     BindMeshEffects(globals);
     BindUpdateManager(globals);

@@ -42,6 +42,7 @@
 #include "host/effects/fabao/FabaoTest.h"
 #include "host/effects/fx/MeshFxController.h"
 #include "host/effects/fx/UIFxController.h"
+#include "host/effects/paster/AssemblyPaster.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
@@ -93,6 +94,7 @@ void RegisterClasses() {
     ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, MeshFxController,
                        UIFxController>();
     ClassRegistry::Add<DMCManager, DMCObj>();
+    ClassRegistry::Add<AssemblyPaster>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
