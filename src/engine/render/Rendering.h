@@ -28,7 +28,7 @@ public:
     /// plain copy; a `pass` of -1 means all. Source and target may be the same.
     static void Blit(Texture* source, RenderTexture& target, const Material* material = nullptr, int pass = -1);
     /// Draws over the part `area` of the target, in its texture coordinates, which the shader gets as `vUv`; the
-    /// rest of the target stays as it is. The material may read the target: it is never drawn from itself.
+    /// rest of the target stays as it is. Source and target may be the same.
     static void BlitArea(Texture* source, RenderTexture& target, Rect area, const Material& material,
                          int pass = -1);
     static void Clear(RenderTexture& target, Color color);

@@ -52,13 +52,17 @@ test("red and green pictures draw at their followers from one mesh, and more fol
     test.Equal(dmc:GetMeshObjByHash("green"), dmc:GetMeshObjByHash("red"))
 
     local forTwo = drawCalls()
-    for i = 1, 8 do dmc:AddElementByHash(i % 2 == 0 and "red" or "green", follower(-4 + i, -3)) end
-    test.Frames(1)
+    for i = 1, 8 do
+        dmc:AddElementByHash(i % 2 == 0 and "red" or "green", follower(-4 + i, -3))
+        test.Frames(1)
+        -- The ninth slot doubles the arrays.
+        test.Equal(meshOf("red").Vertices.Length, i < 7 and 32 or 64)
+    end
     test.Equal(drawCalls(), forTwo)
     test.Pixels({{15, 20, "#00ff00"}, {95, 20, "#ff0000"}}, camera.TargetTexture)
 end)
 
-test("slot 0 holds its cell's corners and two triangles, and the ninth slot doubled the arrays", function()
+test("slot 0 holds its cell's corners and two triangles, and every slot the arrays hold has its indices", function()
     local mesh = meshOf("red")
     test.Equal(slot(mesh.Uv, 0, 4), {V2(0, 0), V2(0.25, 0), V2(0, 0.25), V2(0.25, 0.25)})
     test.Equal(slot(mesh.Uv, 4, 4), {V2(0.25, 0), V2(0.5, 0), V2(0.25, 0.25), V2(0.5, 0.25)})

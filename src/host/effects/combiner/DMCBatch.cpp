@@ -36,9 +36,10 @@ bool DMCBatch::AddElement(const std::string& Hash, const Handle<DMCObj>& followO
     const int cell = record->second.Pos;
     const auto [uv, isNew] = posUvs.try_emplace(cell);
     if (isNew) {
-        const float column = static_cast<float>(cell % spriteCountPerSide) * uvInternal;
-        const float row = static_cast<float>(cell / spriteCountPerSide) * uvInternal;
-        uv->second = {column, row, column + uvInternal, row + uvInternal};
+        const int row = cell / spriteCountPerSide;
+        const float left = static_cast<float>(cell - row * spriteCountPerSide) * uvInternal;
+        const float bottom = static_cast<float>(row) * uvInternal;
+        uv->second = {left, bottom, left + uvInternal, bottom + uvInternal};
     }
     const Vector4 rect = uv->second;
     if (m_mesh) m_mesh->AddElement(followObj, rect.x, rect.y, rect.z, rect.w);
