@@ -168,3 +168,15 @@ test("refused powers, unknown hashes and missing objects", function()
     test.Raises("nil or destroyed", function() dmc:AddElementByObj("new", follower(0, 0), nil, 4, 6, 1, "Default") end)
     test.Equal(dmc:GetHashExist("new"), false)
 end)
+
+test("a manager that is gone is made again, with a grab camera of its own", function()
+    E.Object.DestroyNow(DMCManager.Instance.SceneObject)
+    local again = DMCManager.Instance
+    test.Equal({again.SceneObject.Name, again:GetHashExist("green")}, {"DMC_Root", false})
+    again:AddElementByObj("again", follower(0, 0), source(E.Color.Red), 4, 6, 1, "Default")
+    test.Equal(DMCTexture.GrabCamera.Transform.Parent, again.Transform)
+    test.Equal(again:GetMeshObjByHash("again").Name, "DMC_Mesh_4_6_1")
+    -- A behaviour made in a frame takes its first late step in the next, after the scripts resume.
+    test.Frames(2)
+    test.Pixels({{50, 50, "#ff0000"}}, camera.TargetTexture)
+end)
