@@ -154,6 +154,7 @@ test("refused powers, unknown hashes and missing objects", function()
         test.Equal({test.Logged(case[3]), object:GetComponent(DMCObj), dmc:GetHashExist("refused")}, {1, nil, false},
             case[3])
         test.Raises(case[3], DMCBatch.New, case[1], case[2], 9, "Default")
+        test.Raises(case[3], DMCTexture.New, case[1], case[2])
     end
 
     local object = follower(0, -20)

@@ -4,8 +4,6 @@
 
 namespace gamehost {
 
-class Texture;
-
 /// Draws many small pictures that follow scene objects with one mesh and one material a batch. Scripts name a
 /// picture by a text, its hash: the first follower of a hash has its source object photographed once into a cell
 /// of an atlas, and every follower then shows that cell as a quad on its transform. It lives on "DMC_Root",

@@ -19,9 +19,10 @@ Handle<RenderTexture> NewSquare(std::string_view kind, int size) {
 
 }  // namespace
 
-DMCTexture::DMCTexture(int spriteSizePowerOf2, int atlasSizePowerOf2)
-    : spriteSize(1 << spriteSizePowerOf2), atlasSize(1 << atlasSizePowerOf2) {
+DMCTexture::DMCTexture(int spriteSizePowerOf2, int atlasSizePowerOf2) {
     if (const auto refusal = RefusedPowers(spriteSizePowerOf2, atlasSizePowerOf2)) throw Error(*refusal);
+    spriteSize = 1 << spriteSizePowerOf2;
+    atlasSize = 1 << atlasSizePowerOf2;
     m_Texture = GetTexture(atlasSize);
 }
 

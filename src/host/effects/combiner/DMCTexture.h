@@ -16,8 +16,8 @@ public:
     static inline Handle<Material> BlitMat;
 
     /// Picture and atlas sizes in pixels.
-    int spriteSize;
-    int atlasSize;
+    int spriteSize = 0;
+    int atlasSize = 0;
 
     /// Throws for powers that the combiner refuses.
     DMCTexture(int spriteSizePowerOf2, int atlasSizePowerOf2);
