@@ -58,6 +58,8 @@ void BindGame(Module& globals);
 void BindAudioManager(Module& globals);
 void BindEffects(Module& globals);
 void BindSceneEffects(Module& globals);
+void BindCombiner(Module& globals);
+void BindPaster(Module& globals);
 void BindMasks(Module& globals);
 void BindMeshEffects(Module& globals);
 void BindTextEffects(Module& globals);

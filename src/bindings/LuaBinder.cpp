@@ -75,6 +75,8 @@ void LuaBinder::Declare(lua::State& state) {
     BindJoystick(globals);
     BindEffects(globals);
     BindSceneEffects(globals);
+    BindCombiner(globals);
+    BindPaster(globals);
     BindMasks(globals);
     BindMeshEffects(globals);
     BindTextEffects(globals);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/Callback.h"
+#include "base/InsertionMap.h"
 #include "base/Result.h"
 #include "lua/Reference.h"
 
@@ -104,6 +105,8 @@ struct TypeNameOf<std::map<K, V>> {
 };
 template <class K, class V>
 struct TypeNameOf<std::unordered_map<K, V>> : TypeNameOf<std::map<K, V>> {};
+template <class K, class V>
+struct TypeNameOf<InsertionMap<K, V>> : TypeNameOf<std::map<K, V>> {};
 
 template <class T>
 struct TypeNameOf<Rest<T>> {

@@ -14,6 +14,13 @@ void Mesh::Clear() {
     SetTriangles({});
 }
 
+void Mesh::Assign(std::span<const Vector3> vertices, std::span<const Vector2> uv, std::span<const int> triangles) {
+    m_vertices.assign(vertices.begin(), vertices.end());
+    m_uv.assign(uv.begin(), uv.end());
+    m_triangles.assign(triangles.begin(), triangles.end());
+    m_stale = true;
+}
+
 const Geometry& Mesh::GetGeometry() const {
     if (!std::exchange(m_stale, false)) return m_geometry;
 

@@ -22,6 +22,9 @@ public:
     void SetNormals(std::vector<Vector3> normals) { Change(m_normals, normals); }
     void SetTriangles(std::vector<int> triangles) { Change(m_triangles, triangles); }
     void Clear();
+    /// Copies in the positions, texture coordinates and triangles, into the memory the lists already hold when
+    /// it is enough; colours and normals stay.
+    void Assign(std::span<const Vector3> vertices, std::span<const Vector2> uv, std::span<const int> triangles);
 
     Bounds GetBounds() const { return GetGeometry().GetBounds(); }
     /// Only the sound triangles.

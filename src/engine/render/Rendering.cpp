@@ -84,6 +84,14 @@ const Geometry& WholeTarget() {
     return quad;
 }
 
+/// Draws from a copy of the target, which is never read while it is drawn into.
+void FromCopy(RenderTexture& target, const auto& draw) {
+    const auto copy = RenderTexture::GetTemporary(target.Width(), target.Height(), 0, target.PixelFormat());
+    Rendering::Blit(&target, *copy);
+    draw(copy.Get());
+    RenderTexture::ReleaseTemporary(*copy);
+}
+
 }  // namespace
 
 Bitmap Rendering::ReadScreen() {
@@ -112,6 +120,19 @@ void Rendering::Blit(Texture* source, RenderTexture& target, const Material* mat
                   .material = material ? material : Material::Default("Copy").Get(),
                   .pass = pass,
                   .texture = source});
+}
+
+void Rendering::BlitArea(Texture* source, RenderTexture& target, Rect area, const Material& material, int pass) {
+    if (source == &target)
+        return FromCopy(target, [&](Texture* copy) { BlitArea(copy, target, area, material, pass); });
+    if (const auto* drawn = dynamic_cast<RenderTexture*>(source)) DrawCamerasOf(*drawn);
+
+    // Only the area is drawn, so a material that samples the target for the texels it keeps never needs them.
+    static Geometry quad;
+    quad.Clear();
+    quad.AppendQuad({area.x * 2 - 1, area.y * 2 - 1, area.width * 2, area.height * 2}, area);
+    Painter painter(target);
+    painter.Draw({.geometry = &quad, .material = &material, .pass = pass, .texture = source});
 }
 
 void Rendering::Clear(RenderTexture& target, Color color) {

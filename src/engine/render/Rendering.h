@@ -27,6 +27,10 @@ public:
     /// Draws over the whole target, with the source as "_MainTex" unless it is null. Without a material it is a
     /// plain copy; a `pass` of -1 means all. Source and target may be the same.
     static void Blit(Texture* source, RenderTexture& target, const Material* material = nullptr, int pass = -1);
+    /// Draws over the part `area` of the target, in its texture coordinates, which the shader gets as `vUv`; the
+    /// rest of the target stays as it is. Source and target may be the same.
+    static void BlitArea(Texture* source, RenderTexture& target, Rect area, const Material& material,
+                         int pass = -1);
     static void Clear(RenderTexture& target, Color color);
 
     /// The enabled cameras, then the overlay. The result is the screen's picture until the next drawing.

@@ -56,6 +56,7 @@
 #include "host/effects/behaviours/SortingLayerEx.h"
 #include "host/effects/behaviours/TemplateGUID.h"
 #include "host/effects/behaviours/WorldMap.h"
+#include "host/effects/combiner/DMCManager.h"
 #include "host/effects/fabao/BezierCurveScript.h"
 #include "host/effects/fabao/FabaoSword.h"
 #include "host/effects/fabao/FabaoTest.h"
@@ -69,6 +70,7 @@
 #include "host/effects/screen/CameraController.h"
 #include "host/effects/screen/GangGuardEffect.h"
 #include "host/effects/screen/SceneShadow.h"
+#include "host/effects/paster/AssemblyPaster.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
@@ -130,6 +132,8 @@ void RegisterClasses() {
     ClassRegistry::Add<GangGuardEffect, SceneShadow, CameraController>();
     ClassRegistry::Add<Delay, PageScrollControl, PointerEventHandler, TemplateGUID, RandomActiveChild, Rotate,
                        SetUnactiveOnLoad, SingleObject, SortingLayerEx, WorldMap, ScreenRegionVisualizer>();
+    ClassRegistry::Add<DMCManager, DMCObj>();
+    ClassRegistry::Add<AssemblyPaster>();
     RegisterToolClasses();
 
     // The boot's own scenes.
