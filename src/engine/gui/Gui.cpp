@@ -189,6 +189,35 @@ void EndLayout() {
     GuiLists::Take(*ImGui::GetDrawData());
 }
 
+ImVec2 ToIm(Vector2 vector) {
+    return {vector.x, vector.y};
+}
+
+/// Runs `contents` on the screen at `rect`, in a window of its own that is no more than it and shows nothing of
+/// itself, and gives back what they return. The rectangle takes the pointer.
+template <class Contents>
+auto OnScreen(const Rect& rect, const std::string& what, const Contents& contents) {
+    placesNow.push_back(rect);
+    ImGui::SetNextWindowPos(ToIm(rect.Min()));
+    // A size of 0 would let the window fit its contents.
+    ImGui::SetNextWindowSize({std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, {1, 1});
+    const std::string name = "##" + what + " " + std::to_string(rect.x) + " " + std::to_string(rect.y);
+    ImGui::Begin(name.c_str(), nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoMove);
+    // Widgets may be laid out in it as in any window.
+    ++windowDepth;
+    const ScopeExit end([] {
+        --windowDepth;
+        ImGui::End();
+        ImGui::PopStyleVar(3);
+    });
+    return contents();
+}
+
 /// Whether widgets are laid out in this pass; the library's frame begins at the first.
 bool LayingOut() {
     if (!GuiPass::IsRunning()) throw Error("the GUI is used only in a GUI pass");
@@ -206,10 +235,6 @@ void BeforeItem() {
     // Outside a window the library would make one of its own for debugging.
     if (windowDepth == 0) throw Error("widgets are laid out only inside a window");
     if (!rows.empty() && rows.back()++ > 0) ImGui::SameLine();
-}
-
-ImVec2 ToIm(Vector2 vector) {
-    return {vector.x, vector.y};
 }
 
 Color TextColor() {
@@ -313,21 +338,17 @@ bool Gui::Button(const Rect& rect, std::string_view label) {
         ImGui::SetCursorPos(ToIm(rect.Min()));
         return ImGui::Button(text.c_str(), ToIm(rect.Size()));
     }
-    // On the screen, in a window of its own that is no more than the button.
-    placesNow.push_back(rect);
-    ImGui::SetNextWindowPos(ToIm(rect.Min()));
-    ImGui::SetNextWindowSize(ToIm(rect.Size()));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, {1, 1});
-    const std::string name = "##button " + text + " " + std::to_string(rect.x) + " " + std::to_string(rect.y);
-    ImGui::Begin(name.c_str(), nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_NoMove);
-    const bool clicked = ImGui::Button(text.c_str(), ToIm(rect.Size()));
-    ImGui::End();
-    ImGui::PopStyleVar(3);
-    return clicked;
+    return OnScreen(rect, "button " + text, [&] { return ImGui::Button(text.c_str(), ToIm(rect.Size())); });
+}
+
+bool Gui::TextField(const Rect& rect, std::string_view name, std::string& text) {
+    if (!LayingOut()) return false;
+    if (windowDepth > 0) {
+        ImGui::SetCursorPos(ToIm(rect.Min()));
+        return TextField(name, text, std::max(rect.width, 1.0f));
+    }
+    return OnScreen(rect, "field " + std::string(name),
+                    [&] { return TextField(name, text, std::max(rect.width, 1.0f)); });
 }
 
 bool Gui::TextField(std::string_view name, std::string& text, float width) {

@@ -57,6 +57,8 @@ public:
     /// negative one leaves that much of it to the widgets after the field. The field keeps the keyboard focus when
     /// Enter is pressed in it.
     static bool TextField(std::string_view name, std::string& text, float width = 0);
+    /// The same at a rectangle: inside a window, within it; outside, on the screen, where it takes the pointer.
+    static bool TextField(const Rect& rect, std::string_view name, std::string& text);
     /// Gives the field of that name the keyboard focus when it is next laid out.
     static void FocusControl(std::string_view name);
     /// The name of the field that has the keyboard focus, or empty.

@@ -55,6 +55,7 @@
 #include "host/effects/behaviours/SingleObject.h"
 #include "host/effects/behaviours/SortingLayerEx.h"
 #include "host/effects/behaviours/TemplateGUID.h"
+#include "host/effects/behaviours/TrailCleaner.h"
 #include "host/effects/behaviours/WorldMap.h"
 #include "host/effects/combiner/DMCManager.h"
 #include "host/effects/fabao/BezierCurveScript.h"
@@ -63,6 +64,7 @@
 #include "host/effects/fx/FxController.h"
 #include "host/effects/fx/MeshFxController.h"
 #include "host/effects/fx/UIFxController.h"
+#include "host/effects/paster/AssemblyPaster.h"
 #include "host/effects/relays/DressColorChange.h"
 #include "host/effects/relays/EffectControl.h"
 #include "host/effects/relays/PSEffectCollisonEvent.h"
@@ -70,7 +72,6 @@
 #include "host/effects/screen/CameraController.h"
 #include "host/effects/screen/GangGuardEffect.h"
 #include "host/effects/screen/SceneShadow.h"
-#include "host/effects/paster/AssemblyPaster.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
 #include "host/sdk/cloud/CirrixLauncher.h"
@@ -131,7 +132,8 @@ void RegisterClasses() {
     ClassRegistry::Add<ChainEffect, ConnectPartical, UVChainLightning, UVChainLightningContainer, MoveLine>();
     ClassRegistry::Add<GangGuardEffect, SceneShadow, CameraController>();
     ClassRegistry::Add<Delay, PageScrollControl, PointerEventHandler, TemplateGUID, RandomActiveChild, Rotate,
-                       SetUnactiveOnLoad, SingleObject, SortingLayerEx, WorldMap, ScreenRegionVisualizer>();
+                       SetUnactiveOnLoad, SingleObject, SortingLayerEx, TrailCleaner, WorldMap,
+                       ScreenRegionVisualizer>();
     ClassRegistry::Add<DMCManager, DMCObj>();
     ClassRegistry::Add<AssemblyPaster>();
     RegisterToolClasses();

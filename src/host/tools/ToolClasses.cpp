@@ -11,6 +11,7 @@
 #include "host/tools/console/ConsoleActions.h"
 #include "host/tools/console/ConsoleExtension.h"
 #include "host/tools/console/ConsoleGUI.h"
+#include "host/tools/console/ConsoleNamedKeyBugFix.h"
 #include "host/tools/console/ConsoleToggler.h"
 #include "host/tools/preview/AnimatorPlayTest.h"
 #include "host/tools/preview/EffectPreviewData.h"
@@ -20,7 +21,7 @@ namespace gamehost {
 
 void RegisterToolClasses() {
     ClassRegistry::Add<ConsoleOpenAction, ConsoleCloseAction, ConsoleSubmitAction, ConsoleGUI, ConsoleToggler,
-                       ConsoleExtension>();
+                       ConsoleExtension, ConsoleNamedKeyBugFix>();
     ClassRegistry::Add<BulletCurveEditor, BulletEditorManager, BulletSimulator>();
     ClassRegistry::Add<PreviewCtrler, EffectPreviewData, AnimatorPlayTest>();
     ClassRegistry::Add<ECS_CreateMapBg, TemplateData, TemplateDataWhiteList, AudioKitVersionData>();

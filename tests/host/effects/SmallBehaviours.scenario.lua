@@ -85,13 +85,23 @@ test("a random child is chosen by weight, and one of weight 0 never shows", func
     test.Equal(kit.Transform:Find("Left").SceneObject.ActiveSelf, true)
 end)
 
-test("the kit's small parts: hidden on load, turning, sorted and tagged", function()
+test("the kit's small parts: hidden on load, turning, sorted, tagged and a trail cleared when hidden", function()
     local kit = load("Kit")
     test.Equal(kit.Transform:Find("Hidden").SceneObject.ActiveSelf, false)
     local sorted = kit.Transform:Find("Sorted"):GetComponent(E.SpriteRenderer)
     test.Equal({sorted.SortingLayerName, sorted.SortingOrder}, {"Front", 5})
     test.Equal(kit.Transform:Find("Tagged"):GetComponent(TemplateGUID).guid, "kit-1")
-    test.Frames(50)
+    local comet = kit.Transform:Find("Comet")
+    for x = 1, 5 do
+        comet.Position = E.Vector3.New(x, 0, 0)
+        test.Frames(1)
+    end
+    local trail = comet:GetComponent(E.TrailRenderer)
+    assert(trail.PositionCount > 2, trail.PositionCount)
+    comet.SceneObject:SetActive(false)
+    test.Equal(trail.PositionCount, 0)
+    kit.Transform:Find("Bare").SceneObject:SetActive(false)
+    test.Frames(45)
     test.Near(kit.Transform:Find("Spinner").EulerAngles.z, 90, 0.5)
 end)
 
