@@ -58,6 +58,7 @@ void BindApplication(Module& globals) {
         .Getter<&Time::UnscaledDelta>("UnscaledDelta")
         .Getter<&Time::RealNow>("RealNow")
         .Getter<&Time::FrameCount>("FrameCount")
+        .Getter<&Time::SinceSceneLoad>("SinceSceneLoad")
         .Getter<&Time::kPhysicsStep>("PhysicsStep")
         .Property<&Time::Scale, &Time::SetScale>("Scale");
 

@@ -20,6 +20,10 @@ public:
     static double RealNow();
     /// 1 during the first frame.
     static int FrameCount() { return s_frameCount; }
+    /// Game time since the latest scene that replaced the others stood.
+    static double SinceSceneLoad() { return s_now - s_sceneLoaded; }
+    /// For the scenes.
+    static void MarkSceneLoaded() { s_sceneLoaded = s_now; }
 
     static float Scale() { return s_scale; }
     /// From 0, which stops game time, to 100; throws for anything else.
@@ -34,6 +38,7 @@ public:
 
 private:
     static inline double s_now = 0;
+    static inline double s_sceneLoaded = 0;
     static inline double s_unscaledNow = 0;
     static inline float s_delta = 0;
     static inline float s_unscaledDelta = 0;

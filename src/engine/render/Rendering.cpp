@@ -1,6 +1,7 @@
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Geometry.h"
@@ -51,23 +53,67 @@ DrawQueue& QueueOf(Camera* camera) {
     return *kept.emplace_back(camera, std::make_unique<DrawQueue>(camera)).second;
 }
 
-void Paint(Painter& painter, Camera* camera, Shader* replacement) {
+/// `between` runs once the opaque things are drawn.
+void Paint(Painter& painter, Camera* camera, Shader* replacement, const std::function<void()>& between = {}) {
     DrawQueue& queue = QueueOf(camera);
     queue.Restart();
     Drawable::SubmitAll(queue);
-    for (const DrawItem* item : queue.Sorted(replacement)) painter.Draw(*item, replacement);
+    const auto items = queue.Sorted(replacement);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == queue.OpaqueCount() && between) between();
+        painter.Draw(*items[i], replacement);
+    }
+    if (items.size() == queue.OpaqueCount() && between) between();
+}
+
+const Geometry& WholeTarget() {
+    static Geometry quad;
+    if (quad.IndexCount() == 0) quad.AppendQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
+    return quad;
+}
+
+void TellPreCull(Camera& camera) {
+    for (const auto& behaviour : camera.Owner().GetComponents<Behaviour>())
+        if (behaviour && behaviour->IsActiveAndEnabled()) Guard([&] { behaviour->OnPreCull(); });
+}
+
+void RunBuffers(CommandBuffer::Run& run, const Camera& camera, CameraEvent event) {
+    // A buffer may detach itself or others while it runs.
+    const auto buffers = camera.CommandBuffers(event);
+    for (const auto& buffer : buffers) Guard([&] { run.Execute(*buffer); });
 }
 
 void PaintCamera(Camera& camera, Shader* replacement = nullptr) {
     Guard(camera.BeforeDraw);
+    if (camera.IsAlive()) TellPreCull(camera);
     const PixelRect viewport = camera.IsAlive() ? camera.VisiblePixels() : PixelRect{};
     if (viewport.IsEmpty()) return;
 
     const auto target = camera.TargetTexture ? camera.TargetTexture : ScreenTexture();
-    Painter painter(*target, viewport, camera.Projection() * camera.WorldToCamera());
-    if (camera.Clear == ClearMode::SolidColor) painter.ClearColor(camera.BackgroundColor);
-    if (camera.Clear != ClearMode::Nothing) painter.ClearDepth();
-    Paint(painter, &camera, replacement);
+    // In floating point, the picture is one of the camera's size, copied into the target at the end.
+    const auto picture =
+        camera.AllowHdr ? RenderTexture::GetTemporary(viewport.width, viewport.height, 16, TextureFormat::RgbFloat)
+                        : target;
+    const PixelRect area = camera.AllowHdr ? PixelRect{0, 0, viewport.width, viewport.height} : viewport;
+    const auto active = RenderTexture::Active();
+    const auto restore = ScopeExit([&] { RenderTexture::SetActive(active); });
+    RenderTexture::SetActive(picture);
+    {
+        CommandBuffer::Run run(camera, picture, area);
+        Painter painter(*picture, area, camera.Projection() * camera.WorldToCamera());
+        if (camera.Clear == ClearMode::SolidColor || camera.AllowHdr)
+            painter.ClearColor(camera.Clear == ClearMode::SolidColor ? camera.BackgroundColor : Color{0, 0, 0, 1});
+        if (camera.Clear != ClearMode::Nothing || camera.AllowHdr) painter.ClearDepth();
+        Paint(painter, &camera, replacement, [&] { RunBuffers(run, camera, CameraEvent::AfterSkybox); });
+        RunBuffers(run, camera, CameraEvent::BeforeImageEffects);
+    }
+    if (camera.AllowHdr) {
+        Painter(*target, viewport, Matrix4(1))
+            .Draw({.geometry = &WholeTarget(),
+                   .material = Material::Default("Copy").Get(),
+                   .texture = picture.Get()});
+        RenderTexture::ReleaseTemporary(*picture);
+    }
     Guard([&] { camera.AfterDraw(target); });
 }
 
@@ -76,12 +122,6 @@ void PaintOverlay(RenderTexture& screen) {
     Painter painter(screen, glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth));
     painter.ClearDepth();
     Paint(painter, nullptr, nullptr);
-}
-
-const Geometry& WholeTarget() {
-    static Geometry quad;
-    if (quad.IndexCount() == 0) quad.AppendQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
-    return quad;
 }
 
 }  // namespace
@@ -118,6 +158,24 @@ void Rendering::Clear(RenderTexture& target, Color color) {
     Painter painter(target);
     painter.ClearColor(color);
     painter.ClearDepth();
+}
+
+namespace {
+
+RenderTexture& ActiveTarget() {
+    const auto active = RenderTexture::Active();
+    if (!active) throw Error("no render texture is active");
+    return *active;
+}
+
+}  // namespace
+
+void Rendering::Blit(Texture* source, const Material* material, int pass) {
+    Blit(source, ActiveTarget(), material, pass);
+}
+
+void Rendering::Clear(Color color) {
+    Clear(ActiveTarget(), color);
 }
 
 Handle<RenderTexture> Rendering::DrawFrame() {

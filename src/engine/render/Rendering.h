@@ -28,6 +28,9 @@ public:
     /// plain copy; a `pass` of -1 means all. Source and target may be the same.
     static void Blit(Texture* source, RenderTexture& target, const Material* material = nullptr, int pass = -1);
     static void Clear(RenderTexture& target, Color color);
+    /// The same into `RenderTexture::Active`. Throws when none is.
+    static void Blit(Texture* source, const Material* material = nullptr, int pass = -1);
+    static void Clear(Color color);
 
     /// The enabled cameras, then the overlay. The result is the screen's picture until the next drawing.
     static Handle<RenderTexture> DrawFrame();

@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneReader.h"
 
@@ -95,7 +96,10 @@ void Scenes::Activate(const PendingLoad& load, AsyncOperation& operation) {
     }
     SceneObject::RunActivitySteps(components);
 
-    if (load.mode == LoadSceneMode::Single) Guard([&] { ActiveSceneChanged(previous, scene); });
+    if (load.mode == LoadSceneMode::Single) {
+        Time::MarkSceneLoaded();
+        Guard([&] { ActiveSceneChanged(previous, scene); });
+    }
     Guard([&] { SceneLoaded(scene, load.mode); });
     operation.Finish();
 }
