@@ -37,7 +37,10 @@ void BindCommandBuffers(Module& globals) {
         .Method<[](CommandBuffer& buffer, Handle<Mesh> mesh, Handle<Material> material, int pass) {
             buffer.DrawMesh(std::move(mesh), Matrix4(1), std::move(material), pass);
         }>("DrawMesh", Defaults(-1))
-        .Method<&CommandBuffer::SetGlobalTexture>("SetGlobalTexture")
+        .Method<static_cast<void (CommandBuffer::*)(std::string, RenderTarget)>(&CommandBuffer::SetGlobalTexture)>(
+            "SetGlobalTexture")
+        .Method<static_cast<void (CommandBuffer::*)(std::string, Handle<Texture>)>(
+            &CommandBuffer::SetGlobalTexture)>("SetGlobalTexture")
         .Method<&CommandBuffer::SetGlobalFloat>("SetGlobalFloat")
         .Method<&CommandBuffer::SetGlobalVector>("SetGlobalVector")
         .Method<&CommandBuffer::SetGlobalColor>("SetGlobalColor")

@@ -45,6 +45,10 @@ void CommandBuffer::SetGlobalTexture(std::string name, RenderTarget texture) {
     m_commands.emplace_back(SetGlobal{std::move(name), std::move(texture)});
 }
 
+void CommandBuffer::SetGlobalTexture(std::string name, Handle<Texture> texture) {
+    m_commands.emplace_back(SetGlobal{std::move(name), std::move(texture)});
+}
+
 void CommandBuffer::SetGlobalFloat(std::string name, float value) {
     SetGlobalVector(std::move(name), {value, 0, 0, 0});
 }
@@ -100,6 +104,8 @@ void CommandBuffer::Perform(Run& run, const Command& command) {
             [&](const SetGlobal& set) {
                 if (const auto* vector = std::get_if<Vector4>(&set.value))
                     return Shader::Globals().SetVector(set.name, *vector);
+                if (const auto* texture = std::get_if<Handle<Texture>>(&set.value))
+                    return Shader::Globals().SetTexture(set.name, *texture);
                 Shader::Globals().SetTexture(set.name, run.Resolve(std::get<RenderTarget>(set.value)));
             },
         },

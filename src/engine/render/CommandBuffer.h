@@ -58,6 +58,7 @@ public:
 
     // The values that every shader sees, as `Shader::Globals` holds them, set when the buffer runs.
     void SetGlobalTexture(std::string name, RenderTarget texture);
+    void SetGlobalTexture(std::string name, Handle<Texture> texture);
     void SetGlobalFloat(std::string name, float value);
     void SetGlobalVector(std::string name, Vector4 value);
     void SetGlobalColor(std::string name, Color value);
@@ -118,7 +119,7 @@ private:
     };
     struct SetGlobal {
         std::string name;
-        std::variant<Vector4, RenderTarget> value;
+        std::variant<Vector4, RenderTarget, Handle<Texture>> value;
     };
     using Command = std::variant<GetTemporary, ReleaseTemporary, BlitTo, Bind, ClearTarget, Draw, SetGlobal>;
 
