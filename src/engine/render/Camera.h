@@ -35,7 +35,7 @@ public:
     /// Empty for the screen.
     Handle<RenderTexture> TargetTexture;
     /// Draws into a floating-point picture of its own size, which its buffers see with values above 1 and which is
-    /// copied into its target at the end. That picture starts from the background colour, or black.
+    /// copied into its target at the end.
     bool AllowHdr = false;
 
     /// Where effects join a drawing of this camera: before anything is gathered, and once the picture lies in the

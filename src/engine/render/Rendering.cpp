@@ -83,6 +83,18 @@ void RunBuffers(CommandBuffer::Run& run, const Camera& camera, CameraEvent event
     for (const auto& buffer : buffers) Guard([&] { run.Execute(*buffer); });
 }
 
+/// Copies an area of `source` over one of `target`.
+void CopyArea(RenderTexture& source, PixelRect from, RenderTexture& target, PixelRect to) {
+    const Vector2 size = source.Size();
+    PropertyBlock area;
+    area.SetVector("_MainTex_ST", {from.width / size.x, from.height / size.y, from.x / size.x, from.y / size.y});
+    Painter(target, to, Matrix4(1))
+        .Draw({.geometry = &WholeTarget(),
+               .material = Material::Default("Copy").Get(),
+               .texture = &source,
+               .properties = &area});
+}
+
 void PaintCamera(Camera& camera, Shader* replacement = nullptr) {
     Guard(camera.BeforeDraw);
     if (camera.IsAlive()) TellPreCull(camera);
@@ -90,28 +102,30 @@ void PaintCamera(Camera& camera, Shader* replacement = nullptr) {
     if (viewport.IsEmpty()) return;
 
     const auto target = camera.TargetTexture ? camera.TargetTexture : ScreenTexture();
-    // In floating point, the picture is one of the camera's size, copied into the target at the end.
+    // A picture of the camera's own size, copied into the target at the end, when it is to be in floating point,
+    // or when buffers that take the whole picture would find more of the target in it.
+    const PixelRect whole{0, 0, viewport.width, viewport.height};
+    const bool own = camera.AllowHdr || (camera.CommandBufferCount() > 0 &&
+                                         viewport != PixelRect{0, 0, target->Width(), target->Height()});
     const auto picture =
-        camera.AllowHdr ? RenderTexture::GetTemporary(viewport.width, viewport.height, 16, TextureFormat::RgbFloat)
-                        : target;
-    const PixelRect area = camera.AllowHdr ? PixelRect{0, 0, viewport.width, viewport.height} : viewport;
+        own ? RenderTexture::GetTemporary(viewport.width, viewport.height, 16,
+                                          camera.AllowHdr ? TextureFormat::RgbFloat : TextureFormat::Rgba)
+            : target;
+    const PixelRect area = own ? whole : viewport;
     const auto active = RenderTexture::Active();
     const auto restore = ScopeExit([&] { RenderTexture::SetActive(active); });
     RenderTexture::SetActive(picture);
     {
         CommandBuffer::Run run(camera, picture, area);
+        if (own && camera.Clear != ClearMode::SolidColor) CopyArea(*target, viewport, *picture, whole);
         Painter painter(*picture, area, camera.Projection() * camera.WorldToCamera());
-        if (camera.Clear == ClearMode::SolidColor || camera.AllowHdr)
-            painter.ClearColor(camera.Clear == ClearMode::SolidColor ? camera.BackgroundColor : Color{0, 0, 0, 1});
-        if (camera.Clear != ClearMode::Nothing || camera.AllowHdr) painter.ClearDepth();
+        if (camera.Clear == ClearMode::SolidColor) painter.ClearColor(camera.BackgroundColor);
+        if (camera.Clear != ClearMode::Nothing || own) painter.ClearDepth();
         Paint(painter, &camera, replacement, [&] { RunBuffers(run, camera, CameraEvent::AfterSkybox); });
         RunBuffers(run, camera, CameraEvent::BeforeImageEffects);
     }
-    if (camera.AllowHdr) {
-        Painter(*target, viewport, Matrix4(1))
-            .Draw({.geometry = &WholeTarget(),
-                   .material = Material::Default("Copy").Get(),
-                   .texture = picture.Get()});
+    if (own) {
+        CopyArea(*picture, whole, *target, viewport);
         RenderTexture::ReleaseTemporary(*picture);
     }
     Guard([&] { camera.AfterDraw(target); });

@@ -157,3 +157,31 @@ case("a camera that allows HDR hands its buffers values above 1", function()
         test.Pixels({{50, 50, row[2]}, {5, 5, "#000040"}}, target)
     end
 end)
+
+case("copies and clears without a target go to the active texture, which the caller sets back", function()
+    local before, own = E.RenderTexture.Active, E.RenderTexture.New(4, 4)
+    E.RenderTexture.Active = own
+    E.Rendering.Clear(nil, Color "#0F0")
+    test.Pixels({{1, 1, "#0F0"}}, own)
+    local red = E.Texture.New(1, 1)
+    red:Fill(Color "#F00")
+    E.Rendering.Blit(red)
+    test.Pixels({{2, 2, "#F00"}}, own)
+    E.RenderTexture.Active = before
+    test.Equal(before, nil)
+    test.Raises("no render texture is active", E.Rendering.Clear, nil, Color "#000")
+end)
+
+case("a camera of a part of its target hands its buffers only that part", function()
+    camera.Viewport = E.Rect.New(0, 0, 0.5, 1)
+    square("Unlit/Opaque", "#F00", 0, 1)
+    local quarter = E.Material.New(E.Shader.Find "Unlit/Opaque")
+    quarter.Color = E.Color.New(0.25, 0.25, 0.25, 1)
+    local id = E.Shader.PropertyToID "_Part"
+    local buffer = R.CommandBuffer.New()
+    buffer:GetTemporaryRT(id, -1, -1)
+    buffer:Blit(R.BuiltinTarget.CameraTarget, id, quarter)
+    buffer:Blit(id, R.BuiltinTarget.CameraTarget)
+    camera:AddCommandBuffer(R.CameraEvent.BeforeImageEffects, buffer)
+    test.Pixels({{25, 50, "#400000"}, {2, 2, "#000040"}, {75, 50, "#00000000"}}, target)
+end)
