@@ -1,7 +1,6 @@
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -54,16 +53,16 @@ DrawQueue& QueueOf(Camera* camera) {
 }
 
 /// `between` runs once the opaque things are drawn.
-void Paint(Painter& painter, Camera* camera, Shader* replacement, const std::function<void()>& between = {}) {
+void Paint(Painter& painter, Camera* camera, Shader* replacement, const auto& between) {
     DrawQueue& queue = QueueOf(camera);
     queue.Restart();
     Drawable::SubmitAll(queue);
     const auto items = queue.Sorted(replacement);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i == queue.OpaqueCount() && between) between();
+        if (i == queue.OpaqueCount()) between();
         painter.Draw(*items[i], replacement);
     }
-    if (items.size() == queue.OpaqueCount() && between) between();
+    if (items.size() == queue.OpaqueCount()) between();
 }
 
 const Geometry& WholeTarget() {
@@ -73,13 +72,17 @@ const Geometry& WholeTarget() {
 }
 
 void TellPreCull(Camera& camera) {
-    for (const auto& behaviour : camera.Owner().GetComponents<Behaviour>())
+    const SceneObject& owner = camera.Owner();
+    // By place, since a behaviour may add components to the object.
+    for (std::size_t i = 0; i < owner.Components().size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(owner.Components()[i]);
         if (behaviour && behaviour->IsActiveAndEnabled()) Guard([&] { behaviour->OnPreCull(); });
+    }
 }
 
 void RunBuffers(CommandBuffer::Run& run, const Camera& camera, CameraEvent event) {
     // A buffer may detach itself or others while it runs.
-    const auto buffers = camera.CommandBuffers(event);
+    auto buffers = camera.CommandBuffers(event);
     for (const auto& buffer : buffers) Guard([&] { run.Execute(*buffer); });
 }
 
@@ -135,7 +138,7 @@ void PaintOverlay(RenderTexture& screen) {
     const Vector2 size = screen.Size();
     Painter painter(screen, glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth));
     painter.ClearDepth();
-    Paint(painter, nullptr, nullptr);
+    Paint(painter, nullptr, nullptr, [] {});
 }
 
 }  // namespace
