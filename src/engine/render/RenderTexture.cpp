@@ -31,7 +31,8 @@ int taken = 0;
 Handle<RenderTexture> active;
 
 std::vector<Pooled>& Pool() {
-    static std::vector<Pooled> pool;
+    // Never freed: a shutdown that outlives the statics still gives textures back.
+    static auto& pool = *new std::vector<Pooled>;
     static bool swept = false;
     if (!std::exchange(swept, true)) MainLoop::On(MainLoop::Phase::End, [] { DropIdle(pool); });
     return pool;
