@@ -26,6 +26,7 @@ void BindAudio(Module& globals);
 void BindVideo(Module& globals);
 void BindInput(Module& globals);
 void BindTextures(Module& globals);
+void BindCommandBuffers(Module& globals);
 void BindBarcodes(Module& globals);
 void BindMaterials(Module& globals);
 void BindUiEffects(Module& globals);

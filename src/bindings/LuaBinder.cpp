@@ -32,6 +32,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindAssets(globals);
     BindInput(globals);
     BindTextures(globals);
+    BindCommandBuffers(globals);
     BindBarcodes(globals);
     BindMaterials(globals);
     BindRenderers(globals);

@@ -34,6 +34,7 @@ void BindMaterials(Module& globals) {
     engine.Class<Shader, Asset>("Shader")
         .Method<&Shader::Find>("Find")
         .Method<&Shader::FindPass>("FindPass")
+        .Method<&Shader::PropertyToId>("PropertyToID")
         .Method<&SetGlobal<float, &PropertyBlock::SetFloat>>("SetGlobalFloat")
         .Method<&SetGlobal<Color, &PropertyBlock::SetColor>>("SetGlobalColor")
         .Method<&SetGlobal<Vector4, &PropertyBlock::SetVector>>("SetGlobalVector")

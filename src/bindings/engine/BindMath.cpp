@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Curve.h"
 #include "engine/scene/Gradient.h"
+#include "engine/scene/Layers.h"
 
 namespace gamehost {
 namespace {
@@ -170,6 +171,9 @@ void BindShapes(Module& engine) {
     engine.Struct<LayerMask>("LayerMask")
         .Constructor<int>()
         .Method<&LayerMask::Contains>("Contains")
+        .Method<&Layers::NameToLayer>("NameToLayer")
+        .Method<&Layers::LayerToName>("LayerToName")
+        .Method<[](const lua::Rest<std::string>& names) { return Layers::Mask(names); }>("GetMask")
         .Method<&Equal<LayerMask>>("__eq")
         .Field<&LayerMask::value>("Value");
 }

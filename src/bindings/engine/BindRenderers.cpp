@@ -28,6 +28,12 @@ void BindCamera(const Module& engine) {
         .Method<&Camera::ScreenPointToRay>("ScreenPointToRay")
         .Method<&Camera::ViewportPointToRay>("ViewportPointToRay")
         .Method<&Camera::Render>("Render", Defaults(nullptr))
+        .Method<&Camera::AddCommandBuffer>("AddCommandBuffer")
+        .Method<&Camera::RemoveCommandBuffer>("RemoveCommandBuffer")
+        .Method<&Camera::RemoveCommandBuffers>("RemoveCommandBuffers")
+        .Method<&Camera::RemoveAllCommandBuffers>("RemoveAllCommandBuffers")
+        .Method<&Camera::CommandBuffers>("GetCommandBuffers")
+        .Getter<&Camera::CommandBufferCount>("CommandBufferCount")
         .Getter<&Camera::Main>("Main")
         .Getter<&Camera::All>("All")
         .Getter<&Camera::Aspect>("Aspect")
@@ -44,7 +50,8 @@ void BindCamera(const Module& engine) {
         .Field<&Camera::FarClipPlane>("FarClipPlane")
         .Field<&Camera::Depth>("Depth")
         .Field<&Camera::Viewport>("Viewport")
-        .Field<&Camera::TargetTexture>("TargetTexture");
+        .Field<&Camera::TargetTexture>("TargetTexture")
+        .Field<&Camera::AllowHdr>("AllowHdr");
 }
 
 void BindMeshes(const Module& engine) {

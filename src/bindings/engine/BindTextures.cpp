@@ -49,7 +49,8 @@ void BindTexture(const Module& engine) {
         .Constructor<int, int, int, TextureFormat>(Defaults(0, TextureFormat::Rgba))
         .Method<&RenderTexture::GetTemporary>("GetTemporary", Defaults(0, TextureFormat::Rgba))
         .Method<&RenderTexture::ReleaseTemporary>("ReleaseTemporary")
-        .Method<&RenderTexture::Release>("Release");
+        .Method<&RenderTexture::Release>("Release")
+        .Property<&RenderTexture::Active, &RenderTexture::SetActive>("Active");
 
     engine.Class<Sprite, Asset>("Sprite")
         .Method<&NewSprite>("New", Defaults(nullptr, Vector2(0.5f), 100, Vector4{}))
@@ -67,8 +68,12 @@ void BindTextures(Module& globals) {
     BindTexture(engine);
 
     engine.Library("Rendering")
-        .Method<&Rendering::Blit>("Blit", Defaults(nullptr, -1))
-        .Method<&Rendering::Clear>("Clear")
+        .Method<[](Texture* source, RenderTexture* target, const Material* material, int pass) {
+            target ? Rendering::Blit(source, *target, material, pass) : Rendering::Blit(source, material, pass);
+        }>("Blit", Defaults(nullptr, nullptr, -1))
+        .Method<[](RenderTexture* target, Color color) {
+            target ? Rendering::Clear(*target, color) : Rendering::Clear(color);
+        }>("Clear")
         .Getter<&Rendering::DrawCallCount>("DrawCallCount");
 
     engine.Library("Screen").Method<&Capture>("Capture", Defaults(nullptr)).Getter<&Notch::SafeArea>("SafeArea");

@@ -20,10 +20,10 @@ public:
     static double RealNow();
     /// 1 during the first frame.
     static int FrameCount() { return s_frameCount; }
-    /// Game time since the last scene was loaded in place of the others.
-    static double SinceSceneLoad() { return s_now - s_sceneLoadedAt; }
-    /// For the scene loader.
-    static void MarkSceneLoaded() { s_sceneLoadedAt = s_now; }
+    /// Game time since the latest scene that replaced the others was loaded.
+    static double SinceSceneLoad() { return s_now - s_sceneLoaded; }
+    /// For the scenes.
+    static void MarkSceneLoaded() { s_sceneLoaded = s_now; }
 
     static float Scale() { return s_scale; }
     /// From 0, which stops game time, to 100; throws for anything else.
@@ -38,8 +38,8 @@ public:
 
 private:
     static inline double s_now = 0;
+    static inline double s_sceneLoaded = 0;
     static inline double s_unscaledNow = 0;
-    static inline double s_sceneLoadedAt = 0;
     static inline float s_delta = 0;
     static inline float s_unscaledDelta = 0;
     static inline float s_scale = 1;

@@ -95,6 +95,31 @@ void Camera::Render(Shader* replacement) {
     Rendering::DrawCamera(*this, replacement);
 }
 
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+    if (!buffer) throw Error("a camera takes a command buffer, not nil");
+    m_buffers.at(static_cast<std::size_t>(event)).push_back(std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
+    std::erase(m_buffers.at(static_cast<std::size_t>(event)), buffer);
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent event) {
+    m_buffers.at(static_cast<std::size_t>(event)).clear();
+}
+
+void Camera::RemoveAllCommandBuffers() {
+    for (auto& buffers : m_buffers) buffers.clear();
+}
+
+int Camera::CommandBufferCount() const {
+    return static_cast<int>(m_buffers[0].size() + m_buffers[1].size());
+}
+
+const std::vector<std::shared_ptr<CommandBuffer>>& Camera::CommandBuffers(CameraEvent event) const {
+    return m_buffers.at(static_cast<std::size_t>(event));
+}
+
 void Camera::Describe(Fields& fields) {
     Behaviour::Describe(fields);
     fields("Clear", Clear);
@@ -108,6 +133,7 @@ void Camera::Describe(Fields& fields) {
     fields("Depth", Depth);
     fields("Viewport", Viewport);
     fields("TargetTexture", TargetTexture);
+    fields("AllowHdr", AllowHdr);
 }
 
 void Camera::OnEnable() {

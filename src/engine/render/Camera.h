@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "base/Callback.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
 
@@ -11,7 +14,9 @@ class Shader;
 enum class ClearMode { SolidColor, Depth, Nothing };
 
 /// Looks along its transform's z. The enabled cameras draw every frame: first those with a target texture, then
-/// those of the screen, each by rising `Depth`.
+/// those of the screen, each by rising `Depth`. Before it gathers what it sees, the behaviours of its object take
+/// their pre-cull step; then it draws the opaque things, runs its buffers of `AfterSkybox`, draws the rest, and
+/// runs those of `BeforeImageEffects`.
 class Camera final : public Behaviour {
 public:
     ClearMode Clear = ClearMode::SolidColor;
@@ -29,6 +34,9 @@ public:
     Rect Viewport{0, 0, 1, 1};
     /// Empty for the screen.
     Handle<RenderTexture> TargetTexture;
+    /// Draws into a floating-point picture of its own size, which its buffers see with values above 1 and which is
+    /// copied into its target at the end.
+    bool AllowHdr = false;
 
     /// Where effects join a drawing of this camera: before anything is gathered, and once the picture lies in the
     /// texture that they are given.
@@ -68,6 +76,14 @@ public:
     /// Draws now, enabled or not. A `replacement` takes the place of every material's shader.
     void Render(Shader* replacement = nullptr);
 
+    /// Runs the buffer at that event of every drawing, in the order of adding; a buffer may be added at several.
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+    void RemoveCommandBuffers(CameraEvent event);
+    void RemoveAllCommandBuffers();
+    int CommandBufferCount() const;
+    const std::vector<std::shared_ptr<CommandBuffer>>& CommandBuffers(CameraEvent event) const;
+
     void Describe(Fields& fields) override;
 
 private:
@@ -76,6 +92,9 @@ private:
 
     Vector2 TargetSize() const;
     Vector2 HalfViewAt(float distance) const;
+
+    /// By `CameraEvent`.
+    std::array<std::vector<std::shared_ptr<CommandBuffer>>, 2> m_buffers;
 };
 
 }  // namespace gamehost

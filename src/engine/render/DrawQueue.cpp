@@ -55,13 +55,18 @@ const std::vector<const DrawItem*>& DrawQueue::Sorted(const Shader* replacement)
     std::vector<bool>& joinsPrevious = m_joinsPrevious;
     joinsPrevious.clear();
     const Rank* previous = nullptr;
+    bool passedOpaque = false;
+    m_opaqueCount = 0;
     for (const Run& run : m_runs) {
         const Rank& rank = m_ranks[run.endRank - 1];
+        // Nothing joins across the end of the opaque things, where a camera's buffers may run.
+        if (run.transparent) previous = std::exchange(passedOpaque, true) ? previous : nullptr;
         for (std::size_t i = run.firstItem; i < run.endItem; ++i) {
             const DrawItem& item = m_items[i];
             joinsPrevious.push_back(previous && previous->sortingLayer == rank.sortingLayer &&
                                     previous->order == rank.order &&
                                     DrawBatches::Alike(*items.back(), item, replacement));
+            if (!run.transparent && !joinsPrevious.back()) ++m_opaqueCount;
             items.push_back(&item);
             previous = &rank;
         }

@@ -43,6 +43,8 @@ public:
     /// What it returns lasts until the next call or restart. A `replacement` is the shader that is to take the
     /// place of every material's. A queue like the last one sorts without allocating.
     const std::vector<const DrawItem*>& Sorted(const Shader* replacement = nullptr);
+    /// How many of the latest sorted items are opaque: they come first.
+    std::size_t OpaqueCount() const { return m_opaqueCount; }
 
 private:
     struct Rank {
@@ -77,6 +79,7 @@ private:
     std::vector<const DrawItem*> m_sorted;
     std::vector<bool> m_joinsPrevious;
     DrawBatches m_batches;
+    std::size_t m_opaqueCount = 0;
 };
 
 }  // namespace gamehost

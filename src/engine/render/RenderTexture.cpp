@@ -23,8 +23,16 @@ void DropIdle(std::vector<Pooled>& pool) {
     std::erase_if(pool, [](const Pooled& entry) { return Time::FrameCount() - entry.sinceFrame > kFramesInPool; });
 }
 
+int DepthBitsFor(int asked) {
+    return asked <= 0 ? 0 : asked <= 16 ? 16 : 24;
+}
+
+int taken = 0;
+Handle<RenderTexture> active;
+
 std::vector<Pooled>& Pool() {
-    static std::vector<Pooled> pool;
+    // Never freed: a shutdown that outlives the statics still gives textures back.
+    static auto& pool = *new std::vector<Pooled>;
     static bool swept = false;
     if (!std::exchange(swept, true)) MainLoop::On(MainLoop::Phase::End, [] { DropIdle(pool); });
     return pool;
@@ -33,7 +41,7 @@ std::vector<Pooled>& Pool() {
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, TextureFormat format)
-    : Texture(WithoutPixels{}, width, height, format), m_hasDepth(depthBits > 0) {
+    : Texture(WithoutPixels{}, width, height, format), m_depthBits(DepthBitsFor(depthBits)) {
     Bitmap::CheckSize(width, height).OrThrow();
     if (format == TextureFormat::Alpha) throw Error("a render texture cannot have the format {0}", format);
 }
@@ -42,22 +50,39 @@ Handle<RenderTexture> RenderTexture::GetTemporary(int width, int height, int dep
     const auto fitting = std::ranges::find_if(Pool(), [&](const Pooled& entry) {
         const RenderTexture* texture = entry.texture.Get();
         return texture && texture->Width() == width && texture->Height() == height &&
-               texture->m_hasDepth == (depthBits > 0) && texture->PixelFormat() == format;
+               texture->m_depthBits == DepthBitsFor(depthBits) && texture->PixelFormat() == format;
     });
-    if (fitting == Pool().end()) return New<RenderTexture>(width, height, depthBits, format);
-
-    auto texture = fitting->texture;
-    Pool().erase(fitting);
+    Handle<RenderTexture> texture;
+    if (fitting == Pool().end()) {
+        texture = New<RenderTexture>(width, height, depthBits, format);
+    } else {
+        texture = fitting->texture;
+        Pool().erase(fitting);
+    }
     texture->Filter = FilterMode::Bilinear;
     texture->Wrap = WrapMode::Clamp;
+    texture->m_taken = true;
+    ++taken;
     return texture;
 }
 
 void RenderTexture::ReleaseTemporary(RenderTexture& texture) {
-    const Handle<RenderTexture> handle = texture;
-    if (std::ranges::find(Pool(), handle, &Pooled::texture) != Pool().end()) return;
+    if (!std::exchange(texture.m_taken, false)) return;
+    --taken;
     // The latest is taken first, so that a surplus grows old and is dropped.
-    Pool().insert(Pool().begin(), {handle, Time::FrameCount()});
+    Pool().insert(Pool().begin(), {texture, Time::FrameCount()});
+}
+
+int RenderTexture::TakenCount() {
+    return taken;
+}
+
+Handle<RenderTexture> RenderTexture::Active() {
+    return active;
+}
+
+void RenderTexture::SetActive(Handle<RenderTexture> texture) {
+    active = std::move(texture);
 }
 
 void RenderTexture::Release() {
@@ -72,7 +97,7 @@ Bitmap RenderTexture::ReadPixels(PixelRect area) {
 }
 
 Handle<Asset> RenderTexture::Duplicate() {
-    const auto copy = New<RenderTexture>(Width(), Height(), m_hasDepth ? 24 : 0, PixelFormat());
+    const auto copy = New<RenderTexture>(Width(), Height(), m_depthBits, PixelFormat());
     copy->SetName(Name());
     return copy;
 }
@@ -84,10 +109,11 @@ unsigned RenderTexture::Framebuffer() {
     Bind();
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Storage().Name(), 0);
-    if (m_hasDepth) {
+    if (m_depthBits > 0) {
         m_depth = GlObject(GlObject::Kind::Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, m_depth.Name());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Width(), Height());
+        glRenderbufferStorage(GL_RENDERBUFFER, m_depthBits == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+                              Width(), Height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth.Name());
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {

@@ -7,13 +7,22 @@ namespace gamehost {
 /// A texture to draw into. It starts transparent, and takes memory only from its first use on.
 class RenderTexture final : public Texture {
 public:
-    /// Any `depthBits` above 0 give a depth buffer.
+    /// `depthBits` from 1 to 16 give a 16-bit depth buffer, more a 24-bit one.
     RenderTexture(int width, int height, int depthBits = 0, TextureFormat format = TextureFormat::Rgba);
 
-    /// From a pool, with whatever was drawn into it last. What lies in the pool for some frames is freed.
+    /// From a pool, with whatever was drawn into it last, and bilinear. What lies in the pool for some frames is
+    /// freed.
     static Handle<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
                                               TextureFormat format = TextureFormat::Rgba);
+    /// Gives a temporary back to the pool. One that is not taken from it, or given back already, stays as it is.
     static void ReleaseTemporary(RenderTexture& texture);
+    /// How many temporaries are taken and not given back.
+    static int TakenCount();
+
+    /// What copies and clears that name no target draw into; while a camera draws, its picture. Whoever sets it
+    /// sets back the one before.
+    static Handle<RenderTexture> Active();
+    static void SetActive(Handle<RenderTexture> texture);
 
     /// Gives the memory back; the next use starts transparent.
     void Release();
@@ -27,7 +36,9 @@ public:
     Bitmap ReadAsItIs(PixelRect area);
 
 private:
-    bool m_hasDepth;
+    /// 0, 16 or 24.
+    int m_depthBits;
+    bool m_taken = false;
     GlObject m_framebuffer;
     GlObject m_depth;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Geometry.h"
@@ -51,23 +52,85 @@ DrawQueue& QueueOf(Camera* camera) {
     return *kept.emplace_back(camera, std::make_unique<DrawQueue>(camera)).second;
 }
 
-void Paint(Painter& painter, Camera* camera, Shader* replacement) {
+/// `between` runs once the opaque things are drawn.
+void Paint(Painter& painter, Camera* camera, Shader* replacement, const auto& between) {
     DrawQueue& queue = QueueOf(camera);
     queue.Restart();
     Drawable::SubmitAll(queue);
-    for (const DrawItem* item : queue.Sorted(replacement)) painter.Draw(*item, replacement);
+    const auto items = queue.Sorted(replacement);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == queue.OpaqueCount()) between();
+        painter.Draw(*items[i], replacement);
+    }
+    if (items.size() == queue.OpaqueCount()) between();
+}
+
+const Geometry& WholeTarget() {
+    static Geometry quad;
+    if (quad.IndexCount() == 0) quad.AppendQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
+    return quad;
+}
+
+void TellPreCull(Camera& camera) {
+    const SceneObject& owner = camera.Owner();
+    // By place, since a behaviour may add components to the object.
+    for (std::size_t i = 0; i < owner.Components().size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(owner.Components()[i]);
+        if (behaviour && behaviour->IsActiveAndEnabled()) Guard([&] { behaviour->OnPreCull(); });
+    }
+}
+
+void RunBuffers(CommandBuffer::Run& run, const Camera& camera, CameraEvent event) {
+    // A buffer may detach itself or others while it runs.
+    auto buffers = camera.CommandBuffers(event);
+    for (const auto& buffer : buffers) Guard([&] { run.Execute(*buffer); });
+}
+
+/// Copies an area of `source` over one of `target`.
+void CopyArea(RenderTexture& source, PixelRect from, RenderTexture& target, PixelRect to) {
+    const Vector2 size = source.Size();
+    PropertyBlock area;
+    area.SetVector("_MainTex_ST", {from.width / size.x, from.height / size.y, from.x / size.x, from.y / size.y});
+    Painter(target, to, Matrix4(1))
+        .Draw({.geometry = &WholeTarget(),
+               .material = Material::Default("Copy").Get(),
+               .texture = &source,
+               .properties = &area});
 }
 
 void PaintCamera(Camera& camera, Shader* replacement = nullptr) {
     Guard(camera.BeforeDraw);
+    if (camera.IsAlive()) TellPreCull(camera);
     const PixelRect viewport = camera.IsAlive() ? camera.VisiblePixels() : PixelRect{};
     if (viewport.IsEmpty()) return;
 
     const auto target = camera.TargetTexture ? camera.TargetTexture : ScreenTexture();
-    Painter painter(*target, viewport, camera.Projection() * camera.WorldToCamera());
-    if (camera.Clear == ClearMode::SolidColor) painter.ClearColor(camera.BackgroundColor);
-    if (camera.Clear != ClearMode::Nothing) painter.ClearDepth();
-    Paint(painter, &camera, replacement);
+    // A picture of the camera's own size, copied into the target at the end, when it is to be in floating point,
+    // or when buffers that take the whole picture would find more of the target in it.
+    const PixelRect whole{0, 0, viewport.width, viewport.height};
+    const bool own = camera.AllowHdr || (camera.CommandBufferCount() > 0 &&
+                                         viewport != PixelRect{0, 0, target->Width(), target->Height()});
+    const auto picture =
+        own ? RenderTexture::GetTemporary(viewport.width, viewport.height, 16,
+                                          camera.AllowHdr ? TextureFormat::RgbFloat : TextureFormat::Rgba)
+            : target;
+    const PixelRect area = own ? whole : viewport;
+    const auto active = RenderTexture::Active();
+    const auto restore = ScopeExit([&] { RenderTexture::SetActive(active); });
+    RenderTexture::SetActive(picture);
+    {
+        CommandBuffer::Run run(camera, picture, area);
+        if (own && camera.Clear != ClearMode::SolidColor) CopyArea(*target, viewport, *picture, whole);
+        Painter painter(*picture, area, camera.Projection() * camera.WorldToCamera());
+        if (camera.Clear == ClearMode::SolidColor) painter.ClearColor(camera.BackgroundColor);
+        if (camera.Clear != ClearMode::Nothing || own) painter.ClearDepth();
+        Paint(painter, &camera, replacement, [&] { RunBuffers(run, camera, CameraEvent::AfterSkybox); });
+        RunBuffers(run, camera, CameraEvent::BeforeImageEffects);
+    }
+    if (own) {
+        CopyArea(*picture, whole, *target, viewport);
+        RenderTexture::ReleaseTemporary(*picture);
+    }
     Guard([&] { camera.AfterDraw(target); });
 }
 
@@ -75,13 +138,7 @@ void PaintOverlay(RenderTexture& screen) {
     const Vector2 size = screen.Size();
     Painter painter(screen, glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth));
     painter.ClearDepth();
-    Paint(painter, nullptr, nullptr);
-}
-
-const Geometry& WholeTarget() {
-    static Geometry quad;
-    if (quad.IndexCount() == 0) quad.AppendQuad({-1, -1, 2, 2}, {0, 0, 1, 1});
-    return quad;
+    Paint(painter, nullptr, nullptr, [] {});
 }
 
 /// Draws from a copy of the target, which is never read while it is drawn into.
@@ -139,6 +196,24 @@ void Rendering::Clear(RenderTexture& target, Color color) {
     Painter painter(target);
     painter.ClearColor(color);
     painter.ClearDepth();
+}
+
+namespace {
+
+RenderTexture& ActiveTarget() {
+    const auto active = RenderTexture::Active();
+    if (!active) throw Error("no render texture is active");
+    return *active;
+}
+
+}  // namespace
+
+void Rendering::Blit(Texture* source, const Material* material, int pass) {
+    Blit(source, ActiveTarget(), material, pass);
+}
+
+void Rendering::Clear(Color color) {
+    Clear(ActiveTarget(), color);
 }
 
 Handle<RenderTexture> Rendering::DrawFrame() {

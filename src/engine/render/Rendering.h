@@ -32,6 +32,9 @@ public:
     static void BlitArea(Texture* source, RenderTexture& target, Rect area, const Material& material,
                          int pass = -1);
     static void Clear(RenderTexture& target, Color color);
+    /// The same into `RenderTexture::Active`. Throws when none is.
+    static void Blit(Texture* source, const Material* material = nullptr, int pass = -1);
+    static void Clear(Color color);
 
     /// The enabled cameras, then the overlay. The result is the screen's picture until the next drawing.
     static Handle<RenderTexture> DrawFrame();

@@ -58,6 +58,32 @@ PropertyBlock& Shader::Globals() {
     return globals;
 }
 
+namespace {
+
+/// In the order in which they were first asked for.
+std::vector<std::string>& PropertyNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+int Shader::PropertyToId(std::string_view name) {
+    static std::map<std::string, int, std::less<>> ids;
+    const auto known = ids.find(name);
+    if (known != ids.end()) return known->second;
+    const int id = static_cast<int>(PropertyNames().size());
+    PropertyNames().emplace_back(name);
+    ids.emplace(name, id);
+    return id;
+}
+
+const std::string& Shader::PropertyName(int id) {
+    const auto& names = PropertyNames();
+    if (id < 0 || id >= static_cast<int>(names.size())) throw Error("no property has the number {0}", id);
+    return names[static_cast<std::size_t>(id)];
+}
+
 int Shader::FindPass(std::string_view name) const {
     const auto pass = std::ranges::find(m_source.passes, name, &ShaderSource::Pass::name);
     return pass == m_source.passes.end() ? -1 : static_cast<int>(pass - m_source.passes.begin());

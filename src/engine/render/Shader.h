@@ -31,6 +31,12 @@ public:
     /// What a shader sees of the properties that neither the material nor its own defaults set.
     static PropertyBlock& Globals();
 
+    /// A number for a property's name, the same for the whole process, by which command buffers name their
+    /// temporary targets. Names differ in case.
+    static int PropertyToId(std::string_view name);
+    /// Throws for a number that no name was given.
+    static const std::string& PropertyName(int id);
+
     const ShaderSource& Source() const { return m_source; }
     int PassCount() const { return static_cast<int>(m_source.passes.size()); }
     /// -1 when no pass has the name.

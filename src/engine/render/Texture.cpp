@@ -16,8 +16,12 @@ ByteView BytesOf(std::span<const Color32> pixels) {
 }
 
 GLenum StorageFormat(TextureFormat format) {
-    if (format == TextureFormat::Alpha) return GL_R8;
-    return format == TextureFormat::RgbaHalf ? GL_RGBA16F : GL_RGBA8;
+    switch (format) {
+        case TextureFormat::Alpha: return GL_R8;
+        case TextureFormat::RgbaHalf: return GL_RGBA16F;
+        case TextureFormat::RgbFloat: return GL_R11F_G11F_B10F;
+        default: return GL_RGBA8;
+    }
 }
 
 void ApplySampling(FilterMode filter, WrapMode wrap) {
@@ -35,7 +39,8 @@ Texture::Texture(WithoutPixels, int width, int height, TextureFormat format)
 
 Texture::Texture(int width, int height, TextureFormat format) : Texture(WithoutPixels{}, width, height, format) {
     Bitmap::CheckSize(width, height).OrThrow();
-    if (format == TextureFormat::RgbaHalf) throw Error("only a render texture can have the format {0}", format);
+    if (format == TextureFormat::RgbaHalf || format == TextureFormat::RgbFloat)
+        throw Error("only a render texture can have the format {0}", format);
     m_pixels.resize(static_cast<std::size_t>(width) * height * BytesPerPixel());
 }
 
@@ -53,6 +58,12 @@ Handle<Texture> Texture::White() {
     static Handle<Texture> white;
     if (!white) white = New<Texture>(Bitmap(1, 1));
     return white;
+}
+
+Handle<Texture> Texture::Black() {
+    static Handle<Texture> black;
+    if (!black) black = New<Texture>(Bitmap(1, 1, {0, 0, 0, 255}));
+    return black;
 }
 
 void Texture::WritePixels(PixelRect area, ByteView pixels) {

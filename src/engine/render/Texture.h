@@ -14,6 +14,8 @@ enum class TextureFormat {
     Rgba,
     Alpha,     ///< One byte a pixel, which reads as white of that opacity.
     RgbaHalf,  ///< Floating point; for render textures only.
+    RgbFloat,  ///< Red and green in 11 bits, blue in 10, floating point and without alpha; for render textures
+               ///< only.
 };
 
 /// A picture to draw with; (0, 0) is its bottom left. The pixels stay in memory, and reach the graphics context
@@ -28,6 +30,8 @@ public:
     static Result<Handle<Texture>> Decode(ByteView file);
     /// One pixel; what a shader sees in place of a missing texture.
     static Handle<Texture> White();
+    /// One opaque black pixel.
+    static Handle<Texture> Black();
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -23,6 +23,9 @@ public:
     virtual void OnPhysicsStep() {}
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
+    /// Before each drawing of a camera on the same object, while this runs: the place to record its command
+    /// buffers afresh.
+    virtual void OnPreCull() {}
 
 protected:
     Behaviour() = default;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Layers.h"
+
 namespace gamehost {
 namespace {
 
@@ -95,7 +97,8 @@ std::optional<float> FieldTraits<Quaternion>::GetNumber(const Quaternion& value,
 void FieldTraits<LayerMask>::Load(LayerMask& value, const DataNode& node) {
     if (!node.IsList()) return FieldTraits<int>::Load(value.value, node);
     value.value = 0;
-    for (const DataNode& layer : node.Items()) value.value |= 1 << layer.AsInteger(0, 31);
+    for (const DataNode& layer : node.Items())
+        value.value |= 1 << (layer.IsText() ? Layers::NameToLayer(layer.AsText()) : layer.AsInteger(0, 31));
 }
 
 }  // namespace gamehost

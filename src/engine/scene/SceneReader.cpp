@@ -2,6 +2,7 @@
 
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 
 namespace gamehost {
@@ -68,7 +69,8 @@ void SceneReader::ReadObject(const DataNode& node, SceneObject* parent) {
         } else if (key == "tag") {
             object.Tag = value.AsText();
         } else if (key == "layer") {
-            object.m_layer = static_cast<int>(value.AsInteger(0, SceneObject::kLayerCount - 1));
+            object.m_layer = value.IsText() ? Layers::NameToLayer(value.AsText())
+                                            : static_cast<int>(value.AsInteger(0, SceneObject::kLayerCount - 1));
         } else if (key == "position") {
             FieldTraits<Vector3>::Load(position, value);
         } else if (key == "rotation") {

@@ -38,6 +38,7 @@
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
 #include "host/core/components/LuaWindow.h"
+#include "host/effects/BloomBuiltIn.h"
 #include "host/effects/CurveContainer.h"
 #include "host/effects/ExTweenEntity.h"
 #include "host/effects/PoolManager.h"
@@ -126,6 +127,7 @@ void RegisterClasses() {
     ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
     ClassRegistry::Add<VisualSequenceCollection>();
+    ClassRegistry::Add<BloomBuiltIn>();
     ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, FxController,
                        FxMatController, MeshFxController, UIFxController>();
     ClassRegistry::Add<EffectControl, PSEffectCollisonEvent, PSEffectStopActionEvent, DressColorChange>();

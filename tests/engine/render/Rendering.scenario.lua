@@ -271,3 +271,23 @@ end)
 case("the safe area leaves out the notch", function()
     test.Equal(E.Screen.SafeArea, E.Rect.New(0, 0, 720, 1200))
 end)
+
+case("layers go by the names that the game gives them, and an unknown name is the default", function()
+    test.Equal({E.LayerMask.NameToLayer "Default", E.LayerMask.NameToLayer "PostProcessing"}, {0, 1})
+    test.Equal({E.LayerMask.LayerToName(1), E.LayerMask.LayerToName(2)}, {"PostProcessing", ""})
+    test.Equal(E.LayerMask.NameToLayer "Water", 0)
+    assert(test.Logged 'there is no layer "Water"' > 0)
+    test.Equal(E.LayerMask.GetMask("PostProcessing", "Default").Value, 3)
+
+    square("#F00").SceneObject.Layer = E.LayerMask.NameToLayer "PostProcessing"
+    camera.CullingMask = E.LayerMask.GetMask "Default"
+    centre "#00F"
+    camera.CullingMask = E.LayerMask.GetMask "PostProcessing"
+    centre "#F00"
+end)
+
+case("a released texture that the pool did not give stays as it is", function()
+    local own = E.RenderTexture.New(4, 4)
+    E.RenderTexture.ReleaseTemporary(own)
+    assert(E.RenderTexture.GetTemporary(4, 4) ~= own)
+end)

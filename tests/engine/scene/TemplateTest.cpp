@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Json.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Curve.h"
@@ -113,7 +114,8 @@ TEST(Transforms, ReparentingKeepsTheWorldPose) {
 
 TEST(Scenes, ALoadReplacesAllButKeptObjectsUnlessItFails) {
     Scenes::SetSource({{"good", "bad"}, [](const std::string& name) -> Result<std::string> {
-                           return name == "good" ? R"({"objects": [{"name": "New"}]})" : R"({"objects": [{}]})";
+                           return name == "good" ? R"({"objects": [{"name": "New", "layer": "PostProcessing"}]})"
+                                                 : R"({"objects": [{}]})";
                        }});
     const auto old = SceneObject::New("Old");
     const auto kept = SceneObject::New("Kept");
@@ -129,6 +131,12 @@ TEST(Scenes, ALoadReplacesAllButKeptObjectsUnlessItFails) {
     EXPECT_TRUE(old && !load->IsDone() && load->Progress() > 0);
     StepFrames();
     EXPECT_TRUE(load->IsDone() && !old && kept && SceneObject::Find("New"));
+    EXPECT_EQ(SceneObject::Find("New")->Layer(), 1);
+    // The scene's clock starts at its load.
+    const double sinceLoad = Time::SinceSceneLoad();
+    EXPECT_LT(sinceLoad, Time::Now());
+    StepFrames();
+    EXPECT_GT(Time::SinceSceneLoad(), sinceLoad);
     EXPECT_THROW(Scenes::Load("absent"), Error);
 }
 
