@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "host/ui/materials/GrabReplacement.h"
 #include "host/ui/materials/ImageMatCtrler.h"
 #include "support/Frames.h"
 
@@ -102,6 +107,52 @@ TEST(ImageMatCtrler, LeavesAnImageWithoutTheEffectMaterial) {
     const auto controller = object->AddComponent<ImageMatCtrler>();
     EXPECT_FALSE(controller);
     EXPECT_FALSE(object->GetComponent<ImageMatCtrler>());
+}
+
+/// A square of 10 units in that shader, at a depth.
+Handle<SpriteRenderer> Square(std::string_view shader, Color color, float x, float z) {
+    const auto texture = Asset::New<Texture>(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int column = 0; column < 10; ++column) texture->SetPixel(column, y, {1, 1, 1, 1});
+    const auto renderer = SceneObject::New("Square")->AddComponent<SpriteRenderer>();
+    renderer->Owner().GetTransform().SetPosition({x, 0, z});
+    renderer->Sprite = Asset::New<Sprite>(texture, Rect{}, Vector2{0.5f, 0.5f}, 1);
+    renderer->Color = color;
+    renderer->SetSharedMaterial(Asset::New<Material>(Shader::Find(shader)));
+    return renderer;
+}
+
+TEST(GrabReplacement, LetsShadersDrawnAfterTheOpaqueThingsSampleTheScreenBehindThem) {
+    const auto object = SceneObject::New("Camera");
+    object->GetTransform().SetPosition({0, 0, -10});
+    const auto camera = object->AddComponent<Camera>();
+    camera->SetEnabled(false);
+    camera->Orthographic = true;
+    camera->OrthographicSize = 10;
+    camera->BackgroundColor = {0, 0, 1, 1};
+    camera->TargetTexture = Asset::New<RenderTexture>(20, 20);
+    Square("Unlit/Opaque", {1, 0, 0, 1}, -5, 1);
+    Square("Effects/ScreenDistortion", {1, 1, 1, 1}, 5, 0)->SharedMaterial()->SetFloat("_Distortion", 0);
+    Square("Effects/ScreenDistortion", {1, 1, 1, 1}, -5, 0)->SharedMaterial()->SetFloat("_Distortion", 0);
+    const auto grab = object->AddComponent<GrabReplacement>();
+
+    const auto pixel = [&](int x) {
+        camera->Render();
+        return camera->TargetTexture->ReadAsItIs({x, 10, 1, 1}).At(0, 0);
+    };
+    // The glass over the red square shows red, the one beside it the background.
+    EXPECT_EQ(pixel(5), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(15), (Color32{0, 0, 255, 255}));
+    ASSERT_EQ(camera->CommandBuffers(CameraEvent::AfterSkybox).size(), 1u);
+    EXPECT_EQ(camera->CommandBuffers(CameraEvent::AfterSkybox)[0]->Name, "Grab screen");
+
+    // Off, it takes its buffer away; on again, it gives one at the next drawing, and only one.
+    grab->SetEnabled(false);
+    EXPECT_EQ(camera->CommandBufferCount(), 0);
+    grab->SetEnabled(true);
+    pixel(5);
+    EXPECT_EQ(pixel(5), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(camera->CommandBufferCount(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/ui/materials/MaterialControlClasses.h"
 
 #include "engine/scene/ClassRegistry.h"
+#include "host/ui/materials/GrabReplacement.h"
 #include "host/ui/materials/ImageMatCtrler.h"
 #include "host/ui/materials/SpriteClip.h"
 #include "host/ui/materials/SpriteMatCtrllerGroup.h"
@@ -10,8 +11,8 @@
 namespace gamehost {
 
 void RegisterMaterialControlClasses() {
-    ClassRegistry::Add<ImageMatCtrler, SpriteMaterialController, SpriteMatCtrllerGroup, SpriteClip,
-                       UIUniversalFX>();
+    ClassRegistry::Add<ImageMatCtrler, SpriteMaterialController, SpriteMatCtrllerGroup, SpriteClip, UIUniversalFX,
+                       GrabReplacement>();
 }
 
 }  // namespace gamehost
