@@ -26,11 +26,21 @@ Handle<Camera> Camera::Main() {
 }
 
 std::vector<Handle<Camera>> Camera::All() {
-    std::vector<Handle<Camera>> cameras(enabledCameras.begin(), enabledCameras.end());
-    std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& camera) {
-        return std::pair(!camera->TargetTexture, std::isnan(camera->Depth) ? 0 : camera->Depth);
-    });
+    std::vector<Handle<Camera>> cameras;
+    AllInto(cameras);
     return cameras;
+}
+
+void Camera::AllInto(std::vector<Handle<Camera>>& cameras) {
+    cameras.assign(enabledCameras.begin(), enabledCameras.end());
+    const auto key = [](const Handle<Camera>& camera) {
+        return std::pair(!camera->TargetTexture, std::isnan(camera->Depth) ? 0 : camera->Depth);
+    };
+    // An insertion sort: stable, and without the buffer of the library's stable sort, for the few cameras there
+    // are.
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && key(cameras[j]) < key(cameras[j - 1]); --j)
+            std::swap(cameras[j], cameras[j - 1]);
 }
 
 Rect Camera::PixelArea() const {

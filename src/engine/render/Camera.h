@@ -47,6 +47,8 @@ public:
     static Handle<Camera> Main();
     /// The enabled ones, in the order in which they draw.
     static std::vector<Handle<Camera>> All();
+    /// The same into a list that the caller keeps, which then allocates nothing once it is large enough.
+    static void AllInto(std::vector<Handle<Camera>>& cameras);
 
     /// The viewport in pixels, without what lies outside the target.
     PixelRect VisiblePixels() const;

@@ -1,6 +1,7 @@
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
+#include <array>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -32,6 +33,14 @@ auto EnterDrawing() {
     return ScopeExit([] { --nesting; });
 }
 
+/// The enabled cameras in drawing order, in a list for each depth of nested drawing, since a camera's behaviours
+/// may draw; the lists are kept, so that a frame allocates nothing. Call it after `EnterDrawing`.
+const std::vector<Handle<Camera>>& CamerasInOrder() {
+    static std::array<std::vector<Handle<Camera>>, kMaxNesting + 1> lists;
+    Camera::AllInto(lists.at(nesting));
+    return lists.at(nesting);
+}
+
 Handle<RenderTexture> ScreenTexture() {
     static Handle<RenderTexture> screen;
     if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height())
@@ -57,7 +66,7 @@ void Paint(Painter& painter, Camera* camera, Shader* replacement, const auto& be
     DrawQueue& queue = QueueOf(camera);
     queue.Restart();
     Drawable::SubmitAll(queue);
-    const auto items = queue.Sorted(replacement);
+    const auto& items = queue.Sorted(replacement);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i == queue.OpaqueCount()) between();
         painter.Draw(*items[i], replacement);
@@ -220,7 +229,7 @@ Handle<RenderTexture> Rendering::DrawFrame() {
     const auto drawing = EnterDrawing();
     const auto callsBefore = Painter::DrawCallCount();
     Clear(*ScreenTexture(), {0, 0, 0, 1});
-    for (const auto& camera : Camera::All())
+    for (const auto& camera : CamerasInOrder())
         if (camera) PaintCamera(*camera);
     PaintOverlay(*ScreenTexture());
     Guard([] { Rendering::OverlayStep(*ScreenTexture()); });
@@ -235,11 +244,10 @@ void Rendering::DrawCamera(Camera& camera, Shader* replacement) {
 
 void Rendering::DrawCamerasOf(const RenderTexture& target) {
     if (nesting > 0) return;
-    const auto cameras = Camera::All();
+    const auto drawing = EnterDrawing();
+    const auto& cameras = CamerasInOrder();
     if (std::ranges::none_of(cameras, [&](const auto& camera) { return camera->TargetTexture.Get() == &target; }))
         return;
-
-    const auto drawing = EnterDrawing();
     for (const auto& camera : cameras)
         if (camera && camera->TargetTexture) PaintCamera(*camera);
 }
