@@ -37,13 +37,15 @@ void BindCommandBuffers(Module& globals) {
         .Method<[](CommandBuffer& buffer, Handle<Mesh> mesh, Handle<Material> material, int pass) {
             buffer.DrawMesh(std::move(mesh), Matrix4(1), std::move(material), pass);
         }>("DrawMesh", Defaults(-1))
-        .Method<static_cast<void (CommandBuffer::*)(std::string, RenderTarget)>(&CommandBuffer::SetGlobalTexture)>(
-            "SetGlobalTexture")
-        .Method<static_cast<void (CommandBuffer::*)(std::string, Handle<Texture>)>(
+        .Method<static_cast<void (CommandBuffer::*)(std::string_view, RenderTarget)>(
+            &CommandBuffer::SetGlobalTexture)>("SetGlobalTexture")
+        .Method<static_cast<void (CommandBuffer::*)(std::string_view, Handle<Texture>)>(
             &CommandBuffer::SetGlobalTexture)>("SetGlobalTexture")
         .Method<&CommandBuffer::SetGlobalFloat>("SetGlobalFloat")
-        .Method<&CommandBuffer::SetGlobalVector>("SetGlobalVector")
-        .Method<&CommandBuffer::SetGlobalColor>("SetGlobalColor")
+        .Method<static_cast<void (CommandBuffer::*)(std::string_view, Vector4)>(&CommandBuffer::SetGlobalVector)>(
+            "SetGlobalVector")
+        .Method<static_cast<void (CommandBuffer::*)(std::string_view, Color)>(&CommandBuffer::SetGlobalColor)>(
+            "SetGlobalColor")
         .Getter<&CommandBuffer::CommandCount>("CommandCount")
         .Field<&CommandBuffer::Name>("Name");
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
@@ -196,7 +197,7 @@ ImVec2 ToIm(Vector2 vector) {
 /// Runs `contents` on the screen at `rect`, in a window of its own that is no more than it and shows nothing of
 /// itself, and gives back what they return. The rectangle takes the pointer.
 template <class Contents>
-auto OnScreen(const Rect& rect, const std::string& what, const Contents& contents) {
+auto OnScreen(const Rect& rect, std::string_view kind, std::string_view label, const Contents& contents) {
     placesNow.push_back(rect);
     ImGui::SetNextWindowPos(ToIm(rect.Min()));
     // A size of 0 would let the window fit its contents.
@@ -204,7 +205,10 @@ auto OnScreen(const Rect& rect, const std::string& what, const Contents& content
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, {1, 1});
-    const std::string name = "##" + what + " " + std::to_string(rect.x) + " " + std::to_string(rect.y);
+    // Made in a kept text, so that a frame allocates nothing.
+    static std::string name;
+    name.assign("##").append(kind).append(" ").append(label);
+    for (const float coordinate : {rect.x, rect.y}) fmt::format_to(std::back_inserter(name), " {}", coordinate);
     ImGui::Begin(name.c_str(), nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoMove);
@@ -338,7 +342,7 @@ bool Gui::Button(const Rect& rect, std::string_view label) {
         ImGui::SetCursorPos(ToIm(rect.Min()));
         return ImGui::Button(text.c_str(), ToIm(rect.Size()));
     }
-    return OnScreen(rect, "button " + text, [&] { return ImGui::Button(text.c_str(), ToIm(rect.Size())); });
+    return OnScreen(rect, "button", text, [&] { return ImGui::Button(text.c_str(), ToIm(rect.Size())); });
 }
 
 bool Gui::TextField(const Rect& rect, std::string_view name, std::string& text) {
@@ -347,8 +351,7 @@ bool Gui::TextField(const Rect& rect, std::string_view name, std::string& text) 
         ImGui::SetCursorPos(ToIm(rect.Min()));
         return TextField(name, text, std::max(rect.width, 1.0f));
     }
-    return OnScreen(rect, "field " + std::string(name),
-                    [&] { return TextField(name, text, std::max(rect.width, 1.0f)); });
+    return OnScreen(rect, "field", name, [&] { return TextField(name, text, std::max(rect.width, 1.0f)); });
 }
 
 bool Gui::TextField(std::string_view name, std::string& text, float width) {

@@ -1,5 +1,6 @@
 #include "engine/gui/GuiBehaviour.h"
 
+#include "base/NestedLists.h"
 #include "engine/core/Guard.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/GuiPass.h"
@@ -12,8 +13,10 @@ auto& running = *new std::vector<Handle<GuiBehaviour>>;
 
 void RunAll() {
     // A step may enable or disable others.
-    const std::vector<Handle<GuiBehaviour>> now = running;
-    for (const auto& behaviour : now)
+    static NestedLists<Handle<GuiBehaviour>> lists;
+    const auto now = lists.Take();
+    now->assign(running.begin(), running.end());
+    for (const auto& behaviour : *now)
         if (behaviour && behaviour->IsActiveAndEnabled()) Guard([&] { behaviour->OnGui(); });
 }
 

@@ -41,24 +41,36 @@ void CommandBuffer::DrawMesh(Handle<Mesh> mesh, const Matrix4& matrix, Handle<Ma
     m_commands.emplace_back(Draw{std::move(mesh), matrix, std::move(material), pass});
 }
 
-void CommandBuffer::SetGlobalTexture(std::string name, RenderTarget texture) {
-    m_commands.emplace_back(SetGlobal{std::move(name), std::move(texture)});
+void CommandBuffer::SetGlobalTexture(std::string_view name, RenderTarget texture) {
+    SetGlobalTexture(Shader::PropertyToId(name), std::move(texture));
 }
 
-void CommandBuffer::SetGlobalTexture(std::string name, Handle<Texture> texture) {
-    m_commands.emplace_back(SetGlobal{std::move(name), std::move(texture)});
+void CommandBuffer::SetGlobalTexture(std::string_view name, Handle<Texture> texture) {
+    SetGlobalTexture(Shader::PropertyToId(name), std::move(texture));
 }
 
-void CommandBuffer::SetGlobalFloat(std::string name, float value) {
-    SetGlobalVector(std::move(name), {value, 0, 0, 0});
+void CommandBuffer::SetGlobalFloat(std::string_view name, float value) {
+    SetGlobalVector(Shader::PropertyToId(name), {value, 0, 0, 0});
 }
 
-void CommandBuffer::SetGlobalVector(std::string name, Vector4 value) {
-    m_commands.emplace_back(SetGlobal{std::move(name), value});
+void CommandBuffer::SetGlobalVector(std::string_view name, Vector4 value) {
+    SetGlobalVector(Shader::PropertyToId(name), value);
 }
 
-void CommandBuffer::SetGlobalColor(std::string name, Color value) {
-    SetGlobalVector(std::move(name), value.Vector());
+void CommandBuffer::SetGlobalColor(std::string_view name, Color value) {
+    SetGlobalVector(Shader::PropertyToId(name), value.Vector());
+}
+
+void CommandBuffer::SetGlobalTexture(int id, RenderTarget texture) {
+    m_commands.emplace_back(SetGlobal{id, std::move(texture)});
+}
+
+void CommandBuffer::SetGlobalTexture(int id, Handle<Texture> texture) {
+    m_commands.emplace_back(SetGlobal{id, std::move(texture)});
+}
+
+void CommandBuffer::SetGlobalVector(int id, Vector4 value) {
+    m_commands.emplace_back(SetGlobal{id, value});
 }
 
 void CommandBuffer::Perform(Run& run, const Command& command) {
@@ -73,13 +85,13 @@ void CommandBuffer::Perform(Run& run, const Command& command) {
                 texture->Filter = get.filter;
                 // Shaders find it under its name, as they find any global texture.
                 Shader::Globals().SetTexture(Shader::PropertyName(get.id), texture);
-                run.m_temporaries.emplace_back(get.id, std::move(texture));
+                run.m_temporaries->emplace_back(get.id, std::move(texture));
             },
             [&](const ReleaseTemporary& release) {
                 RenderTexture* held = run.Temporary(release.id);
                 if (!held) return;
-                run.m_released.emplace_back(held);
-                std::erase_if(run.m_temporaries, [&](const auto& entry) { return entry.first == release.id; });
+                run.m_released->emplace_back(held);
+                std::erase_if(*run.m_temporaries, [&](const auto& entry) { return entry.first == release.id; });
             },
             [&](const BlitTo& blit) {
                 RenderTexture& source = run.Resolve(blit.source);
@@ -102,11 +114,12 @@ void CommandBuffer::Perform(Run& run, const Command& command) {
                               .pass = draw.pass});
             },
             [&](const SetGlobal& set) {
+                const std::string& name = Shader::PropertyName(set.id);
                 if (const auto* vector = std::get_if<Vector4>(&set.value))
-                    return Shader::Globals().SetVector(set.name, *vector);
+                    return Shader::Globals().SetVector(name, *vector);
                 if (const auto* texture = std::get_if<Handle<Texture>>(&set.value))
-                    return Shader::Globals().SetTexture(set.name, *texture);
-                Shader::Globals().SetTexture(set.name, run.Resolve(std::get<RenderTarget>(set.value)));
+                    return Shader::Globals().SetTexture(name, *texture);
+                Shader::Globals().SetTexture(name, run.Resolve(std::get<RenderTarget>(set.value)));
             },
         },
         command);
@@ -116,9 +129,9 @@ CommandBuffer::Run::Run(Camera& camera, Handle<RenderTexture> picture, PixelRect
     : m_camera(camera), m_picture(picture), m_viewport(viewport), m_bound(std::move(picture)) {}
 
 CommandBuffer::Run::~Run() {
-    for (const auto& texture : m_released)
+    for (const auto& texture : *m_released)
         if (texture) RenderTexture::ReleaseTemporary(*texture);
-    for (const auto& [id, texture] : m_temporaries)
+    for (const auto& [id, texture] : *m_temporaries)
         if (texture) RenderTexture::ReleaseTemporary(*texture);
 }
 
@@ -144,8 +157,8 @@ RenderTexture& CommandBuffer::Run::Resolve(const RenderTarget& target) {
 }
 
 RenderTexture* CommandBuffer::Run::Temporary(int id) const {
-    const auto held = std::ranges::find(m_temporaries, id, &std::pair<int, Handle<RenderTexture>>::first);
-    return held == m_temporaries.end() ? nullptr : held->second.Get();
+    const auto held = std::ranges::find(*m_temporaries, id, &std::pair<int, Handle<RenderTexture>>::first);
+    return held == m_temporaries->end() ? nullptr : held->second.Get();
 }
 
 void CommandBuffer::Run::Bind(RenderTexture& target) {

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/NestedLists.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -56,12 +57,17 @@ public:
     /// `pass` of -1 means all.
     void DrawMesh(Handle<Mesh> mesh, const Matrix4& matrix, Handle<Material> material, int pass = -1);
 
-    // The values that every shader sees, as `Shader::Globals` holds them, set when the buffer runs.
-    void SetGlobalTexture(std::string name, RenderTarget texture);
-    void SetGlobalTexture(std::string name, Handle<Texture> texture);
-    void SetGlobalFloat(std::string name, float value);
-    void SetGlobalVector(std::string name, Vector4 value);
-    void SetGlobalColor(std::string name, Color value);
+    // The values that every shader sees, as `Shader::Globals` holds them, set when the buffer runs: by name, or by
+    // the property's id, which records a buffer again without allocating.
+    void SetGlobalTexture(std::string_view name, RenderTarget texture);
+    void SetGlobalTexture(std::string_view name, Handle<Texture> texture);
+    void SetGlobalFloat(std::string_view name, float value);
+    void SetGlobalVector(std::string_view name, Vector4 value);
+    void SetGlobalColor(std::string_view name, Color value);
+    void SetGlobalTexture(int id, RenderTarget texture);
+    void SetGlobalTexture(int id, Handle<Texture> texture);
+    void SetGlobalVector(int id, Vector4 value);
+    void SetGlobalColor(int id, Color value) { SetGlobalVector(id, value.Vector()); }
 
     /// What a buffer needs of the camera that runs it, and what the camera's drawing keeps between its buffers.
     class Run {
@@ -86,8 +92,11 @@ public:
         Handle<RenderTexture> m_picture;
         PixelRect m_viewport;
         Handle<RenderTexture> m_bound;
-        std::vector<std::pair<int, Handle<RenderTexture>>> m_temporaries;
-        std::vector<Handle<RenderTexture>> m_released;
+        // Lists kept from one drawing to the next, so that running buffers allocates nothing.
+        static inline NestedLists<std::pair<int, Handle<RenderTexture>>> s_temporaryLists;
+        static inline NestedLists<Handle<RenderTexture>> s_releasedLists;
+        NestedLists<std::pair<int, Handle<RenderTexture>>>::Lease m_temporaries = s_temporaryLists.Take();
+        NestedLists<Handle<RenderTexture>>::Lease m_released = s_releasedLists.Take();
     };
 
 private:
@@ -118,7 +127,7 @@ private:
         int pass;
     };
     struct SetGlobal {
-        std::string name;
+        int id;
         std::variant<Vector4, RenderTarget, Handle<Texture>> value;
     };
     using Command = std::variant<GetTemporary, ReleaseTemporary, BlitTo, Bind, ClearTarget, Draw, SetGlobal>;

@@ -1,7 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
 #include "base/Error.h"
-#include "engine/render/Strip.h"
 #include "engine/scene/Fields.h"
 
 namespace gamehost {
@@ -57,8 +56,9 @@ void LineRenderer::Describe(Fields& fields) {
 
 void LineRenderer::Rebuild() {
     m_geometry.Clear();
-    std::vector<StripPoint> points(m_positions.size());
-    for (std::size_t i = 0; i < points.size(); ++i) points[i].position = m_positions[i];
+    std::vector<StripPoint>& points = m_points;
+    points.resize(m_positions.size());
+    for (std::size_t i = 0; i < points.size(); ++i) points[i] = {.position = m_positions[i]};
     MeasureAlong(points);
     for (StripPoint& point : points) {
         point.width = glm::mix(m_startWidth, m_endWidth, point.u);

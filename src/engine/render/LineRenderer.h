@@ -2,6 +2,7 @@
 
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Strip.h"
 
 namespace gamehost {
 
@@ -43,6 +44,8 @@ private:
     Color m_endColor{1, 1, 1, 1};
     bool m_worldSpace = false;
     Geometry m_geometry;
+    /// Kept, so that a line that changes each frame allocates nothing.
+    std::vector<StripPoint> m_points;
     bool m_stale = true;
 };
 

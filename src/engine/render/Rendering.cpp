@@ -1,10 +1,10 @@
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
-#include <array>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "base/NestedLists.h"
 #include "base/ScopeExit.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Screen.h"
@@ -33,13 +33,8 @@ auto EnterDrawing() {
     return ScopeExit([] { --nesting; });
 }
 
-/// The enabled cameras in drawing order, in a list for each depth of nested drawing, since a camera's behaviours
-/// may draw; the lists are kept, so that a frame allocates nothing. Call it after `EnterDrawing`.
-const std::vector<Handle<Camera>>& CamerasInOrder() {
-    static std::array<std::vector<Handle<Camera>>, kMaxNesting + 1> lists;
-    Camera::AllInto(lists.at(nesting));
-    return lists.at(nesting);
-}
+/// For the enabled cameras in drawing order: a list for each drawing, since a camera's behaviours may draw.
+auto& cameraLists = *new NestedLists<Handle<Camera>>;
 
 Handle<RenderTexture> ScreenTexture() {
     static Handle<RenderTexture> screen;
@@ -91,8 +86,10 @@ void TellPreCull(Camera& camera) {
 
 void RunBuffers(CommandBuffer::Run& run, const Camera& camera, CameraEvent event) {
     // A buffer may detach itself or others while it runs.
-    auto buffers = camera.CommandBuffers(event);
-    for (const auto& buffer : buffers) Guard([&] { run.Execute(*buffer); });
+    static NestedLists<std::shared_ptr<CommandBuffer>> lists;
+    const auto buffers = lists.Take();
+    buffers->assign(camera.CommandBuffers(event).begin(), camera.CommandBuffers(event).end());
+    for (const auto& buffer : *buffers) Guard([&] { run.Execute(*buffer); });
 }
 
 /// Copies an area of `source` over one of `target`.
@@ -229,7 +226,9 @@ Handle<RenderTexture> Rendering::DrawFrame() {
     const auto drawing = EnterDrawing();
     const auto callsBefore = Painter::DrawCallCount();
     Clear(*ScreenTexture(), {0, 0, 0, 1});
-    for (const auto& camera : CamerasInOrder())
+    const auto cameras = cameraLists.Take();
+    Camera::AllInto(*cameras);
+    for (const auto& camera : *cameras)
         if (camera) PaintCamera(*camera);
     PaintOverlay(*ScreenTexture());
     Guard([] { Rendering::OverlayStep(*ScreenTexture()); });
@@ -245,7 +244,9 @@ void Rendering::DrawCamera(Camera& camera, Shader* replacement) {
 void Rendering::DrawCamerasOf(const RenderTexture& target) {
     if (nesting > 0) return;
     const auto drawing = EnterDrawing();
-    const auto& cameras = CamerasInOrder();
+    const auto lease = cameraLists.Take();
+    std::vector<Handle<Camera>>& cameras = *lease;
+    Camera::AllInto(cameras);
     if (std::ranges::none_of(cameras, [&](const auto& camera) { return camera->TargetTexture.Get() == &target; }))
         return;
     for (const auto& camera : cameras)

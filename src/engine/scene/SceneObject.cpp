@@ -1,10 +1,9 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
-#include <deque>
 #include <ranges>
 
-#include "base/ScopeExit.h"
+#include "base/NestedLists.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Methods.h"
 #include "engine/scene/Scenes.h"
@@ -105,18 +104,12 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::SettleActivity() {
-    // A step may switch other objects, so each depth of nesting has a list of its own. The lists are kept, so that
-    // switching objects on and off, as pools do, allocates nothing once it has been done.
-    static std::deque<std::vector<Component*>> lists;
-    static std::size_t depth = 0;
-    if (lists.size() == depth) lists.emplace_back();
-    std::vector<Component*>& affected = lists[depth];
-    affected.clear();
-    ++depth;
-    const ScopeExit leave([] { --depth; });
+    // A step may switch other objects on or off, which nests.
+    static NestedLists<Component*> lists;
+    const auto affected = lists.Take();
     // All flags first, so that every step sees the hierarchy as it will be.
-    SpreadActivity(affected);
-    RunActivitySteps(affected);
+    SpreadActivity(*affected);
+    RunActivitySteps(*affected);
 }
 
 void SceneObject::RunActivitySteps(std::span<Component* const> affected) {

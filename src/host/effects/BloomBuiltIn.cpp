@@ -54,10 +54,6 @@ float ToLinear(float gamma) {
     return glm::convertSRGBToLinear(Vector3(gamma)).x;
 }
 
-std::string NameOf(int id) {
-    return Shader::PropertyName(id);
-}
-
 }  // namespace
 
 BloomBuiltIn::Pyramid BloomBuiltIn::PyramidFor(int width, int height) const {
@@ -76,8 +72,9 @@ BloomBuiltIn::Pyramid BloomBuiltIn::PyramidFor(int width, int height) const {
     int levelHeight = baseHeight;
     for (int i = 0; i < pyramid.iterations; ++i) {
         const bool halved = i == 0 && Doublefilter;
-        pyramid.levels.push_back({halved ? std::max(1, levelWidth / 2) : levelWidth,
-                                  halved ? std::max(1, levelHeight / 2) : levelHeight, levelWidth, levelHeight});
+        pyramid.levels.at(static_cast<std::size_t>(i)) = {halved ? std::max(1, levelWidth / 2) : levelWidth,
+                                                          halved ? std::max(1, levelHeight / 2) : levelHeight,
+                                                          levelWidth, levelHeight};
         levelWidth = std::max(1, levelWidth / 2);
         levelHeight = std::max(1, levelHeight / 2);
     }
@@ -153,12 +150,11 @@ void BloomBuiltIn::Record() {
 
     const float linearThreshold = ToLinear(threshold);
     const float knee = linearThreshold * softKnee + 0.00001f;
-    buffer.SetGlobalVector(NameOf(names.threshold),
-                           {linearThreshold, linearThreshold - knee, knee * 2, 0.25f / knee});
-    buffer.SetGlobalVector(NameOf(names.params), {ToLinear(clamp), sampleScale, 0, 0});
+    buffer.SetGlobalVector(names.threshold, {linearThreshold, linearThreshold - knee, knee * 2, 0.25f / knee});
+    buffer.SetGlobalVector(names.params, {ToLinear(clamp), sampleScale, 0, 0});
 
     const auto draw = [&](RenderTarget source, RenderTarget target, Pass pass) {
-        buffer.SetGlobalTexture(NameOf(names.mainTex), std::move(source));
+        buffer.SetGlobalTexture(names.mainTex, std::move(source));
         buffer.SetRenderTarget(std::move(target));
         buffer.DrawMesh(FullscreenTriangle(), Matrix4(1), BloomMaterial, pass);
     };
@@ -169,7 +165,7 @@ void BloomBuiltIn::Record() {
 
     int last = downHandleID[static_cast<std::size_t>(iterations - 1)];
     for (int i = iterations - 2; i >= 0; --i) {
-        buffer.SetGlobalTexture(NameOf(names.bloomTex), RenderTarget{downHandleID[static_cast<std::size_t>(i)]});
+        buffer.SetGlobalTexture(names.bloomTex, RenderTarget{downHandleID[static_cast<std::size_t>(i)]});
         draw({last}, {upHandleID[static_cast<std::size_t>(i)]}, UpSamplebox);
         last = upHandleID[static_cast<std::size_t>(i)];
     }
@@ -187,25 +183,25 @@ void BloomBuiltIn::Record() {
         } else if (dirtRatio < screenRatio) {
             tileOffset = {1, dirtRatio / screenRatio, 0, (1 - dirtRatio / screenRatio) / 2};
         }
-        buffer.SetGlobalVector(NameOf(names.dirtTileOffset), tileOffset);
-        buffer.SetGlobalTexture(NameOf(names.dirtTex), dirtShown);
+        buffer.SetGlobalVector(names.dirtTileOffset, tileOffset);
+        buffer.SetGlobalTexture(names.dirtTex, dirtShown);
     } else {
         // What a bloom with dirt left behind shows nowhere else.
-        buffer.SetGlobalTexture(NameOf(names.dirtTex), Texture::Black());
+        buffer.SetGlobalTexture(names.dirtTex, Texture::Black());
     }
 
     const Handle<Texture> dithering = ditheringTexture ? ditheringTexture : Texture::White();
     ditheringCoords = {static_cast<float>(width) / dithering->Size().x,
                        static_cast<float>(height) / dithering->Size().y, kDitherOffsetX, kDitherOffsetY};
-    buffer.SetGlobalTexture(NameOf(names.bloomTex), RenderTarget{last});
-    buffer.SetGlobalTexture(NameOf(names.ditheringTex), dithering);
-    buffer.SetGlobalVector(NameOf(names.ditheringCoords), ditheringCoords);
-    buffer.SetGlobalVector(NameOf(names.bloomSettings),
+    buffer.SetGlobalTexture(names.bloomTex, RenderTarget{last});
+    buffer.SetGlobalTexture(names.ditheringTex, dithering);
+    buffer.SetGlobalVector(names.ditheringCoords, ditheringCoords);
+    buffer.SetGlobalVector(names.bloomSettings,
                            {sampleScale, linearIntensity - 1, dirtIntensity, static_cast<float>(iterations)});
-    buffer.SetGlobalColor(NameOf(names.bloomColor), linearColor);
+    buffer.SetGlobalColor(names.bloomColor, linearColor);
     draw({names.tempTex}, {BuiltinTarget::CameraTarget}, Final);
     // Later draws that look for a global picture find none rather than a texture that went back to the pool.
-    buffer.SetGlobalTexture(NameOf(names.mainTex), Handle<Texture>());
+    buffer.SetGlobalTexture(names.mainTex, Handle<Texture>());
 
     for (int i = 0; i < iterations; ++i) {
         buffer.ReleaseTemporaryRT(downHandleID[static_cast<std::size_t>(i)]);

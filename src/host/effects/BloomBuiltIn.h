@@ -32,7 +32,8 @@ public:
     struct Pyramid {
         int iterations;
         float sampleScale;
-        std::vector<Level> levels;
+        /// The first `iterations` of them; kept in place, so that recording allocates nothing.
+        std::array<Level, MaxTriTargetCount> levels;
     };
     Pyramid PyramidFor(int width, int height) const;
 
