@@ -11,6 +11,8 @@ function Main()
 
     lake.Open()
     window.Open()
+    -- The developers' console: back-quote, or the "console" button at the top left, opens it over the game.
+    Engine.Object.Instantiate(Client.Game.Instance.ConsolePrefab)
     Loading.SetActive(false)
 
     -- The address of an echo server, as in: ./dev run -- HOST:PORT

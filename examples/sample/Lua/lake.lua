@@ -1,20 +1,19 @@
--- The world, which the main camera draws behind the window.
-local pools = require "pools"
-
+-- The world, drawn behind the window by a camera of its own.
 local lake = {}
 
 function lake.Open()
-    Engine.Camera.Main.OrthographicSize = 6.4
+    Engine.Camera.Main.Enabled = false
     lake.root = PResourceManager.LoadObject("Assets/Lake/Lake.prefab").Transform
     lake.boat = lake.root:Find("Boat")
-    -- Lanterns are copies of this one, and go back to their pool when they have flown.
-    lake.lantern = PResourceManager.LoadObject("Assets/Lake/Lantern.prefab", lake.root)
-    lake.lantern:SetActive(false)
+    lake.lanterns = lake.root:Find("Lanterns"):GetComponent(Engine.ParticleSystem)
+    local lightning = lake.root:Find("Lightning"):GetComponent(UVChainLightning)
+    lightning:SetAttach(lake.root:Find("Sky lantern").SceneObject, lake.root:Find("Far sky lantern").SceneObject)
 end
 
+-- A lantern rises from the boat's lamp.
 function lake.LightLantern()
-    local lantern = pools.Get("lanterns", lake.lantern, lake.root.SceneObject)
-    lantern.Transform.Position = lake.boat:TransformPoint(Engine.Vector3.New(1.1, 1.3, 0))
+    lake.lanterns.Transform.Position = lake.boat:TransformPoint(Engine.Vector3.New(1.1, 1.3, 0))
+    lake.lanterns:Play()
 end
 
 -- The stick's direction, from -1 to 1 on each axis, while it is held; nil once it is let go.
