@@ -342,7 +342,12 @@ bool Gui::Button(const Rect& rect, std::string_view label) {
         ImGui::SetCursorPos(ToIm(rect.Min()));
         return ImGui::Button(text.c_str(), ToIm(rect.Size()));
     }
-    return OnScreen(rect, "button", text, [&] { return ImGui::Button(text.c_str(), ToIm(rect.Size())); });
+    return OnScreen(rect, "button", text, [&] {
+        // A label wider than its small button is written smaller, rather than cut.
+        const float width = ImGui::CalcTextSize(text.c_str()).x;
+        if (width > rect.width - 2) ImGui::SetWindowFontScale(std::max(rect.width - 2, 1.0f) / width);
+        return ImGui::Button(text.c_str(), ToIm(rect.Size()));
+    });
 }
 
 bool Gui::TextField(const Rect& rect, std::string_view name, std::string& text) {
