@@ -11,7 +11,8 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 /// What the sample prints as it plays itself: two voyages, sounds, all three languages and a log-in; then, after a
-/// third voyage and a row with the stick, the bag's last lantern and the QR code read from the screen.
+/// third voyage and a row with the stick, the bag's last lantern, the QR code read from the screen and a line typed
+/// into the console.
 constexpr std::string_view kPlay = R"(The boat is at 1.0, -0.6
 A chime rings
 天灯湖: 点击湖面，划动小船
@@ -23,6 +24,7 @@ Lantern Lake: Welcome, Mochi!
 constexpr std::string_view kBag = R"(
 10000 lanterns, down to number 10000
 The code reads https://lantern-lake.example/play
+The console counts 42 lanterns
 )";
 
 void Edit(const fs::path& file, std::string_view from, std::string_view to) {

@@ -51,6 +51,19 @@ local function lookInTheBag()
     press("Close")
 end
 
+-- Opens the developers' console with back-quote, has it print a line of Lua, and closes it.
+local function useTheConsole()
+    local function stroke(key)
+        Engine.Input.InjectKeyStroke(key)
+        Routine.WaitSeconds(0.1)
+    end
+    stroke "backquote"
+    Engine.Input.InjectText 'print("The console counts " .. 6 * 7 .. " lanterns")'
+    Routine.WaitSeconds(0.1)
+    stroke "Return"
+    stroke "Escape"
+end
+
 local function row(x, y)
     tap(Engine.Camera.Main:WorldToScreenPoint(Engine.Vector3.New(x, y, 0)))
     Routine.WaitSeconds(1.3)
@@ -91,6 +104,7 @@ local function play()
     lightLantern()
     push("Stick", 80, 60, 1)
     lookInTheBag()
+    useTheConsole()
     Routine.WaitSeconds(1)
 end
 
