@@ -16,6 +16,8 @@ local leftOut = {
     "^CirrixSDK%.Open",
     -- or the process.
     "RunCmd", "%.Quit$", "Profiler$", "%.Reboot$", "%.ResetGame$", "^CrashReportTestUtil", "Clipboard",
+    -- These run texts, hook the interpreter and rewrite the classes that the walk calls.
+    "^BindingKit%.ScriptState", "^BindingKit%.Injection%.", "^ScriptProfiler",
     -- These decide where the next boot looks for its scripts and patches.
     "^GameConst", "^Config%..*InEditor", "%.BootScript", "%.GamePrefabPath",
 }

@@ -14,6 +14,7 @@ void BindBaseClasses(Module& globals);
 void BindCallbacks(Module& globals);
 void BindWaits(Module& globals);
 void BindStdlib(Module& globals);
+void BindScriptAccess(Module& globals);
 
 // engine/
 void BindMath(Module& globals);

@@ -21,6 +21,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindCallbacks(globals);
     BindWaits(globals);
     BindStdlib(globals);
+    BindScriptAccess(globals);
 
     BindMath(globals);
     BindApplication(globals);

@@ -14,6 +14,7 @@
 #include "engine/text/TextAssets.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UIClasses.h"
+#include "engine/video/MovieMaterial.h"
 #include "engine/video/VideoPlayer.h"
 #include "host/audio/AnimationEventHelper.h"
 #include "host/audio/SoundTrigger.h"
@@ -70,6 +71,7 @@ void RegisterClasses() {
     RegisterUIClasses();
     RegisterSkeletonClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource, VideoPlayer>();
+    ClassRegistry::Add<MovieRenderer, MovieGraphic>();
     ClassRegistry::Add<ParticleSystem, ParticleSystemRenderer>();
     RegisterAnimationClasses();
     ClassRegistry::Add<TweenAnimation, TweenPath>();
