@@ -72,5 +72,6 @@ void BindSmallWidgets(Module& globals);
 void BindScrollLists(Module& globals);
 void BindJoystick(Module& globals);
 void BindUpdateManager(Module& globals);
+void BindCombatJson(Module& globals);
 
 }  // namespace gamehost

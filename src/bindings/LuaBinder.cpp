@@ -77,6 +77,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindMasks(globals);
     BindMeshEffects(globals);
     BindUpdateManager(globals);
+    BindCombatJson(globals);
 
     DelegateFactory::BindConstructors(globals);
 }

@@ -53,6 +53,7 @@
 #include "host/sdk/push/RemotePushClient.h"
 #include "host/sdk/reports/DebugReportManager.h"
 #include "host/sdk/state/PLOV_SystemVolume.h"
+#include "host/tools/CombatJson.h"
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
 #include "host/ui/VisualSequenceCollection.h"
@@ -97,6 +98,7 @@ void RegisterClasses() {
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
     ClassRegistry::Add<Loading, LoadingSkinManager, LoadingBg, LoadingSilderHandle>();
+    ClassRegistry::Add<CombatJson, CombatSequence, CombatSkill, CombatFrame, CombatAction>();
 }
 
 }  // namespace gamehost
