@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace gamehost {
+
+/// The widget that edits a field.
+enum class UIType {
+    _Unknown,
+    _Bool,
+    _Int,
+    _IntSlider,
+    _Float,
+    _FloatSlider,
+    _Enum,
+    _String,
+    _TemplatePath,
+    _Asset,
+    _Vector2,
+    _Vector3,
+    _Vector4,
+    _Vector2Int,
+    _Vector3Int,
+    _Vector2Slider,
+    _Vector3Slider,
+    _Vector4Slider,
+    _Vector2IntSlider,
+    _Vector3IntSlider,
+    _Color,
+    _Curve,
+    _Class,
+    _ReferenceAnimator,
+    _ReferenceAnimation,
+    _ReferenceAnimatorParameter,
+    _ReferenceTransform,
+    _ReferenceListElement,
+};
+
+/// How the editing tools show a field of the data they edit: its widget, the ranges of its components, extra
+/// texts, a colour of its own, and the method to call after a change.
+class ElementAttribute {
+public:
+    virtual ~ElementAttribute() = default;
+
+    std::string Name;
+    UIType uiType = UIType::_Unknown;
+    std::vector<float> fMin;
+    std::vector<float> fMax;
+    std::vector<int> nMin;
+    std::vector<int> nMax;
+    std::vector<std::string> AddStringData;
+    bool isCustomColor = false;
+    std::vector<float> CustomColorData;
+    bool isObjectValueChangeFunction = false;
+    std::string OnValueChangeFunctionName;
+
+    /// Between the tool's own form of an asset path and the engine's, as the host tool sets them.
+    static inline std::function<std::string(const std::string&)> CustomAssetPathToEngineAssetPathFunc;
+    static inline std::function<std::string(const std::string&)> EngineAssetPathToCustomAssetPathFunc;
+
+    /// Red, green, blue and alpha from `CustomColorData`, 0 where it is short.
+    Color CustomColor() const;
+};
+
+/// A field chosen from a list of names, with ids of their own where `RefIndices` gives one to each name.
+class ElementWithArrayAttribute final : public ElementAttribute {
+public:
+    std::vector<std::string> ArrayData;
+    std::optional<std::vector<int>> RefIndices;
+
+    int ArrayIndexToRefIndex(int arrayIndex) const;
+    /// -1 for an id that no name has.
+    int RefIndexToArrayIndex(int refIndex) const;
+
+private:
+    bool HasIds() const { return RefIndices && RefIndices->size() == ArrayData.size(); }
+};
+
+}  // namespace gamehost
