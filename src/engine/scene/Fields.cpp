@@ -98,4 +98,14 @@ void FieldTraits<LayerMask>::Load(LayerMask& value, const DataNode& node) {
     for (const DataNode& layer : node.Items()) value.value |= 1 << layer.AsInteger(0, 31);
 }
 
+BoxedValue Fields::GetBoxed(std::string_view name) const {
+    const Field* field = Find(name);
+    return field ? field->operations->box(field->value) : nullptr;
+}
+
+bool Fields::SetBoxed(std::string_view name, const ValueBox& value) const {
+    const Field* field = Find(name);
+    return field && field->operations->unbox(field->value, value);
+}
+
 }  // namespace gamehost

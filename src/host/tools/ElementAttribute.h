@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/ValueBox.h"
 
 namespace gamehost {
 
@@ -65,6 +67,13 @@ public:
 
     /// Red, green, blue and alpha from `CustomColorData`, 0 where it is short.
     Color CustomColor() const;
+
+    /// Calls the method named `OnValueChangeFunctionName`, if the target has one that can be called by name: the
+    /// target is `object`, or the object of the first parameter when there is no object or
+    /// `isObjectValueChangeFunction` says so. The parameters are the edited object, the value and any more; since
+    /// a method called by name takes one argument at most, it gets the value when that is a boolean, number, text
+    /// or object. An argument that fits no form of the method is an error.
+    void InvokeValueChange(const Handle<Object>& object, const std::vector<BoxedValue>& parameters) const;
 };
 
 /// A field chosen from a list of names, with ids of their own where `RefIndices` gives one to each name.

@@ -23,12 +23,12 @@ private:
 };
 
 BoxedValue Box(std::string text) {
-    return std::make_shared<const std::string>(std::move(text));
+    return MakeBox(std::move(text));
 }
 
 std::vector<std::string> Texts(const BoxedList& list) {
     std::vector<std::string> texts;
-    for (const BoxedValue& value : list) texts.push_back(*std::static_pointer_cast<const std::string>(value));
+    for (const BoxedValue& value : list) texts.push_back(*Unboxed<std::string>(value));
     return texts;
 }
 
@@ -153,7 +153,7 @@ TEST(DictionaryCommands, PutBackWhatWasThereAndRecordNoAbsentKey) {
     const auto changed = DictionaryElementValueCommand::RecordCommand(&manager, map, "hp", Box("20"));
     changed->Excute();
     changed->Undo();
-    EXPECT_EQ(*std::static_pointer_cast<const std::string>(map->at("hp")), "10");
+    EXPECT_EQ(*Unboxed<std::string>(map->at("hp")), "10");
     EXPECT_FALSE(DictionaryElementValueCommand::RecordCommand(&manager, map, "hp", map->at("hp")));
 
     EXPECT_FALSE(

@@ -25,7 +25,7 @@ std::shared_ptr<Command> DictionaryElementValueCommand::RecordCommand(UndoManage
                                                                       BoxedValue newValue) {
     if (!manager || !m || !key) return nullptr;
     const auto old = m->find(*key);
-    if (old != m->end() && old->second == newValue) return nullptr;
+    if (old != m->end() && SameValue(old->second, newValue)) return nullptr;
     auto command = std::make_shared<DictionaryElementValueCommand>();
     command->refDictionary = std::move(m);
     command->hasOldValue = old != command->refDictionary->end();
@@ -79,7 +79,7 @@ std::shared_ptr<Command> ListElementValueCommand::RecordCommand(UndoManager* man
                                                                 int refIndex, BoxedValue newValue) {
     if (!manager || !l || !Holds(*l, refIndex)) return nullptr;
     const BoxedValue old = (*l)[static_cast<std::size_t>(refIndex)];
-    if (old == newValue) return nullptr;
+    if (SameValue(old, newValue)) return nullptr;
     auto command = std::make_shared<ListElementValueCommand>();
     command->refList = std::move(l);
     command->refIndex = refIndex;

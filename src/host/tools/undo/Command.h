@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ValueBox.h"
+
 namespace gamehost {
 
-/// A value as the editing tools hold it: shared, so that "the same value" is the same box.
-using BoxedValue = std::shared_ptr<const void>;
 using BoxedList = std::vector<BoxedValue>;
 using BoxedMap = std::map<std::string, BoxedValue, std::less<>>;
 
