@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "base/Format.h"
@@ -18,6 +19,10 @@ public:
     virtual const Object* Identity() const = 0;
     /// Numbers, texts, booleans and enumerations as a format writes them; other values by their kind.
     virtual std::string ToString() const = 0;
+    /// A number, boolean or enumeration as a number; none for other values.
+    virtual std::optional<double> Number() const = 0;
+    /// Null but for a text.
+    virtual const std::string* Text() const = 0;
 };
 
 using BoxedValue = std::shared_ptr<const ValueBox>;
@@ -47,6 +52,21 @@ public:
         }
     }
 
+    std::optional<double> Number() const override {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            return static_cast<double>(value);
+        } else {
+            return std::nullopt;
+        }
+    }
+    const std::string* Text() const override {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return &value;
+        } else {
+            return nullptr;
+        }
+    }
+
     const T value;
 };
 
@@ -60,6 +80,13 @@ template <class T>
 const T* Unboxed(const BoxedValue& box) {
     const auto* typed = dynamic_cast<const TypedBox<T>*>(box.get());
     return typed ? &typed->value : nullptr;
+}
+
+/// The sign of `a` against `b`, for two numbers or two texts; none for values that cannot be ordered so.
+inline std::optional<int> Compare(const ValueBox& a, const ValueBox& b) {
+    if (const auto x = a.Number(), y = b.Number(); x && y) return (*x > *y) - (*x < *y);
+    if (a.Text() && b.Text()) return a.Text()->compare(*b.Text()) < 0 ? -1 : *a.Text() == *b.Text() ? 0 : 1;
+    return std::nullopt;
 }
 
 /// The same box, or boxes of the same object.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Methods.h"
 
 namespace gamehost {
@@ -24,7 +26,53 @@ MethodArgument ArgumentOf(const BoxedValue& value) {
     return {};
 }
 
+/// The member at a dotted path from the object, each step through an object that a field holds.
+BoxedValue Follow(const Handle<Object>& object, std::string_view path) {
+    Object* current = object ? object.Get() : nullptr;
+    BoxedValue value;
+    for (const std::string_view name : Split(path, '.')) {
+        if (!current) return nullptr;
+        value = Fields::Of(*current).GetBoxed(name);
+        if (!value) return nullptr;
+        current = const_cast<Object*>(value->Identity());
+    }
+    return value;
+}
+
+bool Holds(ElemConditionType condition, int sign) {
+    switch (condition) {
+        case ElemConditionType::Equal: return sign == 0;
+        case ElemConditionType::NotEqual: return sign != 0;
+        case ElemConditionType::Greater: return sign > 0;
+        case ElemConditionType::Less: return sign < 0;
+        case ElemConditionType::EGreater: return sign >= 0;
+        case ElemConditionType::ELess: return sign <= 0;
+    }
+    return false;
+}
+
 }  // namespace
+
+BoxedValue ElementReferenceAttribute::GetReferenceFieldObj(const Handle<Object>& object, int index) const {
+    if (IsGlobalReference || !ReferenceFieldNames || index < 0 ||
+        index >= static_cast<int>(ReferenceFieldNames->size()))
+        return nullptr;
+    const std::string& path = (*ReferenceFieldNames)[static_cast<std::size_t>(index)];
+    return path.empty() ? nullptr : Follow(object, path);
+}
+
+bool ElemConditionAttribute::IsFitCondition(const Handle<Object>& object) const {
+    if (!object) return false;
+    if (!checkElementNames) return true;
+    for (std::size_t i = 0; i < checkElementNames->size(); ++i) {
+        const BoxedValue reached = Follow(object, (*checkElementNames)[i]);
+        const BoxedValue wanted = i < checkValues.size() ? checkValues[i] : nullptr;
+        if (!reached || !wanted || i >= conditions.size()) return false;
+        const auto sign = Compare(*reached, *wanted);
+        if (!sign || !Holds(conditions[i], *sign)) return false;
+    }
+    return true;
+}
 
 void ElementAttribute::InvokeValueChange(const Handle<Object>& object,
                                          const std::vector<BoxedValue>& parameters) const {

@@ -74,5 +74,48 @@ TEST(ElementAttribute, AnEmptyMethodNameCallsNothing) {
     EXPECT_THAT(emitter->heard, ElementsAre(4));
 }
 
+/// An emitter whose target is another, of that speed.
+Handle<Emitter> Pointing(float speed) {
+    const auto emitter = Asset::New<Emitter>();
+    const auto other = Asset::New<Emitter>();
+    emitter->target = other;
+    other->speed = speed;
+    return emitter;
+}
+
+TEST(ElemConditionAttribute, ComparesWhatItsPathsReach) {
+    const auto emitter = Pointing(3);
+    ElemConditionAttribute attribute;
+    EXPECT_FALSE(attribute.IsFitCondition(nullptr));
+    EXPECT_TRUE(attribute.IsFitCondition(emitter));
+
+    using enum ElemConditionType;
+    const struct {
+        std::string path;
+        BoxedValue value;
+        ElemConditionType condition;
+        bool fits;
+    } cases[] = {
+        {"target.speed", MakeBox(2), Greater, true}, {"target.speed", MakeBox(3.0), ELess, true},
+        {"speed", MakeBox(1.0f), NotEqual, false},   {"target.absent", MakeBox(2), Greater, false},
+        {"speed.deeper", MakeBox(2), Less, false},   {"speed", MakeBox(std::string("1")), Equal, false},
+    };
+    for (const auto& [path, value, condition, fits] : cases) {
+        attribute.checkElementNames = std::vector{path};
+        attribute.checkValues = {value};
+        attribute.conditions = {condition};
+        EXPECT_EQ(attribute.IsFitCondition(emitter), fits) << path;
+    }
+}
+
+TEST(ElementReferenceAttribute, FollowsAPathOfFields) {
+    const auto emitter = Pointing(7);
+    ElementReferenceAttribute attribute;
+    EXPECT_EQ(attribute.GetReferenceFieldObj(emitter, 0), nullptr);
+    attribute.ReferenceFieldNames = std::vector<std::string>{"target.speed", "", "target.target.speed"};
+    EXPECT_EQ(*Unboxed<float>(attribute.GetReferenceFieldObj(emitter, 0)), 7);
+    for (const int index : {1, 2, 3}) EXPECT_EQ(attribute.GetReferenceFieldObj(emitter, index), nullptr) << index;
+}
+
 }  // namespace
 }  // namespace gamehost::test
