@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneObject.h"
+#include "host/tools/EditorSceneUpdater.h"
 #include "host/tools/ElementAttribute.h"
+#include "support/Frames.h"
 
 namespace gamehost::test {
 namespace {
@@ -21,6 +24,15 @@ TEST(ElementAttribute, ACustomColourIsZeroWhereItsNumbersAreShort) {
     ElementAttribute attribute;
     attribute.CustomColorData = {0.5f, 1};
     EXPECT_EQ(attribute.CustomColor(), (Color{0.5f, 1, 0, 0}));
+}
+
+TEST(EditorSceneUpdater, HandsEachFrameItsTime) {
+    const auto updater = SceneObject::New("Tool")->AddComponent<EditorSceneUpdater>();
+    StepFrames();
+    std::vector<float> times;
+    updater->mUpdateFunc = [&](float seconds) { times.push_back(seconds); };
+    StepFrames(2);
+    EXPECT_EQ(times, (std::vector<float>{0.02f, 0.02f}));
 }
 
 }  // namespace
