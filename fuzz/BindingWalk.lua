@@ -9,7 +9,7 @@ local leftOut = {
     "^Stdlib%.IO%.File", "^Stdlib%.IO%.Directory", "^PathUtil", "^ApkFileReader", "^StreamingAssetsHelper", "Stored",
     "Util%..*[Ff]ile", "Util%..*Director", "FromFile", "FromPersist", "VersionFile", "DescFile", "AccountData",
     "%.SaveTex", "%.Dump", "%.DoFile", "AddCueSheet", "Register.*Settings", "LoadAssetBundle", "ReadManifest",
-    "ResourceManager%..*Init",
+    "ResourceManager%..*Init", "%.SaveToJson", "%.LoadFromJson",
     -- the network
     "^UpdateManager", "NetworkManager", "Socket", "^TelnetManager", "Networking", "RemoteImage", "^MiniClientUtil",
     "Mini", "Download", "Upload", "HTTP", "Url", "URL", "LocalIP", "Review", "^TapTap", "WebView",
