@@ -9,13 +9,15 @@ local leftOut = {
     "^Stdlib%.IO%.File", "^Stdlib%.IO%.Directory", "^PathUtil", "^ApkFileReader", "^StreamingAssetsHelper", "Stored",
     "Util%..*[Ff]ile", "Util%..*Director", "FromFile", "FromPersist", "VersionFile", "DescFile", "AccountData",
     "%.SaveTex", "%.Dump", "%.DoFile", "AddCueSheet", "Register.*Settings", "LoadAssetBundle", "ReadManifest",
-    "ResourceManager%..*Init",
+    "ResourceManager%..*Init", "%.SaveToJson", "%.LoadFromJson",
     -- the network
     "^UpdateManager", "NetworkManager", "Socket", "^TelnetManager", "Networking", "RemoteImage", "^MiniClientUtil",
     "Mini", "Download", "Upload", "HTTP", "Url", "URL", "LocalIP", "Review", "^TapTap", "WebView",
     "^CirrixSDK%.Open",
     -- or the process.
     "RunCmd", "%.Quit$", "Profiler$", "%.Reboot$", "%.ResetGame$", "^CrashReportTestUtil", "Clipboard",
+    -- These run texts, hook the interpreter and rewrite the classes that the walk calls.
+    "^BindingKit%.ScriptState", "^BindingKit%.Injection%.", "^ScriptProfiler",
     -- These decide where the next boot looks for its scripts and patches.
     "^GameConst", "^Config%..*InEditor", "%.BootScript", "%.GamePrefabPath",
 }

@@ -93,6 +93,12 @@ std::string ToJson(const json::value& value, int indent) {
     return std::move(writer.text);
 }
 
+Status AddMember(json::object& object, std::string_view name, json::value value) {
+    if (object.contains(name)) return Fail("the object already has a property named {0}", name);
+    object.emplace(name, std::move(value));
+    return {};
+}
+
 std::string PlainText(const json::value& value) {
     return value.is_string() ? std::string(value.get_string()) : ToJson(value);
 }

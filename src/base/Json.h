@@ -25,6 +25,9 @@ Result<json::value> ReadJson(const std::filesystem::path& path, JsonDialect dial
 /// Members in their order, numbers in their shortest form. With an indent, one member a line.
 std::string ToJson(const json::value& value, int indent = 0);
 
+/// Adds a member at the end, beside `object[name] = value`, which replaces one; fails when the name is there.
+Status AddMember(json::object& object, std::string_view name, json::value value);
+
 /// A string as it is; any other value as its JSON text.
 std::string PlainText(const json::value& value);
 

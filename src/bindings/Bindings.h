@@ -14,6 +14,7 @@ void BindBaseClasses(Module& globals);
 void BindCallbacks(Module& globals);
 void BindWaits(Module& globals);
 void BindStdlib(Module& globals);
+void BindScriptAccess(Module& globals);
 
 // engine/
 void BindMath(Module& globals);
@@ -78,5 +79,6 @@ void BindSmallWidgets(Module& globals);
 void BindScrollLists(Module& globals);
 void BindJoystick(Module& globals);
 void BindUpdateManager(Module& globals);
+void BindCombatJson(Module& globals);
 
 }  // namespace gamehost

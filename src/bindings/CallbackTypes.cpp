@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/CueBeatSync.h"
+#include "engine/audio/CueSequencer.h"
 #include "engine/barcode/BarcodeReader.h"
 #include "engine/core/EngineLog.h"
 #include "engine/device/SystemVolume.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/lists/LoopScrollRect.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/RichTextInputField.h"
+#include "engine/video/MovieMaterial.h"
 #include "engine/video/VideoPlayer.h"
 #include "host/audio/AudioManager.h"
 #include "host/core/LuaManager.h"
@@ -23,12 +26,12 @@
 #include "host/net/WebSocket.h"
 #include "host/resources/PResourceManager.h"
 #include "lua/Collections.h"
+#include "lua/ScriptState.h"
 
 namespace gamehost {
 
 // A callback only passes its parameters on, so their classes need no more than a declaration here.
 class BaseEventData;
-class BeatSyncInfo;
 class Camera;
 class Certificate;
 class CertificateChain;
@@ -39,9 +42,6 @@ class Font;
 struct FormSection;
 class Material;
 class MeshGeneratorBuffers;
-class MovieCuePoint;
-class MovieInfo;
-class MovieMaterial;
 class PhysicsScene;
 class PlayableDirector;
 class PointerEventData;
@@ -49,8 +49,6 @@ class RectTransform;
 class Renderer;
 class RichTextText;
 class RichTextTextInfo;
-class ScriptDebugRecord;
-class SequenceEventInfo;
 class Shader;
 class SkeletonInstruction;
 class Sprite;
@@ -60,7 +58,6 @@ class Text;
 class Texture;
 class Uri;
 enum class DialogResult;
-enum class MovieStatus;
 
 namespace {
 
@@ -203,7 +200,7 @@ constexpr CallbackRow kRows[] = {
     Row<EventHandler<ErrorEventArgs>>("Stdlib.EventHandler_WebSocketKit_ErrorEventArgs"),
     Row<EventHandler<MessageEventArgs>>("Stdlib.EventHandler_WebSocketKit_MessageEventArgs"),
     Row<"BindingKit.HostFunction", int(void*)>(),
-    Row<"BindingKit.HookFunction", void(void*, Shared<ScriptDebugRecord>)>(),
+    Row<lua::ScriptState::HookFunction>("BindingKit.HookFunction"),
     Row<WebClientSocket::OnWebSocketOpenDelegate>("WebClientKit.WebSocket.OnWebSocketOpenDelegate"),
     Row<WebClientSocket::OnWebSocketMessageDelegate>("WebClientKit.WebSocket.OnWebSocketMessageDelegate"),
     Row<WebClientSocket::OnWebSocketBytesDelegate>("WebClientKit.WebSocket.OnWebSocketBytesDelegate"),
@@ -251,14 +248,14 @@ constexpr CallbackRow kRows[] = {
     Row<InfiniteList::HeightItem>("InfiniteListKit.HeightItem"),
     Row<LoopScrollRect::RefreshItem_Action>("Engine.UI.LoopScrollRect.RefreshItem_Action"),
     Row<EngineAction<Shared<PointerEventData>>>("Engine.Events.EngineAction_Engine_EventSystems_PointerEventData"),
-    Row<"AudioKit.AudioKitAtomExSequencer.EventCbFunc", void(OptionalText)>(),
-    Row<"AudioKit.AudioKitAtomExBeatSync.CbFunc", void(Shared<BeatSyncInfo>)>(),
-    Row<"AudioKit.AudioKitAtomExSequencer.EventCallback", void(Shared<SequenceEventInfo>)>(),
-    Row<"AudioKit.AudioKitManaMovieMaterialBase.OnAppPauseCallback", void(Handle<MovieMaterial>, bool)>(),
-    Row<"AudioKit.AudioKitMana.Player.CuePointCallback", void(Shared<MovieCuePoint>)>(),
-    Row<"AudioKit.AudioKitMana.Player.StatusChangeCallback", void(MovieStatus)>(),
-    Row<"AudioKit.AudioKitMana.Player.SubtitleChangeCallback", void(void*)>(),
-    Row<"AudioKit.AudioKitMana.Player.ShaderDispatchCallback", Handle<Shader>(Shared<MovieInfo>, bool)>(),
+    Row<CueSequencer::EventCbFunc>("AudioKit.AudioKitAtomExSequencer.EventCbFunc"),
+    Row<CueBeatSync::CbFunc>("AudioKit.AudioKitAtomExBeatSync.CbFunc"),
+    Row<CueSequencer::EventCallback>("AudioKit.AudioKitAtomExSequencer.EventCallback"),
+    Row<MovieMaterial::OnAppPauseCallback>("AudioKit.AudioKitManaMovieMaterialBase.OnAppPauseCallback"),
+    Row<MoviePlayer::CuePointCallback>("AudioKit.AudioKitMana.Player.CuePointCallback"),
+    Row<MoviePlayer::StatusChangeCallback>("AudioKit.AudioKitMana.Player.StatusChangeCallback"),
+    Row<MoviePlayer::SubtitleChangeCallback>("AudioKit.AudioKitMana.Player.SubtitleChangeCallback"),
+    Row<MoviePlayer::ShaderDispatchCallback>("AudioKit.AudioKitMana.Player.ShaderDispatchCallback"),
     Row<Action<bool, OptionalText>>("Stdlib.Action_bool_string"),
     Row<Action<bool, OptionalText, OptionalText>>("Stdlib.Action_bool_string_string"),
     Row<Func<bool(int, int)>>("Stdlib.Func_int_int_bool"),

@@ -21,6 +21,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindCallbacks(globals);
     BindWaits(globals);
     BindStdlib(globals);
+    BindScriptAccess(globals);
 
     BindMath(globals);
     BindApplication(globals);
@@ -83,6 +84,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindTextEffects(globals);
     BindMaterialControls(globals);
     BindUpdateManager(globals);
+    BindCombatJson(globals);
 
     DelegateFactory::BindConstructors(globals);
 }

@@ -281,6 +281,30 @@ void ClassTables::ToVariables(lua_State* L) {
     lua_pop(L, 1);
 }
 
+bool ClassTables::IsClassTable(lua_State* L, int index) {
+    if (!PushClassMetatable(L, index)) return false;
+    lua_pop(L, 1);
+    return true;
+}
+
+void ClassTables::ForgetMethod(lua_State* L, std::string_view name) {
+    // Object metatables lie in the registry under their types' keys; their `__index` holds the methods found.
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+        if (lua_islightuserdata(L, -2) && lua_istable(L, -1)) {
+            lua_getfield(L, -1, "__index");
+            const char* upvalue = lua_isfunction(L, -1) ? lua_getupvalue(L, -1, 1) : nullptr;
+            if (upvalue && std::string_view(upvalue) == "methods" && lua_istable(L, -1)) {
+                Push(L, name);
+                lua_pushnil(L);
+                lua_rawset(L, -3);
+            }
+            lua_pop(L, upvalue ? 2 : 1);
+        }
+        lua_pop(L, 1);
+    }
+}
+
 const TypeInfo* ClassTables::TypeAt(lua_State* L, int index) {
     if (!PushClassMetatable(L, index)) return nullptr;
     lua_rawgeti(L, -1, kType);

@@ -16,8 +16,13 @@ public:
     static void Adopt(lua_State* L, const TypeInfo* type);
     /// Replaces the class table on top by its table of variables.
     static void ToVariables(lua_State* L);
+    /// Of a type or of a static library.
+    static bool IsClassTable(lua_State* L, int index);
     /// The type of the class table at that index, or null.
     static const TypeInfo* TypeAt(lua_State* L, int index);
+    /// Objects of every class forget where they found a function of that name, so that they see the one that a
+    /// class table holds now.
+    static void ForgetMethod(lua_State* L, std::string_view name);
 
     /// Pops a function that declares the type, to be called when scripts first meet one of its objects.
     static void SetOpener(lua_State* L, const TypeInfo& type);

@@ -213,6 +213,11 @@ void Module::CallbackConstructor(std::string_view path, const CallbackType& type
     AddFormTo(call.L, home.m_path, path.substr(dot + 1), RawForm(ConstructCallback), &type);
 }
 
+bool Module::IsCallbackConstructor(lua_State* L, int index) {
+    const Member* member = Member::OfFunction(L, index);
+    return member && member->forms.size() == 1 && member->forms.front().invoke == ConstructCallback;
+}
+
 void Module::Postpone(std::string_view name, const TypeInfo& type, void (*declare)(Module&)) const {
     if (Declarations::Recording()) {
         Module home = *this;

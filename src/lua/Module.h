@@ -194,6 +194,8 @@ public:
     }
 
     void CallbackConstructor(std::string_view path, const CallbackType& type) const;
+    /// Whether the value at that index is the script-side constructor of a callback type.
+    static bool IsCallbackConstructor(lua_State* L, int index);
 
     /// Puts off declaring an engine class until scripts require it, read its name or are handed one of its
     /// objects. `declare` gets this module.

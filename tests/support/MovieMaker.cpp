@@ -1,5 +1,6 @@
 #include "support/MovieMaker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -63,7 +64,7 @@ AVCodecContext* OpenEncoder(AVCodecID id, const std::function<void(AVCodecContex
 
 Status MakeMovie(const fs::path& path, const MovieSpec& spec) {
     Writer writer;
-    if (auto made = writer.Check(avformat_alloc_output_context2(&writer.format, nullptr, "avi", path.c_str()),
+    if (auto made = writer.Check(avformat_alloc_output_context2(&writer.format, nullptr, nullptr, path.c_str()),
                                  "container");
         !made)
         return made;
@@ -93,6 +94,30 @@ Status MakeMovie(const fs::path& path, const MovieSpec& spec) {
         writer.soundStream = avformat_new_stream(writer.format, nullptr);
         writer.soundStream->time_base = writer.sound->time_base;
         avcodec_parameters_from_context(writer.soundStream->codecpar, writer.sound);
+    }
+
+    constexpr AVRational kMilliseconds = {1, 1000};
+    const auto milliseconds = [](double seconds) {
+        return static_cast<std::int64_t>(std::lround(seconds * 1000));
+    };
+    AVStream* textStream = nullptr;
+    if (!spec.subtitles.empty()) {
+        textStream = avformat_new_stream(writer.format, nullptr);
+        textStream->codecpar->codec_type = AVMEDIA_TYPE_SUBTITLE;
+        textStream->codecpar->codec_id = AV_CODEC_ID_SUBRIP;
+        textStream->time_base = kMilliseconds;
+    }
+    for (const MovieText& chapter : spec.chapters) {
+        auto* made = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+        made->id = writer.format->nb_chapters + 1;
+        made->time_base = kMilliseconds;
+        made->start = milliseconds(chapter.start);
+        made->end = milliseconds(chapter.end);
+        av_dict_set(&made->metadata, "title", chapter.text.c_str(), 0);
+        int count = static_cast<int>(writer.format->nb_chapters);
+        if (av_dynarray_add_nofree(static_cast<void*>(&writer.format->chapters), &count, made) < 0)
+            return Fail("out of memory");
+        writer.format->nb_chapters = static_cast<unsigned>(count);
     }
 
     if (auto opened = writer.Check(avio_open(&writer.format->pb, path.c_str(), AVIO_FLAG_WRITE), "open"); !opened)
@@ -138,6 +163,19 @@ Status MakeMovie(const fs::path& path, const MovieSpec& spec) {
         frame->pts = soundClock;
         soundClock += samplesAFrame;
         if (auto sent = writer.Send(writer.sound, writer.soundStream, frame); !sent) return sent;
+    }
+    for (const MovieText& subtitle : spec.subtitles) {
+        AVPacket* packet = writer.packet;
+        if (auto made = writer.Check(av_new_packet(packet, static_cast<int>(subtitle.text.size())), "text"); !made)
+            return made;
+        std::ranges::copy(subtitle.text, packet->data);
+        packet->stream_index = textStream->index;
+        packet->pts = packet->dts =
+            av_rescale_q(milliseconds(subtitle.start), kMilliseconds, textStream->time_base);
+        packet->duration =
+            av_rescale_q(milliseconds(subtitle.end - subtitle.start), kMilliseconds, textStream->time_base);
+        if (auto written = writer.Check(av_interleaved_write_frame(writer.format, packet), "write"); !written)
+            return written;
     }
     if (auto sent = writer.Send(writer.picture, writer.pictureStream, nullptr); !sent) return sent;
     if (writer.sound)

@@ -11,7 +11,14 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-/// What a test movie holds: Motion-JPEG pictures of one colour each, and a sine tone in 16-bit PCM if asked.
+struct MovieText {
+    double start;
+    double end;
+    std::string text;
+};
+
+/// What a test movie holds: Motion-JPEG pictures of one colour each, a sine tone in 16-bit PCM if asked, and in a
+/// container that can hold them, chapters (their titles and starts) and a stream of subtitles.
 struct MovieSpec {
     int width = 64;
     int height = 48;
@@ -21,9 +28,11 @@ struct MovieSpec {
     /// No sound track when 0.
     double toneHertz = 0;
     int soundRate = 22050;
+    std::vector<MovieText> chapters;
+    std::vector<MovieText> subtitles;
 };
 
-/// Writes an AVI file through the same libraries that play it.
+/// Writes a movie through the same libraries that play it, in the container that the path's ending names.
 Status MakeMovie(const fs::path& path, const MovieSpec& spec);
 
 }  // namespace gamehost::test

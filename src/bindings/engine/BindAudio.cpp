@@ -1,18 +1,66 @@
 #include "bindings/Bindings.h"
 #include "engine/audio/AudioErrorHandler.h"
 #include "engine/audio/AudioRoot.h"
+#include "engine/audio/CueBeatSync.h"
+#include "engine/audio/CueSequencer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Recorder.h"
 #include "engine/audio/SoundCategories.h"
 #include "engine/audio/SoundSource.h"
 
 namespace gamehost {
+namespace {
+
+std::shared_ptr<Cue> CueInfo(const CueSheet& sheet, const std::string& cueName) {
+    const Cue* cue = sheet.Find(cueName);
+    return cue ? std::make_shared<Cue>(*cue) : nullptr;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> SharedCopies(const std::vector<T>& items) {
+    std::vector<std::shared_ptr<T>> copies;
+    for (const T& item : items) copies.push_back(std::make_shared<T>(item));
+    return copies;
+}
+
+}  // namespace
 
 void BindAudio(Module& globals) {
     const Module kit = globals.Open("AudioKit");
     kit.Enum<SoundStatus>("SoundStatus");
 
-    kit.Class<CueSheet>("CueSheet").Getter<&CueSheet::Name>("Name").Getter<&CueSheet::CueNames>("CueNames");
+    kit.Class<CueSheet>("CueSheet")
+        .Method<&CueInfo>("GetCueInfo")
+        .Getter<&CueSheet::Name>("Name")
+        .Getter<&CueSheet::CueNames>("CueNames");
+    kit.Class<Cue>("CueSheet.CueInfo")
+        .Getter<&Cue::wave>("Wave")
+        .Getter<&Cue::category>("Category")
+        .Getter<&Cue::volume>("Volume")
+        .Getter<&Cue::loop>("Loop")
+        .Getter<&Cue::bpm>("Bpm")
+        .Getter<[](const Cue& cue) { return SharedCopies(cue.marks); }>("Marks");
+    kit.Class<CueMark>("CueSheet.CueInfo.Mark").Getter<&CueMark::time>("Time").Getter<&CueMark::name>("Name");
+
+    kit.Class<CueSequencer>("AudioKitAtomExSequencer")
+        .Event<&CueSequencer::Reached>("Reached")
+        .Event<&CueSequencer::MarkReached>("MarkReached")
+        .NestedCallback<CueSequencer::EventCbFunc>("EventCbFunc")
+        .NestedCallback<CueSequencer::EventCallback>("EventCallback");
+    kit.Enum<SequenceEventType>("AudioKitAtomExSequencer.EventInfo.EventType");
+    kit.Class<SequenceEventInfo>("AudioKitAtomExSequencer.EventInfo")
+        .Getter<&SequenceEventInfo::CueName>("CueName")
+        .Getter<&SequenceEventInfo::Name>("Name")
+        .Getter<&SequenceEventInfo::Time>("Time")
+        .Getter<&SequenceEventInfo::Type>("Type");
+    kit.Class<CueBeatSync>("AudioKitAtomExBeatSync")
+        .Event<&CueBeatSync::Beat>("Beat")
+        .NestedCallback<CueBeatSync::CbFunc>("CbFunc");
+    kit.Class<BeatSyncInfo>("AudioKitAtomExBeatSync.Info")
+        .Getter<&BeatSyncInfo::CueName>("CueName")
+        .Getter<&BeatSyncInfo::BeatIndex>("BeatIndex")
+        .Getter<&BeatSyncInfo::Bpm>("Bpm")
+        .Getter<&BeatSyncInfo::Time>("Time");
 
     kit.Class<AudioRoot, Behaviour>("AudioRoot")
         .Method<&AudioRoot::AddCueSheet>("AddCueSheet", Defaults(nullptr))
@@ -48,7 +96,7 @@ void BindAudio(Module& globals) {
         .Field<&SoundSource::Loop>("Loop")
         .Field<&SoundSource::LowLatency>("LowLatency");
 
-    kit.Library("Mixer").Getter<&Mixer::Samples>("Samples").Getter<&Mixer::Peak>("Peak").Constant(
+    kit.Class<Mixer>("Mixer").Getter<&Mixer::Samples>("Samples").Getter<&Mixer::Peak>("Peak").Constant(
         "SampleRate", Mixer::kSampleRate);
 
     globals.Open("MicKit")

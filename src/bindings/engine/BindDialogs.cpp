@@ -5,11 +5,19 @@
 namespace gamehost {
 
 void BindDialogs(Module& globals) {
-    const Module ui = globals.Open("Engine.UI");
+    globals.Enum<DialogResult>("DialogResult");
+    globals.Enum<MessageBoxButtons>("MessageBoxButtons");
+    globals.Class<MessageBox, Behaviour>("MessageBox")
+        .Method<&MessageBox::Show>("Show")
+        .Method<&MessageBox::ShowWith>("Show")
+        .Method<&MessageBox::Close>("Close");
+    globals.Struct<MessageBoxOptions>("MessageBoxOptions")
+        .Constructor<>()
+        .Field<&MessageBoxOptions::Message>("Message")
+        .Field<&MessageBoxOptions::Title>("Title")
+        .Field<&MessageBoxOptions::Buttons>("Buttons");
 
-    ui.Enum<DialogResult>("DialogResult");
-    ui.Enum<MessageBoxButtons>("MessageBoxButtons");
-    ui.Class<MessageBox, Behaviour>("MessageBox").Method<&MessageBox::Close>("Close");
+    const Module ui = globals.Open("Engine.UI");
 
     ui.Class<LogViewer, Behaviour>("LogViewer")
         .Method<&LogViewer::Clear>("Clear")

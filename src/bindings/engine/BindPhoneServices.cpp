@@ -20,11 +20,15 @@ void BindPhoneServices(Module& globals) {
         .Field<&Options::BackgroundColor>("BackgroundColor")
         .Field<&Options::Insets>("Insets");
 
+    globals.Class<WebViewBridge>("WebViewBridge").Event<&WebViewBridge::MessageReceived>("MessageReceived");
+
     globals.Enum<AudioStreamType>("AudioStreamType");
+    globals.Enum<AudioOutputDeviceType>("AudioOutputDeviceType");
     globals.Class<AudioOutputDevice>("AudioOutputDevice")
         .Getter<&AudioOutputDevice::id>("id")
         .Getter<&AudioOutputDevice::name>("name")
-        .Getter<&AudioOutputDevice::type>("type");
+        .Getter<&AudioOutputDevice::type>("type")
+        .Getter<&AudioOutputDevice::Kind>("kind");
     globals.Library("SystemVolume")
         .Method<&SystemVolume::SupportedStreams>("SupportedStreams")
         .Method<&SystemVolume::OutputDevices>("OutputDevices")

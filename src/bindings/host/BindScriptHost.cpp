@@ -1,4 +1,5 @@
 #include "bindings/Bindings.h"
+#include "engine/core/EngineLog.h"
 #include "host/core/DebugLoggerEx.h"
 #include "host/core/EventManager.h"
 #include "host/core/LuaManager.h"
@@ -31,6 +32,15 @@ void BindScriptHost(Module& globals) {
         .Getter<&LuaManager::Instance>("Instance")
         .Event<&LuaManager::LuaLoadingEvent>("LuaLoadingEvent")
         .NestedCallback<LuaManager::LuaLoadingCallback>("LuaLoadingCallback");
+
+    globals.Library("ScriptLog")
+        .Method<[](const std::string& text) { EngineLog::Info("{0}", text); }>("Info")
+        .Method<[](const std::string& text) { EngineLog::Warning("{0}", text); }>("Warning")
+        .Method<[](const std::string& text) { EngineLog::Error("{0}", text); }>("Error");
+    globals.Library("ScriptProfiler")
+        .Method<[] { LuaManager::Instance()->AttachProfiler(); }>("Start")
+        .Method<[] { LuaManager::Instance()->DetachProfiler(); }>("Stop")
+        .Getter<[] { return LuaManager::Instance()->IsProfiling(); }>("IsRunning");
 
     using Text = OptionalText;
     globals.Library("EventManager")

@@ -1,5 +1,7 @@
 #include "engine/audio/CueSheet.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioFile.h"
 
 namespace gamehost {
@@ -11,12 +13,19 @@ constexpr std::uint64_t kMaxCheckedSize = 256 << 10;
 
 }  // namespace
 
+void CueMark::Describe(Fields& fields) {
+    fields("Time", time);
+    fields("Name", name);
+}
+
 void Cue::Describe(Fields& fields) {
     fields("Wave", wave);
     fields("Category", category);
     fields("Volume", volume);
     fields("Loop", loop);
     fields("Controls", controls);
+    fields("Marks", marks);
+    fields("Bpm", bpm);
 }
 
 Result<CueSheet::Cues> CueSheet::ParseCues(std::string_view text, const std::string& file) {
@@ -25,6 +34,7 @@ Result<CueSheet::Cues> CueSheet::ParseCues(std::string_view text, const std::str
     fields("Cues", cues);
     if (const Status loaded = LoadAudioRecord(fields, text, file); !loaded) return Failure{loaded.Reason()};
     if (!cues) return Fail("{0}: \"Cues\" is missing", file);
+    for (auto& [name, cue] : *cues) std::ranges::stable_sort(cue.marks, {}, &CueMark::time);
     return std::move(*cues);
 }
 

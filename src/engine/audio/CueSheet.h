@@ -6,6 +6,14 @@
 
 namespace gamehost {
 
+/// A named moment of a cue, in seconds from its start.
+struct CueMark {
+    float time = 0;
+    std::string name;
+
+    void Describe(Fields& fields);
+};
+
 /// A sound that can be played by name.
 struct Cue {
     /// The sound file, relative to the sheet's folder; also its name in the wave bank.
@@ -15,6 +23,10 @@ struct Cue {
     bool loop = false;
     /// For the control parameters of the source that plays it.
     ControlCurves controls;
+    /// In the order of their times.
+    std::vector<CueMark> marks;
+    /// Beats a minute; none when 0.
+    float bpm = 0;
 
     void Describe(Fields& fields);
 };

@@ -7,6 +7,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include "engine/audio/CueBeatSync.h"
+#include "engine/audio/CueSequencer.h"
 #include "engine/audio/Playback.h"
 #include "engine/core/Application.h"
 #include "engine/core/EngineLog.h"
@@ -81,6 +83,12 @@ void MixFrame() {
         }
     }
     TellListeners(frames);
+
+    // By index, and then told: a callback may start or stop a sound.
+    const double seconds = static_cast<double>(frames) / Mixer::kSampleRate;
+    for (std::size_t i = 0; i < playbacks.size(); ++i) playbacks[i]->Advance(seconds);
+    CueSequencer::Deliver();
+    CueBeatSync::Deliver();
 }
 
 /// An application in the background is silent.

@@ -1,10 +1,15 @@
 #include "engine/audio/Playback.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <AL/alext.h>
 
 #include "base/Text.h"
 #include "engine/audio/AudioErrorHandler.h"
 #include "engine/audio/AudioRoot.h"
+#include "engine/audio/CueBeatSync.h"
+#include "engine/audio/CueSequencer.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundCategories.h"
 #include "engine/audio/SoundSource.h"
@@ -68,6 +73,7 @@ Status Playback::Begin(const std::string& sheetName, const std::string& cueName)
     if (auto opened = OpenVoice(); !opened) return opened;
 
     m_cue = *cue;
+    m_cueName = cueName;
     m_wave = std::move(*wave);
     m_loops = m_source->Loop || cue->loop;
     return {};
@@ -134,16 +140,44 @@ Result<std::vector<float>> Playback::Decode() {
         const auto count = m_wave->Read(samples, wanted);
         if (!count) return Failure{count.Reason()};
         wanted -= *count;
+        m_framesRead += *count;
         // A sound without samples cannot loop.
         if (*count == 0 && (!m_loops || rewound)) break;
         rewound = *count == 0;
-        if (rewound) m_wave->Rewind();
+        if (!rewound) continue;
+        if (!m_roundLength) m_roundLength = static_cast<double>(m_framesRead) / m_wave->SampleRate();
+        m_wave->Rewind();
     }
     return samples;
 }
 
+void Playback::Advance(double seconds) {
+    if (!m_cue || m_status != SoundStatus::Playing || m_paused || seconds <= 0) return;
+    const double from = m_time;
+    const double to = m_time += seconds;
+
+    std::vector<SequenceEventInfo> reached;
+    const double round = m_roundLength.value_or(0);
+    for (const CueMark& mark : m_cue->marks) {
+        const double first = round > 0 ? std::max(0.0, std::ceil((from - mark.time) / round)) : 0;
+        for (double at = mark.time + first * round; at >= from && at < to; at += round) {
+            reached.push_back({m_cueName, mark.name, at, SequenceEventType::Mark});
+            if (round <= 0) break;
+        }
+    }
+    std::ranges::stable_sort(reached, {}, &SequenceEventInfo::Time);
+    for (SequenceEventInfo& info : reached) CueSequencer::Queue(std::move(info));
+
+    if (m_cue->bpm <= 0) return;
+    const double beat = 60.0 / m_cue->bpm;
+    for (auto index = static_cast<int>(std::ceil(from / beat)); index * beat < to; ++index)
+        CueBeatSync::Queue({m_cueName, index, m_cue->bpm, index * beat});
+}
+
 void Playback::End(SoundStatus status) {
     if (m_status != SoundStatus::Playing) return;
+    if (status == SoundStatus::PlayEnd && m_cue && !m_cue->marks.empty())
+        CueSequencer::Queue({m_cueName, "", m_time, SequenceEventType::End});
     m_status = status;
     m_paused = false;
     m_wave.reset();

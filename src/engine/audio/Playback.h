@@ -30,6 +30,10 @@ public:
 
     /// For the mixer: follows the volumes, refills the queue and notices the end.
     void Feed();
+    /// For the mixer, once that much of the sound was mixed while this played: queues the marks and beats passed.
+    void Advance(double seconds);
+    /// Seconds mixed since it began, while it was not paused.
+    double Time() const { return m_time; }
 
 private:
     gamehost::Status Begin(const std::string& sheetName, const std::string& cueName);
@@ -40,6 +44,11 @@ private:
 
     /// Empty for a stream, which follows no source.
     std::optional<Cue> m_cue;
+    std::string m_cueName;
+    double m_time = 0;
+    /// The length of a round of a looping cue, once the wave has been read to its end.
+    std::optional<double> m_roundLength;
+    std::int64_t m_framesRead = 0;
     Handle<SoundSource> m_source;
     std::unique_ptr<SoundStream> m_wave;
     unsigned m_voice = 0;

@@ -50,6 +50,10 @@ std::vector<Item> List(std::string_view method, Item (*read)(const JavaValue&)) 
 
 }  // namespace
 
+AudioOutputDeviceType AudioOutputDevice::Kind() const {
+    return ParseEnum<AudioOutputDeviceType>(type).value_or(AudioOutputDeviceType::UNKNOWN);
+}
+
 std::vector<AudioStreamType> SystemVolume::SupportedStreams() {
     return List("getStreams", ReadStream);
 }

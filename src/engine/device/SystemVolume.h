@@ -8,11 +8,18 @@ namespace gamehost {
 
 enum class AudioStreamType { ALARM, DTMF, MUSIC, NOTIFICATION, RING, SYSTEM, VOICE_CALL };
 
+/// What carries the sound out: the phone's own speaker, a plug, or a link.
+enum class AudioOutputDeviceType { UNKNOWN, BUILTIN, WIRED, BLUETOOTH, USB, HDMI };
+
 class AudioOutputDevice {
 public:
     std::string id;
     std::string name;
+    /// As the phone names it; `Kind` reads it.
     std::string type;
+
+    /// UNKNOWN for a name that is not among the types.
+    AudioOutputDeviceType Kind() const;
 };
 
 /// The volumes of the phone's audio streams and output devices, from 0 to 1. Main thread only. Changes are

@@ -25,7 +25,10 @@ std::string OptionsText(const WebView::DisplayOptions& options) {
 void OnEvent(const JavaArguments& arguments) {
     const WebView::Event event{ParseEnum<WebView::Event::Kind>(arguments.at(0).As<std::string>()).value(),
                                arguments.at(1).As<OptionalText>(), arguments.at(2).As<OptionalText>()};
-    MainThread::Post([event] { WebView::Raised(event); });
+    MainThread::Post([event] {
+        WebView::Raised(event);
+        if (event.kind == WebView::Event::Kind::Message) WebViewBridge::MessageReceived(event.text);
+    });
 }
 
 }  // namespace

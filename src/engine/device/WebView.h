@@ -42,4 +42,11 @@ public:
     static void ClearCache();
 };
 
+/// The page's side of scripts: what a page gives to `HostBridge.sendMessage` arrives here, on the main thread,
+/// whoever else listens to the browser.
+class WebViewBridge {
+public:
+    static inline Action<OptionalText> MessageReceived;
+};
+
 }  // namespace gamehost

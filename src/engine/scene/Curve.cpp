@@ -1,6 +1,7 @@
 #include "engine/scene/Curve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gamehost {
 
@@ -10,8 +11,28 @@ Curve::Curve(std::vector<Key> keys) : m_keys(std::move(keys)) {
     std::ranges::stable_sort(m_keys, {}, &Key::time);
 }
 
+int Curve::AddKey(const Key& key) {
+    if (std::isnan(key.time)) throw Error("the time of a key must be a number");
+    const auto place = std::ranges::lower_bound(m_keys, key.time, {}, &Key::time);
+    if (place != m_keys.end() && place->time == key.time) return -1;
+    return static_cast<int>(m_keys.insert(place, key) - m_keys.begin());
+}
+
+float Curve::Wrapped(float time) const {
+    const float first = m_keys.front().time;
+    const float last = m_keys.back().time;
+    const float span = last - first;
+    const WrapMode mode = time < first ? preWrapMode : time > last ? postWrapMode : WrapMode::Clamp;
+    if (mode == WrapMode::Clamp || !(span > 0) || !std::isfinite(time)) return time;
+    const float along = std::fmod(time - first, 2 * span);
+    const float cycle = along < 0 ? along + 2 * span : along;
+    if (mode == WrapMode::Loop) return first + std::fmod(cycle, span);
+    return first + (cycle <= span ? cycle : 2 * span - cycle);
+}
+
 float Curve::Evaluate(float time) const {
     if (m_keys.empty()) return 0;
+    time = Wrapped(time);
     const auto to = std::ranges::upper_bound(m_keys, time, {}, &Key::time);
     if (to == m_keys.begin()) return to->value;
     const Key& from = *std::prev(to);

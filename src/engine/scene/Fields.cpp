@@ -101,4 +101,14 @@ void FieldTraits<LayerMask>::Load(LayerMask& value, const DataNode& node) {
         value.value |= 1 << (layer.IsText() ? Layers::NameToLayer(layer.AsText()) : layer.AsInteger(0, 31));
 }
 
+BoxedValue Fields::GetBoxed(std::string_view name) const {
+    const Field* field = Find(name);
+    return field ? field->operations->box(field->value) : nullptr;
+}
+
+bool Fields::SetBoxed(std::string_view name, const ValueBox& value) const {
+    const Field* field = Find(name);
+    return field && field->operations->unbox(field->value, value);
+}
+
 }  // namespace gamehost

@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "engine/core/Math.h"
 #include "engine/scene/DataNode.h"
+#include "engine/scene/ValueBox.h"
 
 namespace gamehost {
 
@@ -66,7 +67,9 @@ public:
                 if constexpr (requires(T& field) { FieldTraits<T>::AddressOf(field, path); })
                     return FieldTraits<T>::AddressOf(*static_cast<T*>(to), path);
                 return nullptr;
-            }};
+            },
+            &Box<T>,
+            &Unbox<T>};
         m_fields.push_back({name, &value, &operations});
     }
 
@@ -75,9 +78,12 @@ public:
     void Shorthand(std::string_view name, T& owner) {
         static constexpr Operations operations = {
             [](void* to, const DataNode& node) { (static_cast<T*>(to)->*Read)(node); },
-            [](void*, const void*, const Remap&) {}, [](void*, std::string_view, float) { return false; },
+            [](void*, const void*, const Remap&) {},
+            [](void*, std::string_view, float) { return false; },
             [](const void*, std::string_view) -> std::optional<float> { return std::nullopt; },
-            [](void*, std::string_view) -> float* { return nullptr; }};
+            [](void*, std::string_view) -> float* { return nullptr; },
+            [](const void*) -> BoxedValue { return nullptr; },
+            [](void*, const ValueBox&) { return false; }};
         m_fields.push_back({name, &owner, &operations});
     }
 
@@ -90,6 +96,10 @@ public:
     bool SetNumber(std::string_view path, float number) const;
     /// The number at such a path, if there is one.
     std::optional<float> GetNumber(std::string_view path) const;
+    /// A copy of the field of that name, for the tools that edit objects by name; null when there is none.
+    BoxedValue GetBoxed(std::string_view name) const;
+    /// False when there is no such field, or the box holds another type.
+    bool SetBoxed(std::string_view name, const ValueBox& value) const;
 
     struct Operations;
     /// The number at a path, found once and then written and read without a search. It points into the object
@@ -133,12 +143,33 @@ public:
         }
     }
 
+    template <class T>
+    static BoxedValue Box(const void* from) {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return MakeBox(*static_cast<const T*>(from));
+        } else {
+            return nullptr;
+        }
+    }
+    template <class T>
+    static bool Unbox(void* to, const ValueBox& from) {
+        if constexpr (std::is_copy_assignable_v<T>) {
+            const auto* typed = dynamic_cast<const TypedBox<T>*>(&from);
+            if (typed) *static_cast<T*>(to) = typed->value;
+            return typed != nullptr;
+        } else {
+            return false;
+        }
+    }
+
     struct Operations {
         void (*load)(void*, const DataNode&);
         void (*copy)(void*, const void*, const Remap&);
         bool (*setNumber)(void*, std::string_view, float);
         std::optional<float> (*getNumber)(const void*, std::string_view);
         float* (*address)(void*, std::string_view);
+        BoxedValue (*box)(const void*);
+        bool (*unbox)(void*, const ValueBox&);
     };
 
 private:

@@ -11,6 +11,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -90,9 +91,38 @@ struct Source {
     }
 };
 
+/// The text of a subtitle that the library has decoded: plain, or the last field of a dialogue line.
+std::string TextOf(const AVSubtitleRect& rect) {
+    if (rect.type == SUBTITLE_TEXT && rect.text) return rect.text;
+    if (rect.type != SUBTITLE_ASS || !rect.ass) return {};
+    std::string_view line = rect.ass;
+    // "ReadOrder,Layer,Style,Name,MarginL,MarginR,MarginV,Effect,Text"
+    for (int field = 0; field < 8; ++field) {
+        const auto comma = line.find(',');
+        if (comma == std::string_view::npos) return {};
+        line.remove_prefix(comma + 1);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == 'N' || line[i + 1] == 'n')) {
+            text += '\n';
+            ++i;
+        } else if (line[i] == '{') {
+            // Style overrides.
+            const auto close = line.find('}', i);
+            if (close == std::string_view::npos) break;
+            i = close;
+        } else {
+            text += line[i];
+        }
+    }
+    return text;
+}
+
 struct Decoded {
     std::vector<VideoFrame> frames;
     std::vector<float> sound;
+    std::vector<MovieText> subtitles;
     bool ended = false;
     std::optional<std::string> failure;
 };
@@ -124,6 +154,16 @@ public:
                 m_sound = -1;
             }
         }
+        // Only text: pictures of subtitles would need a second drawing path.
+        m_subtitle = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_SUBTITLE, -1, m_video, nullptr, 0);
+        if (m_subtitle >= 0) {
+            const AVCodecDescriptor* described =
+                avcodec_descriptor_get(m_format->streams[m_subtitle]->codecpar->codec_id);
+            if (described && (described->props & AV_CODEC_PROP_TEXT_SUB)) {
+                if (auto text = OpenCodec(m_subtitle)) m_subtitleCodec = std::move(*text);
+            }
+            if (!m_subtitleCodec) m_subtitle = -1;
+        }
         m_packet.reset(av_packet_alloc());
         m_picture.reset(av_frame_alloc());
         if (!m_packet || !m_picture) return Fail("out of memory");
@@ -133,6 +173,24 @@ public:
     int Width() const { return m_pictureCodec->width; }
     int Height() const { return m_pictureCodec->height; }
     bool HasSound() const { return m_soundCodec != nullptr; }
+    bool HasSubtitles() const { return m_subtitleCodec != nullptr; }
+    bool HasAlpha() const {
+        const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(m_pictureCodec->pix_fmt);
+        return format && (format->flags & AV_PIX_FMT_FLAG_ALPHA);
+    }
+
+    std::vector<MovieText> Chapters() const {
+        std::vector<MovieText> chapters;
+        for (unsigned i = 0; i < m_format->nb_chapters; ++i) {
+            const AVChapter& chapter = *m_format->chapters[i];
+            const AVDictionaryEntry* title = av_dict_get(chapter.metadata, "title", nullptr, 0);
+            chapters.push_back({static_cast<double>(chapter.start) * av_q2d(chapter.time_base),
+                                static_cast<double>(chapter.end) * av_q2d(chapter.time_base),
+                                title ? title->value : ""});
+        }
+        std::ranges::stable_sort(chapters, {}, &MovieText::start);
+        return chapters;
+    }
 
     double Length() const {
         if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
@@ -184,6 +242,8 @@ public:
             Decode(m_pictureCodec.get(), m_packet.get(), decoded);
         } else if (m_packet->stream_index == m_sound) {
             Decode(m_soundCodec.get(), m_packet.get(), decoded);
+        } else if (m_packet->stream_index == m_subtitle) {
+            TakeSubtitle(decoded);
         }
         av_packet_unref(m_packet.get());
         return decoded;
@@ -243,6 +303,26 @@ private:
             codec == m_pictureCodec.get() ? TakePicture(decoded) : TakeSound(decoded);
             av_frame_unref(m_picture.get());
         }
+    }
+
+    void TakeSubtitle(Decoded& decoded) {
+        AVSubtitle subtitle{};
+        int got = 0;
+        if (avcodec_decode_subtitle2(m_subtitleCodec.get(), &subtitle, &got, m_packet.get()) < 0 || !got) return;
+        const std::int64_t at = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
+        if (at != AV_NOPTS_VALUE) {
+            const double start = TimeOf(m_subtitle, at) + subtitle.start_display_time / 1000.0;
+            const double end = m_packet->duration > 0
+                                   ? TimeOf(m_subtitle, at + m_packet->duration)
+                                   : TimeOf(m_subtitle, at) + subtitle.end_display_time / 1000.0;
+            std::string text;
+            for (unsigned i = 0; i < subtitle.num_rects; ++i) {
+                if (!text.empty()) text += '\n';
+                text += TextOf(*subtitle.rects[i]);
+            }
+            decoded.subtitles.push_back({start, std::max(end, start), std::move(text)});
+        }
+        avsubtitle_free(&subtitle);
     }
 
     /// A container whose head promises more than its body holds was cut short.
@@ -311,8 +391,10 @@ private:
     FormatContext m_format;
     int m_video = -1;
     int m_sound = -1;
+    int m_subtitle = -1;
     CodecContext m_pictureCodec;
     CodecContext m_soundCodec;
+    CodecContext m_subtitleCodec;
     Resampler m_resampler;
     Scaler m_scaler;
     Packet m_packet;
@@ -359,6 +441,8 @@ struct VideoDecoder::Shared {
     std::condition_variable changed;
     std::deque<VideoFrame> frames;
     std::deque<float> sound;
+    /// Every subtitle read so far, by its start; seeking keeps them.
+    std::vector<MovieText> subtitles;
     /// Buffers of taken frames, filled again by the worker.
     std::vector<Bytes> spare;
     bool decodedAll = false;
@@ -402,6 +486,14 @@ struct VideoDecoder::Shared {
             if (generation != shared->generation) continue;
             std::ranges::move(decoded.frames, std::back_inserter(shared->frames));
             shared->sound.insert(shared->sound.end(), decoded.sound.begin(), decoded.sound.end());
+            for (MovieText& subtitle : decoded.subtitles) {
+                const auto place =
+                    std::ranges::upper_bound(shared->subtitles, subtitle.start, {}, &MovieText::start);
+                const bool known = std::any_of(shared->subtitles.begin(), place, [&](const MovieText& other) {
+                    return other.start == subtitle.start && other.text == subtitle.text;
+                });
+                if (!known) shared->subtitles.insert(place, std::move(subtitle));
+            }
             if (shared->sound.size() > kMaxSoundSamples)
                 shared->sound.erase(
                     shared->sound.begin(),
@@ -426,6 +518,9 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(FileRange file) {
     decoder->m_length = opened.Length();
     decoder->m_frameRate = opened.FrameRate();
     decoder->m_hasSound = opened.HasSound();
+    decoder->m_hasSubtitles = opened.HasSubtitles();
+    decoder->m_hasAlpha = opened.HasAlpha();
+    decoder->m_chapters = opened.Chapters();
     shared->hasSound = opened.HasSound();
     const std::size_t frameBytes = static_cast<std::size_t>(opened.Width()) * opened.Height() * 4;
     shared->maxFrames = std::clamp<std::size_t>(kMaxFrameBytes / frameBytes, kFramesAhead, 64);
@@ -470,6 +565,17 @@ std::optional<VideoFrame> VideoDecoder::TakeFrame(double time, bool wait) {
     if (m_lastTaken == frame.index) return std::nullopt;
     m_lastTaken = frame.index;
     return frame;
+}
+
+std::optional<std::string> VideoDecoder::SubtitleAt(double time) const {
+    const std::scoped_lock lock(m_shared->mutex);
+    const auto& subtitles = m_shared->subtitles;
+    for (auto subtitle = std::ranges::upper_bound(subtitles, time, {}, &MovieText::start);
+         subtitle != subtitles.begin();) {
+        --subtitle;
+        if (time < subtitle->end) return subtitle->text;
+    }
+    return std::nullopt;
 }
 
 void VideoDecoder::Recycle(Bytes pixels) {

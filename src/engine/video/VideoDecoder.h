@@ -18,6 +18,13 @@ struct VideoFrame {
     Bytes pixels;
 };
 
+/// A stretch of a movie with a text: a chapter and its title, or a subtitle. In seconds from the start.
+struct MovieText {
+    double start = 0;
+    double end = 0;
+    std::string text;
+};
+
 /// Decodes one movie on a worker of its own, a few frames ahead of the one shown, and its first sound track as
 /// interleaved stereo at `kSampleRate`. Owned and called by one thread; destruction stops and joins the worker.
 class VideoDecoder {
@@ -34,6 +41,13 @@ public:
     VideoDecoder(const VideoDecoder&) = delete;
     ~VideoDecoder();
 
+    /// In the order of their starts.
+    const std::vector<MovieText>& Chapters() const { return m_chapters; }
+    bool HasSubtitles() const { return m_hasSubtitles; }
+    /// The subtitle of the first text stream shown at that time, as far as the worker has read; it reads the
+    /// stream with the pictures, so a subtitle is known before its time comes.
+    std::optional<std::string> SubtitleAt(double time) const;
+
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     /// In seconds; 0 when the container does not tell.
@@ -41,6 +55,8 @@ public:
     /// Frames a second; 0 when the container does not tell.
     double FrameRate() const { return m_frameRate; }
     bool HasSound() const { return m_hasSound; }
+    /// Whether the pictures carry transparency; the texture has an alpha channel either way.
+    bool HasAlpha() const { return m_hasAlpha; }
 
     /// The latest frame whose time is at or before `time`, unless it is the one taken last; the frames before it
     /// are dropped. With `wait`, blocks until the worker knows which frame that is; otherwise takes the best of
@@ -73,6 +89,9 @@ private:
     double m_length = 0;
     double m_frameRate = 0;
     bool m_hasSound = false;
+    bool m_hasSubtitles = false;
+    bool m_hasAlpha = false;
+    std::vector<MovieText> m_chapters;
     std::optional<std::int64_t> m_lastTaken;
 };
 

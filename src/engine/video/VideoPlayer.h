@@ -53,6 +53,8 @@ public:
     int Width() const;
     int Height() const;
     bool IsPlaying() const { return m_playing; }
+    /// Null before a movie is open.
+    const VideoDecoder* Decoder() const { return m_decoder.get(); }
 
     void Describe(Fields& fields) override;
     void ListMethods(Methods& methods) override;

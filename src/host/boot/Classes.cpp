@@ -19,6 +19,7 @@
 #include "engine/text/TextAssets.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UIClasses.h"
+#include "engine/video/MovieMaterial.h"
 #include "engine/video/VideoPlayer.h"
 #include "host/audio/AnimationEventHelper.h"
 #include "host/audio/SoundTrigger.h"
@@ -84,6 +85,7 @@
 #include "host/sdk/push/RemotePushClient.h"
 #include "host/sdk/reports/DebugReportManager.h"
 #include "host/sdk/state/PLOV_SystemVolume.h"
+#include "host/tools/CombatJson.h"
 #include "host/tools/ToolClasses.h"
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
@@ -105,6 +107,7 @@ void RegisterClasses() {
     RegisterUIClasses();
     RegisterSkeletonClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource, VideoPlayer>();
+    ClassRegistry::Add<MovieRenderer, MovieGraphic>();
     ClassRegistry::Add<ParticleSystem, ParticleSystemRenderer>();
     ClassRegistry::Add<ParticleGraphic, ParticleAttractor, ParticleTrail, ParticleSpriteSheet, CanvasEmitter>();
     RegisterAnimationClasses();
@@ -143,6 +146,7 @@ void RegisterClasses() {
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
     ClassRegistry::Add<Loading, LoadingSkinManager, LoadingBg, LoadingSilderHandle>();
+    ClassRegistry::Add<CombatJson, CombatSequence, CombatSkill, CombatFrame, CombatAction>();
 }
 
 }  // namespace gamehost

@@ -60,6 +60,7 @@ public:
 
     void AttachProfiler();
     void DetachProfiler();
+    bool IsProfiling() const { return static_cast<bool>(m_profiler); }
 
     /// Calls the scripts' quit functions, whose errors leave the host open, and closes the state.
     void Close();

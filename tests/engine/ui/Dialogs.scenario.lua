@@ -6,8 +6,8 @@ local function part(component, path) return component.Transform:Find(path) end
 test("a message box takes every touch, the youngest first, and answers once", function()
     local answers = {}
     local function note(result) answers[#answers + 1] = tostring(result) end
-    local lower = ClientAPI.ShowMessageBox("Leave?", "Question", note, UI.MessageBoxButtons.YesNo)
-    local upper = ClientAPI.ShowMessageBox(("Very long.\n"):rep(200), "", note, UI.MessageBoxButtons.Ok)
+    local lower = ClientAPI.ShowMessageBox("Leave?", "Question", note, MessageBoxButtons.YesNo)
+    local upper = ClientAPI.ShowMessageBox(("Very long.\n"):rep(200), "", note, MessageBoxButtons.Ok)
     test.Equal(part(lower, "Dialog/Buttons/Ok").SceneObject.ActiveSelf, false)
     test.Equal(UIManager.Instance:IsPointerOverUIObject(Engine.Vector2.New(5, 5)), true)
 
@@ -16,10 +16,17 @@ test("a message box takes every touch, the youngest first, and answers once", fu
     test.Equal(answers, {"Ok", "No"})
     test.Equal(UIManager.Instance:IsPointerOverUIObject(Engine.Vector2.New(5, 5)), false)
 
-    local box = ClientAPI.ShowMessageBox("Twice", "", note, UI.MessageBoxButtons.OkCancel)
-    box:Close(UI.DialogResult.Cancel)
-    box:Close(UI.DialogResult.Ok)
+    local box = ClientAPI.ShowMessageBox("Twice", "", note, MessageBoxButtons.OkCancel)
+    box:Close(DialogResult.Cancel)
+    box:Close(DialogResult.Ok)
     test.Equal(answers, {"Ok", "No", "Cancel"})
+
+    local options = MessageBoxOptions.New()
+    options.Message, options.Buttons = "Again?", MessageBoxButtons.RetryCancel
+    local asked = MessageBox.Show(options, note)
+    test.Equal({part(asked, "Dialog/Buttons/Retry").SceneObject.ActiveSelf, part(asked, "Dialog/Buttons/Ok").SceneObject.ActiveSelf}, {true, false})
+    test.Click(part(asked, "Dialog/Buttons/Retry"))
+    test.Equal(answers[4], "Retry")
 end)
 
 test("the log viewer keeps the latest entries and follows new ones", function()

@@ -76,3 +76,39 @@ test("what cannot be played says why", function()
         test.Equal(heard.ready, 0, name)
     end
 end)
+
+test("a movie player reports its status, its chapters as cue points and its subtitles", function()
+    local Status = AudioKit.AudioKitMana.Player.Status
+    local stage = require "Stage"
+    local canvas = stage.New()
+    local material = stage.Add(stage.Rect(canvas, "Movie", 0, 0, 64, 48), AudioKit.AudioKitManaMovieGraphic)
+    local player, heard = material.Player, {statuses = {}, cues = {}, subtitles = {}, pauses = {}}
+    player.OnStatusChange = player.OnStatusChange + function(status) heard.statuses[#heard.statuses + 1] = tostring(status) end
+    player.OnCuePoint = player.OnCuePoint + function(point) heard.cues[#heard.cues + 1] = point.Name .. "@" .. point.Time end
+    player.OnSubtitleChange = player.OnSubtitleChange + function(text)
+        heard.subtitles[#heard.subtitles + 1] = tostring(player.Subtitle) .. " " .. type(text)
+    end
+    local asked = {}
+    player.ShaderDispatch = function(info, additive)
+        asked[#asked + 1] = {info.Width, info.HasSubtitles, tostring(info.Alpha), additive}
+        return Engine.Shader.Find("UI/Default")
+    end
+    material.OnApplicationPause = material.OnApplicationPause + function(_, paused) heard.pauses[#heard.pauses + 1] = paused end
+
+    player:SetFile("story.mkv")
+    test.Equal({player:GetStatus(), player.MovieInfo.Height, player.CuePoints.Length}, {Status.Prep, 48, 2})
+    player:Start()
+    test.WaitUntil(function() return player.Time >= 0.5 end)
+    test.Pixels({{32, 24, "#E61414"}}, Engine.Screen.Capture())
+    test.LeaveAndReturn()
+    test.WaitUntil(function() return player:GetStatus() == Status.PlayEnd end)
+    test.Equal(heard.statuses, {"Prep", "Ready", "Playing", "PlayEnd"})
+    test.Equal(heard.cues, {"Opening@0", "一章@1"})
+    test.Equal(heard.subtitles, {"你好 userdata", "nil userdata", "Bye\nnow userdata", "nil userdata"})
+    test.Equal({asked, heard.pauses, player.FrameInfo.Index}, {{{64, true, "None", false}}, {true, false}, 7})
+
+    player:SetFile("cut.avi")
+    player:Start()
+    test.WaitUntil(function() return player:GetStatus() == Status.Error end)
+    test.Equal(heard.statuses[#heard.statuses - 1], "Prep")
+end)

@@ -1,4 +1,4 @@
--- "beep" is 0.2 s of WAV and "theme" 20 s of Ogg, both sines of amplitude 0.5.
+-- "beep" is 0.2 s of WAV and "theme" 20 s of Ogg, both sines of amplitude 0.5; "once" and "march" play a second.
 local test = require "Scenario"
 local Status, Mixer, File = AudioKit.SoundStatus, AudioKit.Mixer, Stdlib.IO.File
 local audio = AudioManager.Instance
@@ -94,4 +94,37 @@ test("a settings file defines the categories", function()
     Engine.Routine.WaitSeconds(0.3)
     audio:Play "beep"
     hears(0.1)
+end)
+
+test("a cue's marks and beats call back when the mix reaches them, a looping cue's marks each round", function()
+    local Sequencer, BeatSync = AudioKit.AudioKitAtomExSequencer, AudioKit.AudioKitAtomExBeatSync
+    local events, names, beats = {}, {}, {}
+    local function onEvent(info)
+        -- The end is noticed within the frame that mixes it.
+        local time = string.format(info.Type == Sequencer.EventInfo.EventType.End and "%.1f" or "%.2f", info.Time)
+        events[#events + 1] = string.format("%s %s %s %s", info.CueName, tostring(info.Type), info.Name, time)
+    end
+    local function onName(name) names[#names + 1] = name end
+    local function onBeat(info) beats[#beats + 1] = string.format("%d %.2f %g", info.BeatIndex, info.Time, info.Bpm) end
+    Sequencer.Reached = Sequencer.Reached + onEvent
+    Sequencer.MarkReached = Sequencer.MarkReached + Sequencer.EventCbFunc(onName)
+    BeatSync.Beat = BeatSync.Beat + onBeat
+
+    audio:AddCueSheet("beats", "Beats.sheet", "Beats.bank")
+    local once = audio:Play "once"
+    test.WaitUntil(function() return once.Status ~= Status.Playing end)
+    test.Equal(events[1], "once Mark half 0.50")
+    test.Equal(events[2], "once End  1.0")
+    local march = audio:Play "march"
+    Engine.Routine.WaitSeconds(2.1)
+    march:Stop()
+    test.Frames(3)
+    test.Equal({unpack(events, 3)}, {"march Mark early 0.25", "march Mark late 0.75", "march Mark early 1.25", "march Mark late 1.75"})
+    test.Equal(names, {"half", "early", "late", "early", "late"})
+    test.Equal(beats, {"0 0.00 120", "1 0.50 120", "2 1.00 120", "3 1.50 120", "4 2.00 120"})
+
+    local info = AudioKit.AudioRoot.GetCueSheet("beats"):GetCueInfo("march")
+    test.Equal({info.Bpm, info.Loop, info.Marks.Length, info.Marks[0].Name, info.Marks[1].Time}, {120, true, 2, "early", 0.75})
+    Sequencer.Reached = Sequencer.Reached - onEvent
+    BeatSync.Beat = BeatSync.Beat - onBeat
 end)

@@ -21,10 +21,15 @@ TEST(Sound, ScriptsHearWhatAPlayerWould) {
     game.UseScenario("host/audio/Sound")
         .Write("Audio/Main.sheet", R"({"Cues": {"beep": {"Wave": "beep.wav"},
             "theme": {"Wave": "theme.ogg", "Category": "Music", "Controls": {"Distance": [[0, 1], [10, 0]]}}}})")
+        .Write("Audio/Beats.sheet",
+               R"({"Cues": {"once": {"Wave": "bar.wav", "Marks": [{"Time": 0.5, "Name": "half"}]},
+            "march": {"Wave": "bar.wav", "Loop": true, "Bpm": 120,
+                      "Marks": [{"Time": 0.75, "Name": "late"}, {"Time": 0.25, "Name": "early"}]}}})")
         .Write("Audio/Game.settings", R"({"Categories": [{"Name": "Sound", "Volume": 0.2}]})")
         .Write("Packaged/Audio/Packed.sheet", R"({"Cues": {"packed": {"Wave": "beep.wav"}}})");
     WriteSine(game.Content() / "Audio/beep.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 0.2);
     WriteSine(game.Content() / "Audio/theme.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 20);
+    WriteSine(game.Content() / "Audio/bar.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1);
     const Outcome outcome = game.Run();
     EXPECT_TRUE(outcome) << outcome;
 }

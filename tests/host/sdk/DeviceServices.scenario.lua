@@ -84,3 +84,20 @@ test("market jumps aim each market's own link at its installed client", function
     test.WaitUntil(function() return test.Logged("2 打开GooglePlay 应用评论失败:NoAccount") == 1 end)
     test.Equal(test.NewCalls("Toast."), {"Show(即将打开应用市场)", "Show(打开应用市场失败)"})
 end)
+
+test("page messages reach the script bridge, whoever else listens to the browser", function()
+    local heard = {}
+    local function listen(message) heard[#heard + 1] = message end
+    WebViewBridge.MessageReceived = WebViewBridge.MessageReceived + listen
+    WebViewKit.OpenUrl("https://help.example/2", WebViewKit.DisplayOptions.New())
+    test.WaitUntil(function() return #heard == 2 end)
+    WebViewBridge.MessageReceived = WebViewBridge.MessageReceived - listen
+    test.Equal(heard, {"Close", "close"})
+end)
+
+test("output devices tell their kind, and an unknown one is UNKNOWN", function()
+    local kinds = {}
+    for _, device in ipairs(SystemVolume.OutputDevices():ToTable()) do kinds[#kinds + 1] = tostring(device.kind) end
+    test.Equal(kinds, {"BUILTIN", "BLUETOOTH", "UNKNOWN"})
+    test.Equal(AudioOutputDeviceType.BLUETOOTH:ToInt(), 3)
+end)

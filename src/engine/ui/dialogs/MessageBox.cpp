@@ -47,6 +47,10 @@ Handle<MessageBox> MessageBox::Show(const std::string& message, const std::strin
     return box;
 }
 
+Handle<MessageBox> MessageBox::ShowWith(const MessageBoxOptions& options, Action<DialogResult> onFinished) {
+    return Show(options.Message, options.Title, std::move(onFinished), options.Buttons);
+}
+
 void MessageBox::Close(DialogResult result) {
     Owner().Destroy();
     std::exchange(m_onFinished, {})(result);

@@ -13,6 +13,13 @@ class Label;
 enum class DialogResult { Ok, Cancel, Yes, No, Retry };
 enum class MessageBoxButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 
+/// What a box asks, for a caller that builds the question before it shows it.
+struct MessageBoxOptions {
+    std::string Message;
+    std::string Title;
+    MessageBoxButtons Buttons = MessageBoxButtons::Ok;
+};
+
 /// A question over the whole UI, which takes every touch until one of its buttons is chosen.
 class MessageBox final : public Behaviour {
 public:
@@ -20,6 +27,7 @@ public:
     /// once, and not for a box that is destroyed unanswered.
     static Handle<MessageBox> Show(const std::string& message, const std::string& title,
                                    Action<DialogResult> onFinished, MessageBoxButtons buttons);
+    static Handle<MessageBox> ShowWith(const MessageBoxOptions& options, Action<DialogResult> onFinished);
 
     /// As a click on that button.
     void Close(DialogResult result);

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/ValueBox.h"
+
+namespace gamehost {
+
+/// The widget that edits a field.
+enum class UIType {
+    _Unknown,
+    _Bool,
+    _Int,
+    _IntSlider,
+    _Float,
+    _FloatSlider,
+    _Enum,
+    _String,
+    _TemplatePath,
+    _Asset,
+    _Vector2,
+    _Vector3,
+    _Vector4,
+    _Vector2Int,
+    _Vector3Int,
+    _Vector2Slider,
+    _Vector3Slider,
+    _Vector4Slider,
+    _Vector2IntSlider,
+    _Vector3IntSlider,
+    _Color,
+    _Curve,
+    _Class,
+    _ReferenceAnimator,
+    _ReferenceAnimation,
+    _ReferenceAnimatorParameter,
+    _ReferenceTransform,
+    _ReferenceListElement,
+};
+
+/// How the editing tools show a field of the data they edit: its widget, the ranges of its components, extra
+/// texts, a colour of its own, and the method to call after a change.
+class ElementAttribute {
+public:
+    virtual ~ElementAttribute() = default;
+
+    std::string Name;
+    UIType uiType = UIType::_Unknown;
+    std::vector<float> fMin;
+    std::vector<float> fMax;
+    std::vector<int> nMin;
+    std::vector<int> nMax;
+    std::vector<std::string> AddStringData;
+    bool isCustomColor = false;
+    std::vector<float> CustomColorData;
+    bool isObjectValueChangeFunction = false;
+    std::string OnValueChangeFunctionName;
+
+    /// Between the tool's own form of an asset path and the engine's, as the host tool sets them.
+    static inline std::function<std::string(const std::string&)> CustomAssetPathToEngineAssetPathFunc;
+    static inline std::function<std::string(const std::string&)> EngineAssetPathToCustomAssetPathFunc;
+
+    /// Red, green, blue and alpha from `CustomColorData`, 0 where it is short.
+    Color CustomColor() const;
+
+    /// Calls the method named `OnValueChangeFunctionName`, if the target has one that can be called by name: the
+    /// target is `object`, or the object of the first parameter when there is no object or
+    /// `isObjectValueChangeFunction` says so. The parameters are the edited object, the value and any more; since
+    /// a method called by name takes one argument at most, it gets the value when that is a boolean, number, text
+    /// or object. An argument that fits no form of the method is an error.
+    void InvokeValueChange(const Handle<Object>& object, const std::vector<BoxedValue>& parameters) const;
+};
+
+/// A field whose choices come from a member of another object, reached from the edited one by a dotted path.
+class ElementReferenceAttribute final : public ElementAttribute {
+public:
+    std::optional<std::vector<std::string>> ReferenceFieldNames;
+    /// The path starts at a class rather than at the edited object; such paths are not followed here.
+    bool IsGlobalReference = false;
+
+    /// The member at the end of path `index`, each step a field of the object that the one before holds; null for
+    /// no such path, an empty one, a missing member or a step through something that is no object.
+    BoxedValue GetReferenceFieldObj(const Handle<Object>& object, int index) const;
+};
+
+enum class ElemConditionType { Equal, NotEqual, Greater, Less, EGreater, ELess };
+
+/// Shows a field only while members of the edited object, reached by dotted paths, compare as asked with values.
+class ElemConditionAttribute final {
+public:
+    std::optional<std::vector<std::string>> checkElementNames;
+    std::vector<BoxedValue> checkValues;
+    std::vector<ElemConditionType> conditions;
+    bool isFitToShow = false;
+
+    /// False for no object; true without paths. Otherwise each path must reach a number or a text that compares
+    /// with its value as its condition says; a missing member, or values that cannot be compared, fail.
+    bool IsFitCondition(const Handle<Object>& object) const;
+};
+
+/// A field chosen from a list of names, with ids of their own where `RefIndices` gives one to each name.
+class ElementWithArrayAttribute final : public ElementAttribute {
+public:
+    std::vector<std::string> ArrayData;
+    std::optional<std::vector<int>> RefIndices;
+
+    int ArrayIndexToRefIndex(int arrayIndex) const;
+    /// -1 for an id that no name has.
+    int RefIndexToArrayIndex(int refIndex) const;
+
+private:
+    bool HasIds() const { return RefIndices && RefIndices->size() == ArrayData.size(); }
+};
+
+}  // namespace gamehost
