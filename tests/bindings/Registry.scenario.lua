@@ -55,6 +55,10 @@ local words = {
     {"BindingKit", {2, 0, 1, 2, 0}, {EventObject = true, UnstartedRoutine = true, Waits = true}},
     {"WebViewKit", {1, 0, 0, 0, 0}},
     {"VolumeKit", {0, 0, 0, 4, 0}},
+    {"SkeletonKit", {6, 0, 0, 8, 5}},
+    {"BarcodeKit", {11, 0, 2, 0, 3}},
+    {"UiFxKit", {16, 0, 7, 0, 3}},
+    {"CanvasParticleKit", {1, 0, 0, 0, 0}},
 }
 
 for _, row in ipairs(words) do

@@ -11,8 +11,8 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 /// What the sample prints as it plays itself: two voyages, sounds, all three languages and a log-in; then, after a
-/// third voyage and a row with the stick, the bag's last lantern, the QR code read from the screen and a line typed
-/// into the console.
+/// third voyage and a row with the stick, the bag's last lantern, the QR code read from the screen and a line
+/// typed into the console.
 constexpr std::string_view kPlay = R"(The boat is at 1.0, -0.6
 A chime rings
 天灯湖: 点击湖面，划动小船

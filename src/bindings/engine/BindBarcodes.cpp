@@ -7,10 +7,12 @@ namespace gamehost {
 void BindBarcodes(Module& globals) {
     const Module kit = globals.Open("BarcodeKit");
     kit.Enum<BarcodeFormat>("BarcodeFormat");
-    kit.Open("QrCode").Enum<ErrorCorrectionLevel>("ErrorCorrectionLevel");
+    const Module qrCode = kit.Open("QrCode");
+    qrCode.Enum<ErrorCorrectionLevel>("ErrorCorrectionLevel");
 
     kit.Class<BarcodeWriter>("BarcodeWriter")
         .Constructor<>()
+        .Method<&BarcodeWriter::Encode>("Encode")
         .Method<&BarcodeWriter::Write>("Write")
         .Field<&BarcodeWriter::Format>("Format")
         .Field<&BarcodeWriter::Margin>("Margin")
@@ -20,6 +22,9 @@ void BindBarcodes(Module& globals) {
         .Constructor<>()
         .Method<[](BarcodeReader& reader, const Handle<Texture>& texture) { return reader.Decode(texture); }>(
             "Decode")
+        .Method<[](BarcodeReader& reader, const std::shared_ptr<LuminanceSource>& picture) {
+            return reader.Decode(*picture);
+        }>("Decode")
         .Field<&BarcodeReader::TryHarder>("TryHarder")
         .Field<&BarcodeReader::TryRotate>("TryRotate")
         .Field<&BarcodeReader::PossibleFormat>("PossibleFormat")
@@ -32,6 +37,50 @@ void BindBarcodes(Module& globals) {
         .Getter<&BarcodeResult::ResultPoints>("ResultPoints");
 
     kit.Class<BarcodePoint>("ResultPoint").Getter<&BarcodePoint::X>("X").Getter<&BarcodePoint::Y>("Y");
+
+    const Module common = kit.Open("Common");
+    common.Class<BarcodeMatrix>("BitMatrix")
+        .Constructor<int, int>()
+        .Getter<&BarcodeMatrix::Width>("Width")
+        .Getter<&BarcodeMatrix::Height>("Height")
+        .Method<&BarcodeMatrix::Get>("Get")
+        .Method<&BarcodeMatrix::Set>("Set")
+        .Method<&BarcodeMatrix::ToTexture>("ToTexture");
+    common.Class<LuminanceSource>("LuminanceSource")
+        .Method<&LuminanceSource::FromTexture>("FromTexture")
+        .Getter<&LuminanceSource::Width>("Width")
+        .Getter<&LuminanceSource::Height>("Height")
+        .Method<&LuminanceSource::GetLuminance>("GetLuminance")
+        .Method<&LuminanceSource::Crop>("Crop")
+        .Method<&LuminanceSource::Invert>("Invert");
+    common.Class<EncodingOptions>("EncodingOptions")
+        .Constructor<>()
+        .Field<&EncodingOptions::Width>("Width")
+        .Field<&EncodingOptions::Height>("Height")
+        .Field<&EncodingOptions::Margin>("Margin");
+    common.Class<DecodingOptions>("DecodingOptions")
+        .Constructor<>()
+        .Field<&DecodingOptions::TryHarder>("TryHarder")
+        .Field<&DecodingOptions::TryRotate>("TryRotate")
+        .Field<&DecodingOptions::PureBarcode>("PureBarcode")
+        .Field<&DecodingOptions::PossibleFormat>("PossibleFormat");
+
+    qrCode.Class<QrCodeWriter>("QrCodeWriter")
+        .Constructor<>()
+        .Field<&QrCodeWriter::Options>("Options")
+        .Field<&QrCodeWriter::ErrorCorrection>("ErrorCorrection")
+        .Method<&QrCodeWriter::Encode>("Encode")
+        .Method<&QrCodeWriter::Write>("Write");
+    qrCode.Class<QrCodeReader>("QrCodeReader")
+        .Constructor<>()
+        .Field<&QrCodeReader::Options>("Options")
+        .Method<&QrCodeReader::Decode>("Decode");
+
+    kit.Open("Multi")
+        .Class<MultiBarcodeReader>("MultiBarcodeReader")
+        .Constructor<>()
+        .Field<&MultiBarcodeReader::Options>("Options")
+        .Method<&MultiBarcodeReader::DecodeMultiple>("DecodeMultiple");
 }
 
 }  // namespace gamehost

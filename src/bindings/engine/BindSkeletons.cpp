@@ -8,10 +8,24 @@
 namespace gamehost {
 namespace {
 
+// A skeleton's data is an asset of a kind that has no class of its own among the words, so scripts hold it as an
+// `Engine.Asset`; giving a face any other asset is an error.
+template <class Face>
+Handle<Asset> SkeletonOf(const Face& face) {
+    return face.GetSkeleton();
+}
+
+template <class Face>
+void SetSkeletonOf(Face& face, const Handle<Asset>& asset) {
+    auto* data = dynamic_cast<SkeletonData*>(asset.Get());
+    if (asset && !data) throw Error("{0} is no skeleton", *asset);
+    face.SetSkeleton(data);
+}
+
 /// The members that both faces of a skeleton have.
 template <class Face>
 lua::ClassBuilder<Face> WithSkeleton(lua::ClassBuilder<Face> face) {
-    return face.template Property<&Face::GetSkeleton, &Face::SetSkeleton>("Skeleton")
+    return face.template Property<&SkeletonOf<Face>, &SetSkeletonOf<Face>>("Skeleton")
         .template Getter<&Face::GetAnimationState>("AnimationState")
         .template Property<&Face::TimeScale, &Face::SetTimeScale>("TimeScale")
         .template Event<&Face::OnMeshBuilt>("OnMeshBuilt");
@@ -21,7 +35,6 @@ lua::ClassBuilder<Face> WithSkeleton(lua::ClassBuilder<Face> face) {
 
 void BindSkeletons(Module& globals) {
     const Module kit = globals.Open("SkeletonKit");
-    kit.Class<SkeletonData>("SkeletonData").Getter<&SkeletonData::Name>("Name");
 
     kit.Class<AnimationState>("AnimationState")
         .Method<&AnimationState::Play>("Play")
@@ -75,8 +88,7 @@ void BindSkeletons(Module& globals) {
         .Method<&ArmatureView::AddEventListener>("AddEventListener")
         .Method<&ArmatureView::RemoveEventListener>("RemoveEventListener");
     globals.Library("ArmatureLoader").Method<[](const std::string& path, const Handle<Object>& holder) {
-        return Handle<SkeletonData>::Unchecked(
-            PResourceManager::LoadObject(path, {}, &ClassOf<SkeletonData>(), holder));
+        return Handle<Asset>::Unchecked(PResourceManager::LoadObject(path, {}, &ClassOf<SkeletonData>(), holder));
     }>("Load", Defaults(nullptr));
 }
 

@@ -7,40 +7,76 @@
 #include "engine/barcode/ZxingFormats.h"
 
 namespace gamehost {
+namespace {
+
+std::shared_ptr<BarcodeResult> ToResult(const ZXing::Result& found, int pictureHeight) {
+    auto result = std::make_shared<BarcodeResult>();
+    result->Text = found.text();
+    result->Format = FromZxing(found.format());
+    for (const ZXing::PointI& corner : found.position()) {
+        result->ResultPoints.push_back(std::make_shared<BarcodePoint>(
+            static_cast<float>(corner.x), static_cast<float>(pictureHeight - 1 - corner.y)));
+    }
+    return result;
+}
+
+std::shared_ptr<BarcodeResult> FirstOf(std::vector<std::shared_ptr<BarcodeResult>> results) {
+    return results.empty() ? nullptr : std::move(results.front());
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<BarcodeResult>> ReadBarcodes(const LuminanceSource& picture,
+                                                         const DecodingOptions& options, bool all) {
+    std::vector<std::shared_ptr<BarcodeResult>> results;
+    if (picture.Width() == 0 || picture.Height() == 0) return results;
+    // The library reads rows from the top, and the source holds the bottom one first: it is read upside down, with
+    // a negative row stride from its last row.
+    const auto* top = picture.Pixels().data() + std::size_t(picture.Height() - 1) * picture.Width();
+    const ZXing::ImageView view(top, picture.Width(), picture.Height(), ZXing::ImageFormat::Lum, -picture.Width());
+
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(options.TryHarder).setTryRotate(options.TryRotate).setIsPure(options.PureBarcode);
+    hints.setFormats(options.PossibleFormat == BarcodeFormat::None ? ZXing::BarcodeFormat::Any
+                                                                   : ToZxing(options.PossibleFormat));
+    hints.setMaxNumberOfSymbols(all ? 255 : 1);
+    try {
+        for (const ZXing::Result& found : ZXing::ReadBarcodes(view, hints))
+            if (found.isValid()) results.push_back(ToResult(found, picture.Height()));
+    } catch (const std::exception&) {
+        // The library throws for some pictures that hold no code it can read.
+        results.clear();
+    }
+    return results;
+}
 
 std::shared_ptr<BarcodeResult> BarcodeReader::Decode(const Handle<Texture>& texture) {
     return Decode(texture->ReadAllPixels());
 }
 
 std::shared_ptr<BarcodeResult> BarcodeReader::Decode(const Bitmap& picture) {
-    // The library reads rows from the top, and a bitmap holds the bottom one first: it is read upside down, with
-    // a negative row stride from its last row.
-    const int rowBytes = picture.Width() * static_cast<int>(sizeof(Color32));
-    const auto* top = reinterpret_cast<const std::uint8_t*>(&picture.At(0, picture.Height() - 1));
-    const ZXing::ImageView view(top, picture.Width(), picture.Height(), ZXing::ImageFormat::RGBX, -rowBytes);
+    return Decode(*LuminanceSource::FromBitmap(picture));
+}
 
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(TryHarder).setTryRotate(TryRotate);
-    hints.setFormats(PossibleFormat == BarcodeFormat::None ? ZXing::BarcodeFormat::Any : ToZxing(PossibleFormat));
-    ZXing::Result found;
-    try {
-        found = ZXing::ReadBarcode(view, hints);
-    } catch (const std::exception&) {
-        // The library throws for some pictures that hold no code it can read.
-        return nullptr;
-    }
-    if (!found.isValid()) return nullptr;
-
-    auto result = std::make_shared<BarcodeResult>();
-    result->Text = found.text();
-    result->Format = FromZxing(found.format());
-    for (const ZXing::PointI& corner : found.position()) {
-        result->ResultPoints.push_back(std::make_shared<BarcodePoint>(
-            static_cast<float>(corner.x), static_cast<float>(picture.Height() - 1 - corner.y)));
-    }
+std::shared_ptr<BarcodeResult> BarcodeReader::Decode(const LuminanceSource& picture) {
+    const DecodingOptions options{
+        .TryHarder = TryHarder, .TryRotate = TryRotate, .PossibleFormat = PossibleFormat};
+    auto result = FirstOf(ReadBarcodes(picture, options, false));
+    if (!result) return nullptr;
     ResultFound(result);
     for (const auto& point : result->ResultPoints) ResultPointFound(point);
     return result;
+}
+
+std::shared_ptr<BarcodeResult> QrCodeReader::Decode(const Handle<Texture>& texture) const {
+    DecodingOptions options = Options;
+    options.PossibleFormat = BarcodeFormat::QrCode;
+    return FirstOf(ReadBarcodes(*LuminanceSource::FromTexture(texture), options, false));
+}
+
+std::vector<std::shared_ptr<BarcodeResult>> MultiBarcodeReader::DecodeMultiple(
+    const Handle<Texture>& texture) const {
+    return ReadBarcodes(*LuminanceSource::FromTexture(texture), Options, true);
 }
 
 }  // namespace gamehost

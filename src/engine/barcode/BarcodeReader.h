@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Callback.h"
-#include "engine/barcode/BarcodeFormat.h"
-#include "engine/render/Texture.h"
+#include "engine/barcode/BarcodeOptions.h"
+#include "engine/barcode/LuminanceSource.h"
 
 namespace gamehost {
 
@@ -24,6 +24,11 @@ public:
     std::vector<std::shared_ptr<BarcodePoint>> ResultPoints;
 };
 
+/// The codes in a picture: with `all`, every one; otherwise the first alone. The library's own failures on
+/// pictures that hold nothing it can read count as nothing found.
+std::vector<std::shared_ptr<BarcodeResult>> ReadBarcodes(const LuminanceSource& picture,
+                                                         const DecodingOptions& options, bool all);
+
 /// Finds one barcode in a picture. Main thread only.
 class BarcodeReader {
 public:
@@ -41,6 +46,24 @@ public:
     /// Nothing when the picture holds no barcode that reads.
     std::shared_ptr<BarcodeResult> Decode(const Handle<Texture>& texture);
     std::shared_ptr<BarcodeResult> Decode(const Bitmap& picture);
+    std::shared_ptr<BarcodeResult> Decode(const LuminanceSource& picture);
+};
+
+/// Reads QR codes alone, which is faster and never mistakes other marks for another symbology.
+class QrCodeReader {
+public:
+    DecodingOptions Options;
+
+    std::shared_ptr<BarcodeResult> Decode(const Handle<Texture>& texture) const;
+};
+
+/// Finds every code in a picture, as on a sheet of tickets.
+class MultiBarcodeReader {
+public:
+    DecodingOptions Options;
+
+    /// Empty when there is none.
+    std::vector<std::shared_ptr<BarcodeResult>> DecodeMultiple(const Handle<Texture>& texture) const;
 };
 
 }  // namespace gamehost

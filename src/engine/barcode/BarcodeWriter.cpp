@@ -15,7 +15,8 @@ int EccLevel(ErrorCorrectionLevel level) {
 
 }  // namespace
 
-Result<Handle<Texture>> BarcodeWriter::Write(const std::string& text, int width, int height) const {
+Result<std::shared_ptr<BarcodeMatrix>> BarcodeWriter::Encode(const std::string& text, int width,
+                                                             int height) const {
     if (auto size = Bitmap::CheckSize(width, height); !size) return Failure{size.Reason()};
     if (Format == BarcodeFormat::None) return Fail("a barcode needs a format");
 
@@ -32,16 +33,29 @@ Result<Handle<Texture>> BarcodeWriter::Write(const std::string& text, int width,
     if (modules.width() != width || modules.height() != height)
         return Fail("{0}x{1} pixels are too few for \"{2}\"", width, height, text);
 
-    Bitmap picture(width, height);
+    auto matrix = std::make_shared<BarcodeMatrix>(width, height);
     // The library counts rows from the top, a texture from the bottom.
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (modules.get(x, height - 1 - y)) picture.At(x, y) = {0, 0, 0, 255};
-        }
-    }
-    auto texture = Asset::New<Texture>(picture);
-    texture->Filter = FilterMode::Point;
-    return texture;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) matrix->Set(x, y, modules.get(x, height - 1 - y));
+    return matrix;
+}
+
+Result<Handle<Texture>> BarcodeWriter::Write(const std::string& text, int width, int height) const {
+    auto matrix = Encode(text, width, height);
+    if (!matrix) return Failure{matrix.Reason()};
+    return (*matrix)->ToTexture();
+}
+
+BarcodeWriter QrCodeWriter::Writer() const {
+    return {.Format = BarcodeFormat::QrCode, .Margin = Options.Margin, .ErrorCorrection = ErrorCorrection};
+}
+
+Result<std::shared_ptr<BarcodeMatrix>> QrCodeWriter::Encode(const std::string& text) const {
+    return Writer().Encode(text, Options.Width, Options.Height);
+}
+
+Result<Handle<Texture>> QrCodeWriter::Write(const std::string& text) const {
+    return Writer().Write(text, Options.Width, Options.Height);
 }
 
 }  // namespace gamehost

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/barcode/BarcodeFormat.h"
-#include "engine/render/Texture.h"
+#include "engine/barcode/BarcodeMatrix.h"
+#include "engine/barcode/BarcodeOptions.h"
 
 namespace gamehost {
 
@@ -15,8 +18,23 @@ public:
     /// For QR codes.
     ErrorCorrectionLevel ErrorCorrection = ErrorCorrectionLevel::M;
 
-    /// A texture of that size. Fails for a text that the symbology cannot hold, or a size too small for it.
+    /// The modules at that size. Fails for a text that the symbology cannot hold, or a size too small for it.
+    Result<std::shared_ptr<BarcodeMatrix>> Encode(const std::string& text, int width, int height) const;
+    /// The same as a texture.
     Result<Handle<Texture>> Write(const std::string& text, int width, int height) const;
+};
+
+/// Writes QR codes at the size and margin of its options.
+class QrCodeWriter {
+public:
+    EncodingOptions Options;
+    ErrorCorrectionLevel ErrorCorrection = ErrorCorrectionLevel::M;
+
+    Result<std::shared_ptr<BarcodeMatrix>> Encode(const std::string& text) const;
+    Result<Handle<Texture>> Write(const std::string& text) const;
+
+private:
+    BarcodeWriter Writer() const;
 };
 
 }  // namespace gamehost

@@ -48,3 +48,54 @@ test("other symbologies, and what they cannot hold", function()
     writer.ErrorCorrection = Kit.QrCode.ErrorCorrectionLevel.H
     test.Raises("too few", function() writer:Write(texts[2], 10, 10) end)
 end)
+
+-- Two codes side by side on white.
+local function sheet(left, right)
+    local writer, picture = Kit.BarcodeWriter.New(), Engine.Texture.New(320, 160)
+    picture:Fill(Engine.Color.White)
+    for index, text in ipairs {left, right} do
+        local code = writer:Write(text, 150, 150)
+        for y = 0, 149 do
+            for x = 0, 149 do picture:SetPixel((index - 1) * 165 + x + 5, y + 5, code:GetPixel(x, y)) end
+        end
+    end
+    return picture
+end
+
+test("the modules of a code, its QR writer and reader, and a sheet of several codes", function()
+    local matrix = Kit.BarcodeWriter.New():Encode(texts[2], 120, 120)
+    local texture = matrix:ToTexture()
+    test.Equal({matrix.Width, matrix.Height, matrix:Get(0, 0), matrix:Get(-1, 5)}, {120, 120, false, false})
+    for _, at in ipairs {{20, 20}, {60, 60}, {100, 30}} do
+        test.Equal(matrix:Get(at[1], at[2]), texture:GetPixel(at[1], at[2]).r == 0, at[1])
+    end
+    test.Equal(Kit.BarcodeReader.New():Decode(texture).Text, texts[2])
+
+    local writer = Kit.QrCode.QrCodeWriter.New()
+    local options = Kit.Common.EncodingOptions.New()
+    options.Width, options.Height = 180, 180
+    writer.Options, writer.ErrorCorrection = options, Kit.QrCode.ErrorCorrectionLevel.H
+    local code = writer:Write(texts[1])
+    test.Equal({code.Width, code.Height}, {180, 180})
+    local qr = Kit.QrCode.QrCodeReader.New()
+    test.Equal(qr:Decode(code).Text, texts[1])
+    local linear = Kit.BarcodeWriter.New()
+    linear.Format = Kit.BarcodeFormat.Code128
+    test.Equal(qr:Decode(linear:Write("LANTERN-42", 300, 80)), nil)
+
+    local both = Kit.Multi.MultiBarcodeReader.New():DecodeMultiple(sheet("left", "right"))
+    local found = {}
+    for i = 0, both.Length - 1 do found[#found + 1] = both[i].Text end
+    table.sort(found)
+    test.Equal(found, {"left", "right"})
+end)
+
+test("a luminance source is cropped to one code, and inverted", function()
+    local source = Kit.Common.LuminanceSource.FromTexture(sheet("left", "right"))
+    test.Equal({source.Width, source.Height, source:GetLuminance(0, 0)}, {320, 160, 255})
+    local right = source:Crop(160, 0, 160, 160)
+    test.Equal({right.Width, right.Height}, {160, 160})
+    test.Equal(Kit.BarcodeReader.New():Decode(right).Text, "right")
+    test.Equal(right:Invert():GetLuminance(0, 0), 0)
+    test.Equal(source:Crop(300, 150, 100, 100).Width, 20)
+end)

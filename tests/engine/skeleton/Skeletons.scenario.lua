@@ -2,7 +2,7 @@ local test = require "Scenario"
 local stage = require "Stage"
 local Kit = SkeletonKit
 
-local function load() return PResourceManager.LoadObject("Assets/arm.skeleton", nil, Kit.SkeletonData, nil) end
+local function load() return PResourceManager.LoadObject("Assets/arm.skeleton") end
 
 test("a skeleton on a canvas turns its bar over an animation, and says so", function()
     local canvas = stage.New()
