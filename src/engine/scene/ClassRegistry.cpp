@@ -13,16 +13,26 @@ auto& Classes() {
     return classes;
 }
 
+std::vector<const ObjectClass*>& InOrder() {
+    static std::vector<const ObjectClass*> classes = {&ClassOf<Transform>()};
+    return classes;
+}
+
 }  // namespace
 
 void ClassRegistry::Add(const ObjectClass& type) {
-    if (Classes().emplace(type.name, &type).first->second != &type)
-        throw Error("two classes are named {0}", type.name);
+    const auto [entry, added] = Classes().emplace(type.name, &type);
+    if (entry->second != &type) throw Error("two classes are named {0}", type.name);
+    if (added) InOrder().push_back(&type);
 }
 
 const ObjectClass* ClassRegistry::Find(std::string_view name) {
     const auto entry = Classes().find(name);
     return entry == Classes().end() ? nullptr : entry->second;
+}
+
+const std::vector<const ObjectClass*>& ClassRegistry::All() {
+    return InOrder();
 }
 
 }  // namespace gamehost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/ObjectClass.h"
 
@@ -17,6 +18,8 @@ public:
     static void Add(const ObjectClass& type);
 
     static const ObjectClass* Find(std::string_view name);
+    /// In the order in which they were added.
+    static const std::vector<const ObjectClass*>& All();
 };
 
 }  // namespace gamehost
