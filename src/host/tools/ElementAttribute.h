@@ -43,6 +43,11 @@ enum class UIType {
     _ReferenceListElement,
 };
 
+/// The name under which the editing tools show a class.
+struct TypeNameAttribute {
+    std::string Name;
+};
+
 /// How the editing tools show a field of the data they edit: its widget, the ranges of its components, extra
 /// texts, a colour of its own, and the method to call after a change.
 class ElementAttribute {
@@ -51,6 +56,8 @@ public:
 
     std::string Name;
     UIType uiType = UIType::_Unknown;
+    /// The class that a field of objects offers, when it is narrower than the field's own; null for that.
+    const ObjectClass* subType = nullptr;
     std::vector<float> fMin;
     std::vector<float> fMax;
     std::vector<int> nMin;
