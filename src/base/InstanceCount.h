@@ -11,13 +11,14 @@ class InstanceCount {
 public:
     static int Live() { return live.load(std::memory_order_relaxed); }
 
-protected:
+private:
+    friend T;
+
     InstanceCount() { live.fetch_add(1, std::memory_order_relaxed); }
     InstanceCount(const InstanceCount&) : InstanceCount() {}
     InstanceCount& operator=(const InstanceCount&) = default;
     ~InstanceCount() { live.fetch_sub(1, std::memory_order_relaxed); }
 
-private:
     static inline std::atomic<int> live = 0;
 };
 

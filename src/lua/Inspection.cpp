@@ -110,6 +110,7 @@ public:
     std::vector<std::shared_ptr<InspectedMember>> Take() {
         std::ranges::sort(m_entries, {}, &InspectedMember::Name);
         std::vector<std::shared_ptr<InspectedMember>> entries;
+        entries.reserve(m_entries.size());
         for (InspectedMember& entry : m_entries)
             entries.push_back(std::make_shared<InspectedMember>(std::move(entry)));
         return entries;

@@ -19,6 +19,7 @@ std::shared_ptr<Cue> CueInfo(const CueSheet& sheet, const std::string& cueName) 
 template <class T>
 std::vector<std::shared_ptr<T>> SharedCopies(const std::vector<T>& items) {
     std::vector<std::shared_ptr<T>> copies;
+    copies.reserve(items.size());
     for (const T& item : items) copies.push_back(std::make_shared<T>(item));
     return copies;
 }

@@ -11,7 +11,8 @@
 
 namespace gamehost {
 
-/// The widget that edits a field.
+/// The widget that edits a field. The names are those that the tools' data files carry.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 enum class UIType {
     _Unknown,
     _Bool,
@@ -42,6 +43,7 @@ enum class UIType {
     _ReferenceTransform,
     _ReferenceListElement,
 };
+// NOLINTEND(bugprone-reserved-identifier)
 
 /// The name under which the editing tools show a class.
 struct TypeNameAttribute {

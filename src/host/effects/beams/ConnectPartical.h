@@ -51,9 +51,9 @@ public:
 
     void SetAttach(const Handle<SceneObject>& object);
     void Detach();
-    /// For scripts, not the life-cycle steps.
-    void onEnable() { _begin_show = true; }
-    void onDisable() { Detach(); }
+    /// For scripts, not the life-cycle steps, whose names they share but for their case.
+    void onEnable() { _begin_show = true; }  // NOLINT(bugprone-virtual-near-miss)
+    void onDisable() { Detach(); }           // NOLINT(bugprone-virtual-near-miss)
     void updateEndPos(float x, float y, float z) { attackPos = {x, y, z}; }
 
     void Describe(Fields& fields) override;
