@@ -18,7 +18,7 @@ public:
     std::string memberName;
     std::shared_ptr<ElementAttribute> attribute;
     Handle<Object> callbackObject;
-    std::vector<BoxedValue> _CallbackParams;
+    std::vector<BoxedValue> _CallbackParams;  // NOLINT(bugprone-reserved-identifier): the tools name it so
 
     /// A copy of the member, or null for no object or no such member.
     static BoxedValue GetField(const Handle<Object>& obj, std::string_view name);
