@@ -67,7 +67,7 @@ void Feed(ByteView input) {
             }
         }
     }
-    top->Destroy();
+    top->DestroyNow();
     Object::Collect();
 }
 

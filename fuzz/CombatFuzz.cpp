@@ -22,7 +22,7 @@ void Feed(ByteView input) {
         } catch (const Error&) {
         }
     }
-    root->Destroy();
+    root->DestroyNow();
     Object::Collect();
 }
 
