@@ -101,6 +101,15 @@ function test.NewCalls(prefix)
     return found
 end
 
+-- The draw calls of a frame drawn now, without those of the game's own camera.
+function test.DrawCallsWithoutTheGame()
+    local game = Engine.Camera.Main
+    game.Enabled = false
+    Engine.Object.Destroy(Engine.Screen.Capture())
+    game.Enabled = true
+    return Engine.Rendering.DrawCallCount
+end
+
 function test.Frames(count)
     for _ = 1, count or 1 do Routine.WaitFrame() end
 end

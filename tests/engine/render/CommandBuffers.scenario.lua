@@ -47,15 +47,6 @@ local function grab()
     return buffer
 end
 
--- Those of the test's camera, without the game's.
-local function drawCalls()
-    local game = E.Camera.Main
-    game.Enabled = false
-    E.Screen.Capture()
-    game.Enabled = true
-    return E.Rendering.DrawCallCount
-end
-
 case("a shader after the opaque things samples the screen behind it", function()
     square("Unlit/Opaque", "#F00", -5, 1)
     local glass = square("Effects/ScreenDistortion", "#FFF", 5, 0)
@@ -97,16 +88,16 @@ end)
 
 case("only the draws of a buffer count as draw calls", function()
     square("Unlit/Opaque", "#F00", 0, 1)
-    local without = drawCalls()
+    local without = test.DrawCallsWithoutTheGame()
     local buffer = grab()
     camera:AddCommandBuffer(R.CameraEvent.BeforeImageEffects, buffer)
-    test.Equal(drawCalls(), without + 1)
+    test.Equal(test.DrawCallsWithoutTheGame(), without + 1)
     buffer:SetGlobalFloat("_Unused", 1)
     buffer:SetGlobalTexture("_Unused", R.BuiltinTarget.CameraTarget)
     buffer:DrawMesh(nil, nil)
-    test.Equal(drawCalls(), without + 1)
+    test.Equal(test.DrawCallsWithoutTheGame(), without + 1)
     camera:RemoveCommandBuffer(R.CameraEvent.BeforeImageEffects, buffer)
-    test.Equal({drawCalls(), camera.CommandBufferCount}, {without, 0})
+    test.Equal({test.DrawCallsWithoutTheGame(), camera.CommandBufferCount}, {without, 0})
 end)
 
 case("a buffer draws meshes with a pass of a material into the target it binds", function()

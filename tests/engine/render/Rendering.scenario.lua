@@ -102,24 +102,15 @@ local function addSprite(sprite, x)
     return renderer
 end
 
--- Those of the test's camera, without the game's.
-local function drawCalls()
-    local game = E.Camera.Main
-    game.Enabled = false
-    E.Screen.Capture()
-    game.Enabled = true
-    return E.Rendering.DrawCallCount
-end
-
 case("sprites of one texture are one draw call, which shows each where it is now", function()
     local sprite, many = whiteSprite(), {}
     for i = 1, 1000 do many[i] = addSprite(sprite, -30) end
     many[1000].Color, many[1000].Transform.Position = Color "#F00", V3(0, 0, 0)
-    test.Equal(drawCalls(), 1)
+    test.Equal(test.DrawCallsWithoutTheGame(), 1)
     test.Pixels({{20, 50, "#FFF"}, {50, 50, "#F00"}, {80, 50, "#00F"}}, target)
 
     many[1000].Transform.Position = V3(30, 0, 0)
-    test.Equal(drawCalls(), 1)
+    test.Equal(test.DrawCallsWithoutTheGame(), 1)
     test.Pixels({{20, 50, "#FFF"}, {50, 50, "#00F"}, {80, 50, "#F00"}}, target)
 end)
 
@@ -146,7 +137,7 @@ case("sprites are joined only where they follow one another in the order of draw
         {"the first without them", function() first:SetPropertyBlock(nil) end, 2, {"#F00", "#F00", "#00F"}},
     } do
         row[2]()
-        test.Equal(drawCalls(), row[3], row[1])
+        test.Equal(test.DrawCallsWithoutTheGame(), row[3], row[1])
         test.Pixels({{42, 50, row[4][1]}, {50, 50, row[4][2]}, {58, 50, row[4][3]}}, target)
     end
 end)
@@ -156,7 +147,7 @@ case("mirrored sprites in one draw call keep their front faces", function()
     local flipped, upsideDown, turned = addSprite(sprite, -25), addSprite(sprite, 0), addSprite(sprite, 25)
     flipped.FlipX, upsideDown.FlipY, turned.Transform.LocalScale = true, true, V3(-1, -1, 1)
     for _, renderer in ipairs {flipped, upsideDown, turned} do renderer.SharedMaterial = material end
-    test.Equal(drawCalls(), 1)
+    test.Equal(test.DrawCallsWithoutTheGame(), 1)
     test.Pixels({{25, 50, "#FFF"}, {50, 50, "#FFF"}, {75, 50, "#FFF"}}, target)
 end)
 
