@@ -11,8 +11,8 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 /// What the sample prints as it plays itself: two voyages, sounds, all three languages and a log-in; then, after a
-/// third voyage and a row with the stick, the bag's last lantern, the QR code read from the screen and a line
-/// typed into the console.
+/// third voyage, the lanterns drawn with the boat; after a row with the stick, the bag's last lantern, the QR code
+/// read from the screen and a line typed into the console.
 constexpr std::string_view kPlay = R"(The boat is at 1.0, -0.6
 A chime rings
 天灯湖: 点击湖面，划动小船
@@ -21,6 +21,7 @@ A chime rings
 ทะเลสาบโคมลอย: ยินดีต้อนรับ Mochi!
 Lantern Lake: Welcome, Mochi!
 )";
+constexpr std::string_view kLanterns = "A chime rings\n3 lanterns add 0 draw calls to the boat's\n";
 constexpr std::string_view kBag = R"(
 10000 lanterns, down to number 10000
 The code reads https://lantern-lake.example/play
@@ -52,6 +53,7 @@ TEST(Sample, PlaysFromAPackedInstallAndAfterAPatch) {
     EXPECT_TRUE(installed) << installed;
     EXPECT_THAT(installed.output, StartsWith("Lantern Lake v1.0.0\nEcho: Hello from the lake\n"));
     EXPECT_THAT(installed.output, HasSubstr(kPlay));
+    EXPECT_THAT(installed.output, HasSubstr(kLanterns));
     EXPECT_THAT(installed.output, HasSubstr(Format("The stick rowed the boat to 2.4, -0.9{0}", kBag)));
     // The sample logs only errors. Drawing the screenshot would bring out one in its shader.
     EXPECT_EQ(installed.log, "");
@@ -66,6 +68,7 @@ TEST(Sample, PlaysFromAPackedInstallAndAfterAPatch) {
     EXPECT_TRUE(patched) << patched;
     EXPECT_THAT(patched.output, StartsWith("Lantern Lake v1.0.1\nEcho: Hello from the patch\n"));
     EXPECT_THAT(patched.output, HasSubstr(Format("{0}The boat is at 0.9, -2.0\n", kPlay)));
+    EXPECT_THAT(patched.output, HasSubstr(kLanterns));
     EXPECT_THAT(patched.output, HasSubstr(kBag));
     EXPECT_EQ(patched.log, "");
     EXPECT_THAT(server.AccessLog(), HasSubstr("GET /android/1.0.1.zip 200"));

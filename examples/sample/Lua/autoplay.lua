@@ -75,6 +75,20 @@ local function lightLantern()
     print(AudioKit.Mixer.Peak > 0.01 and "A chime rings" or "Nothing is heard")
 end
 
+-- The lanterns' particles show a picture of the boat's sheet right after the hull, so they join its draw call.
+local function countDrawCalls()
+    local function drawCalls()
+        Engine.Object.Destroy(Engine.Screen.Capture())
+        return Engine.Rendering.DrawCallCount
+    end
+    local renderer = lake.lanterns:GetComponent(Engine.ParticleSystemRenderer)
+    local with = drawCalls()
+    renderer.Enabled = false
+    local without = drawCalls()
+    renderer.Enabled = true
+    print(("%d lanterns add %d draw calls to the boat's"):format(lake.lanterns.ParticleCount, with - without))
+end
+
 local function chooseLanguage(index)
     press("Language")
     press("Item " .. index)
@@ -102,6 +116,7 @@ local function play()
     chooseLanguage(1)
     row(0.9, -2.7)
     lightLantern()
+    countDrawCalls()
     push("Stick", 80, 60, 1)
     lookInTheBag()
     useTheConsole()

@@ -73,7 +73,8 @@ void BindParticles(Module& globals) {
     engine.Enum<ParticleRenderMode>("ParticleRenderMode");
     engine.Class<ParticleSystemRenderer, Renderer>("ParticleSystemRenderer")
         .Field<&ParticleSystemRenderer::RenderMode>("RenderMode")
-        .Field<&ParticleSystemRenderer::LengthScale>("LengthScale");
+        .Field<&ParticleSystemRenderer::LengthScale>("LengthScale")
+        .Field<&ParticleSystemRenderer::Sprite>("Sprite");
 }
 
 }  // namespace gamehost

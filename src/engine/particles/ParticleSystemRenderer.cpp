@@ -10,6 +10,7 @@ void ParticleSystemRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("RenderMode", RenderMode);
     fields("LengthScale", LengthScale);
+    fields("Sprite", Sprite);
 }
 
 void ParticleSystemRenderer::Shape(DrawItem& item, const Camera* camera) {
@@ -23,6 +24,9 @@ void ParticleSystemRenderer::Shape(DrawItem& item, const Camera* camera) {
     const Vector3 up = facing * Vector3(0, 1, 0);
     const Vector3 forward = facing * Vector3(0, 0, 1);
 
+    const Rect uv = Sprite ? Sprite->OuterUv() : Rect{0, 0, 1, 1};
+    const Vector2 low = uv.Min();
+    const Vector2 high = uv.Max();
     const auto particles = system->Particles();
     std::vector<Vertex>& vertices = m_geometry.EditVertices();
     vertices.resize(particles.size() * 4);
@@ -43,15 +47,17 @@ void ParticleSystemRenderer::Shape(DrawItem& item, const Camera* camera) {
             }
         }
         Vertex* corner = &vertices[i * 4];
-        corner[0] = {centre - across - along, color, {0, 0}};
-        corner[1] = {centre - across + along, color, {0, 1}};
-        corner[2] = {centre + across + along, color, {1, 1}};
-        corner[3] = {centre + across - along, color, {1, 0}};
+        corner[0] = {centre - across - along, color, low};
+        corner[1] = {centre - across + along, color, {low.x, high.y}};
+        corner[2] = {centre + across + along, color, high};
+        corner[3] = {centre + across - along, color, {high.x, low.y}};
     }
     FillIndices(particles.size());
 
     item.geometry = &m_geometry;
     item.model = Matrix4(1);
+    if (Sprite) item.texture = Sprite->GetTexture().Get();
+    item.joinable = Properties.IsEmpty();
 }
 
 void ParticleSystemRenderer::FillIndices(std::size_t quads) {

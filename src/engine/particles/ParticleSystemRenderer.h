@@ -2,6 +2,7 @@
 
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace gamehost {
 
@@ -13,11 +14,14 @@ enum class ParticleRenderMode {
 };
 
 /// Draws the particles of the `ParticleSystem` on its object, all in one draw call with each material; without a
-/// system it draws nothing. The texture goes from (0, 0) to (1, 1) across each particle, tinted by its colour.
+/// system it draws nothing. Each particle shows its `Sprite`, or without one the material's whole texture, tinted
+/// by its colour. With a sprite of a sheet, next to sprites of that sheet in the same material, layer and order,
+/// and without properties of its own, the particles share their draw call.
 class ParticleSystemRenderer final : public Renderer {
 public:
     ParticleRenderMode RenderMode = ParticleRenderMode::Billboard;
     float LengthScale = 2;
+    Handle<gamehost::Sprite> Sprite;
 
     void Describe(Fields& fields) override;
 

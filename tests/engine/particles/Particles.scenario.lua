@@ -6,6 +6,11 @@ local kMiddle, kUnit = {360, 640}, 128
 
 local function at(x, y, color) return {kMiddle[1] + x * kUnit, kMiddle[2] + y * kUnit, color} end
 
+local function drawCalls()
+    E.Object.Destroy(E.Screen.Capture())
+    return E.Rendering.DrawCallCount
+end
+
 local function sparks()
     local object = PResourceManager.LoadObject("Assets/Sparks.prefab", nil, E.SceneObject, nil)
     return object:GetComponent(E.ParticleSystem), object
@@ -63,4 +68,36 @@ test("a stretched particle lies along its motion, and without a renderer nothing
     test.Frames(1)
     test.Equal(system.ParticleCount, 1)
     test.Pixels {at(0, 0, "#000")}
+end)
+
+test("particles that show a sprite of a sheet share the draw call of a sprite of that sheet beside them", function()
+    -- Red on the left, blue on the right.
+    local sheet = E.Texture.New(2, 1)
+    sheet.Filter = E.FilterMode.Point
+    sheet:SetPixel(0, 0, E.Color.Red)
+    sheet:SetPixel(1, 0, E.Color.Blue)
+    local left = E.Sprite.New(sheet, E.Rect.New(0, 0, 1, 1), E.Vector2.New(0.5, 0.5), 1)
+    local right = E.Sprite.New(sheet, E.Rect.New(1, 0, 1, 1), E.Vector2.New(0.5, 0.5), 1)
+
+    local tile = E.SceneObject.New("Tile")
+    tile.Transform.Position = E.Vector3.New(-2, 0, 0)
+    tile:AddComponent(E.SpriteRenderer).Sprite = left
+    local alone = drawCalls()
+
+    local system, object = sparks()
+    local renderer = object:GetComponent(E.ParticleSystemRenderer)
+    renderer.Sprite = right
+    system.StartColor = E.ParticleColorRange.New(E.Color.White, E.Color.White)
+    system:Stop()
+    system:Clear()
+    system:Play()
+    test.Frames(2)
+    test.Pixels {at(-2, 0, "#FF0000"), at(0, 0, "#0000FF"), at(0.9, 0.9, "#0000FF")}
+    test.Equal(drawCalls(), alone)
+
+    -- A property of its own sets it apart.
+    local own = E.PropertyBlock.New()
+    own:SetColor("_Color", E.Color.White)
+    renderer:SetPropertyBlock(own)
+    test.Equal(drawCalls(), alone + 1)
 end)
