@@ -162,6 +162,24 @@ test("an outline draws red around one label while another stays white", function
     test.Equal({white[1], table.concat(white):find("red")}, {"white", nil})
 end)
 
+-- The first picture of a label is also the first time that its glyphs' texture is known.
+test("a letter's outline is as thin in the first picture as in the next ones", function()
+    local label = Add(Rect(stage.New(), "Label", 100, 100, 200, 160), UI.Text)
+    label.Text, label.FontSize, label.Alignment = "O", 120, Engine.Alignment.Center
+    local outline = Add(label, UIOutline_PLOV)
+    outline:SetColor(1, 0, 0, 1)
+    outline:SetWidth(3)
+    test.Frames(1)
+    local function red()
+        local count = 0
+        for _, color in ipairs(lit(180, 100, 300)) do count = count + (color == "red" and 1 or 0) end
+        return count
+    end
+    local first = red()
+    test.Frames(1)
+    test.Equal({first, first > 0}, {red(), true})
+end)
+
 test("a template says what the outline holds", function()
     local outlined = loadEffects():Find("Outlined")
     local outline = outlined:GetComponent(UIOutline_PLOV)

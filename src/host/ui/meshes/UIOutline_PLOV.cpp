@@ -62,13 +62,7 @@ void UIOutline_PLOV::OnFrame() {
     const Handle<Material> material = graphic ? graphic->AssignedMaterial() : nullptr;
     if (!material) return;
     // Meshes are made only when a picture is wanted, so the texture is not left to the mesh to notice.
-    RefreshRatio();
-    if (material != m_ratioMaterial) m_ratioDirty = true;
-    if (std::exchange(m_ratioDirty, false)) {
-        SetMaterialVector("_MainTexRatio", m_uvRatio);
-        m_ratioMaterial = graphic->AssignedMaterial();
-        graphic->SetMaterialDirty();
-    }
+    HandOverRatio();
     const Material& drawn = *graphic->AssignedMaterial();
     if (!Near(drawn.GetColor("_OutlineColor").Vector(), OutlineColor.Vector()) ||
         static_cast<int>(drawn.GetFloat("_OutlineWidth")) != OutlineWidth)
@@ -201,8 +195,20 @@ void UIOutline_PLOV::RefreshRatio() {
     m_ratioDirty = true;
 }
 
-void UIOutline_PLOV::ModifyMesh(Geometry& mesh) {
+void UIOutline_PLOV::HandOverRatio() {
+    const auto graphic = GetGraphic();
+    if (!graphic || !graphic->AssignedMaterial()) return;
     RefreshRatio();
+    if (graphic->AssignedMaterial() != m_ratioMaterial) m_ratioDirty = true;
+    if (!std::exchange(m_ratioDirty, false)) return;
+    SetMaterialVector("_MainTexRatio", m_uvRatio);
+    m_ratioMaterial = graphic->AssignedMaterial();
+    graphic->SetMaterialDirty();
+}
+
+void UIOutline_PLOV::ModifyMesh(Geometry& mesh) {
+    // A label knows its glyphs' texture first here, and the picture being made must already sample by its size.
+    HandOverRatio();
     mesh.GetTriangles(s_triangles);
     for (std::size_t i = 0; i + 3 <= s_triangles.size(); i += 3) Grow(std::span(s_triangles).subspan(i, 3));
     mesh.SetTriangles(s_triangles);

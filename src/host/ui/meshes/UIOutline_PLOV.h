@@ -71,6 +71,8 @@ private:
     void Own(Handle<Material> material);
 
     void RefreshRatio();
+    /// Writes the texture's size to the graphic's material when it or the material changed.
+    void HandOverRatio();
     void Grow(std::span<Vertex> triangle) const;
 
     static inline Handle<Shader> s_defaultShader;
