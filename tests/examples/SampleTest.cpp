@@ -74,5 +74,14 @@ TEST(Sample, PlaysFromAPackedInstallAndAfterAPatch) {
     EXPECT_THAT(server.AccessLog(), HasSubstr("GET /android/1.0.1.zip 200"));
 }
 
+// Its taps would land on the tool's buttons.
+TEST(Sample, DoesNotPlayItselfUnderAToolScene) {
+    const TempFolder folder;
+    const Outcome run = RunProgram({"run", SourcePath("examples/sample"), "--headless", "--step", "0.02", "--data",
+                                    folder / "data", "--scene", "BulletEditor"});
+    EXPECT_TRUE(run) << run;
+    EXPECT_EQ(run.output, "A tool scene is open, so the game does not play itself\n");
+}
+
 }  // namespace
 }  // namespace gamehost::test

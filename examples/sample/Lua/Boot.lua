@@ -13,6 +13,8 @@ function Main()
     window.Open()
     -- The developers' console: back-quote, or the "console" button at the top left, opens it over the game.
     Engine.Object.Instantiate(Client.Game.Instance.ConsolePrefab)
+    -- It shows a line typed after an apostrophe through this, as in 'Engine.Screen.Width.
+    prettytostring = InspectKit.Inspector.Describe
     Loading.SetActive(false)
 
     -- The address of an echo server, as in: ./dev run -- HOST:PORT

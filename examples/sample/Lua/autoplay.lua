@@ -124,6 +124,13 @@ local function play()
 end
 
 return function()
+    -- A tool scene, as in ./dev run --scene BulletEditor, lies over the game and takes its taps: then the game only
+    -- shows itself under it.
+    if Engine.SceneManagement.Scenes.Loaded.Length > 1 then
+        print("A tool scene is open, so the game does not play itself")
+        Routine.WaitSeconds(1)
+        return Engine.Application.Quit()
+    end
     -- As a routine of its own, so that the run ends even after an error, and then with the exit status 1.
     Routine.Wait(Routine.Start(play))
     Engine.Application.Quit()
