@@ -102,3 +102,16 @@ test("a dot and escape close it, and a tap on the console button opens it", func
     stroke "backquote"
     test.Equal(isOpen(), false, "after back-quote twice")
 end)
+
+test("of a second console, as a tool scene brings, only the first opens until it is gone", function()
+    local second = Engine.Object.Instantiate(Client.Game.Instance.ConsolePrefab)
+    local secondWindow = second.Transform:Find("ConsoleGUI").SceneObject
+    stroke "backquote"
+    test.Equal({isOpen(), secondWindow.ActiveSelf}, {true, false})
+    submit "typed = 'once'"
+    test.Equal(typed, "once")
+    Engine.Object.Destroy(console)
+    test.Frames(1)
+    stroke "backquote"
+    test.Equal(secondWindow.ActiveSelf, true)
+end)

@@ -19,13 +19,18 @@ void ConsoleToggler::Describe(Fields& fields) {
 }
 
 void ConsoleToggler::OnFrame() {
-    if (!Input::GetKeyDown(KeyCode::BackQuote)) return;
+    if (!InCharge() || !Input::GetKeyDown(KeyCode::BackQuote)) return;
     EngineLog::Info("back quote");
     ToggleConsole();
 }
 
 void ConsoleToggler::OnGui() {
-    if (Gui::Button(Rect(0, 30, 50, 25), "console")) ToggleConsole();
+    if (InCharge() && Gui::Button(Rect(0, 30, 50, 25), "console")) ToggleConsole();
+}
+
+bool ConsoleToggler::InCharge() {
+    if (!s_inCharge || !s_inCharge->IsActiveAndEnabled()) s_inCharge = this;
+    return s_inCharge.Get() == this;
 }
 
 }  // namespace gamehost
