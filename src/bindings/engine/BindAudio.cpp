@@ -45,18 +45,14 @@ void BindAudio(Module& globals) {
 
     kit.Class<CueSequencer>("AudioKitAtomExSequencer")
         .Event<&CueSequencer::Reached>("Reached")
-        .Event<&CueSequencer::MarkReached>("MarkReached")
-        .NestedCallback<CueSequencer::EventCbFunc>("EventCbFunc")
-        .NestedCallback<CueSequencer::EventCallback>("EventCallback");
+        .Event<&CueSequencer::MarkReached>("MarkReached");
     kit.Enum<SequenceEventType>("AudioKitAtomExSequencer.EventInfo.EventType");
     kit.Class<SequenceEventInfo>("AudioKitAtomExSequencer.EventInfo")
         .Getter<&SequenceEventInfo::CueName>("CueName")
         .Getter<&SequenceEventInfo::Name>("Name")
         .Getter<&SequenceEventInfo::Time>("Time")
         .Getter<&SequenceEventInfo::Type>("Type");
-    kit.Class<CueBeatSync>("AudioKitAtomExBeatSync")
-        .Event<&CueBeatSync::Beat>("Beat")
-        .NestedCallback<CueBeatSync::CbFunc>("CbFunc");
+    kit.Class<CueBeatSync>("AudioKitAtomExBeatSync").Event<&CueBeatSync::Beat>("Beat");
     kit.Class<BeatSyncInfo>("AudioKitAtomExBeatSync.Info")
         .Getter<&BeatSyncInfo::CueName>("CueName")
         .Getter<&BeatSyncInfo::BeatIndex>("BeatIndex")

@@ -42,11 +42,7 @@ void BindVideo(Module& globals) {
         .Event<&MoviePlayer::OnStatusChange>("OnStatusChange")
         .Event<&MoviePlayer::OnCuePoint>("OnCuePoint")
         .Event<&MoviePlayer::OnSubtitleChange>("OnSubtitleChange")
-        .Field<&MoviePlayer::ShaderDispatch>("ShaderDispatch")
-        .NestedCallback<MoviePlayer::CuePointCallback>("CuePointCallback")
-        .NestedCallback<MoviePlayer::StatusChangeCallback>("StatusChangeCallback")
-        .NestedCallback<MoviePlayer::SubtitleChangeCallback>("SubtitleChangeCallback")
-        .NestedCallback<MoviePlayer::ShaderDispatchCallback>("ShaderDispatchCallback");
+        .Field<&MoviePlayer::ShaderDispatch>("ShaderDispatch");
     kit.Enum<MovieStatus>("AudioKitMana.Player.Status");
     kit.Enum<MovieAlphaMode>("AudioKitMana.MovieInfo.AlphaMode");
     kit.Class<MovieInfo>("AudioKitMana.MovieInfo")
@@ -70,8 +66,7 @@ void BindVideo(Module& globals) {
         .Field<&MovieMaterial::PlayOnStart>("PlayOnStart")
         .Field<&MovieMaterial::Additive>("Additive")
         .Event<&MovieMaterial::OnApplicationPause>("OnApplicationPause")
-        .Getter<&MovieMaterial::Player>("Player")
-        .NestedCallback<MovieMaterial::OnAppPauseCallback>("OnAppPauseCallback");
+        .Getter<&MovieMaterial::Player>("Player");
     kit.Class<MovieRenderer, MovieMaterial>("AudioKitManaMovieRenderer");
     kit.Class<MovieGraphic, MovieMaterial>("AudioKitManaMovieGraphic");
 }
