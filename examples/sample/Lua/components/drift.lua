@@ -1,5 +1,5 @@
--- Rises, changes size and fades away. Lanterns and ripples differ only in the fields that their templates set. One
--- with a `pool` goes back to the pool of that name at its end, to come again.
+-- Changes size and fades away, rising and swaying as its fields say: the ripples of Ripple.prefab. One with a `pool`
+-- goes back to the pool of that name at its end, to come again.
 local pools = require "pools"
 local Time, Vector3 = Engine.Time, Engine.Vector3
 
