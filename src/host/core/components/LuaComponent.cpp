@@ -35,7 +35,13 @@ void LuaComponent::OnEnable() {
 }
 
 void LuaComponent::OnStart() {
-    if (!m_delayInit) RunOnce(kStartCallDone);
+    if (m_delayInit) return;
+    m_opensLate ? CatchUp() : RunOnce(kStartCallDone);
+}
+
+void LuaComponent::OnFrame() {
+    if (m_opensLate) CatchUp();
+    RunNow(m_actions.update);
 }
 
 void LuaComponent::OnDisable() {
@@ -58,6 +64,7 @@ void LuaComponent::OnDestroy() {
 void LuaComponent::ManualAwake() {
     LoadLua(false);
     if (IsDying() || !Owner().IsActiveInHierarchy()) return;
+    m_opensLate = true;
     for (const CallBit call : kOpeningCalls) StartRoutine(RunAtEndOfFrame(call));
 }
 
@@ -74,6 +81,7 @@ void LuaComponent::DelayInit() {
 }
 
 void LuaComponent::CatchUp() {
+    m_opensLate = false;
     // A function that disables the component has caused the remaining calls itself.
     for (const unsigned disables = m_disableCount; const CallBit call : kOpeningCalls)
         if (m_disableCount == disables) RunOnce(call);
@@ -81,6 +89,7 @@ void LuaComponent::CatchUp() {
 
 Routine LuaComponent::RunAtEndOfFrame(CallBit call) {
     co_await EndOfFrame{};
+    m_opensLate = false;
     RunOnce(call);
 }
 

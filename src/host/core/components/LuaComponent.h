@@ -21,7 +21,7 @@ public:
     static void NoteApplicationQuit() { s_applicationQuited = true; }
 
     /// For a component that got its file after its creation: loads it now, and calls "Awake", "OnEnable" and
-    /// "Start" at the end of the frame.
+    /// "Start" at the end of the frame, or sooner at its own start or frame step, which must not come first.
     void ManualAwake();
     /// Runs the file again. What was called for the old instance is not called for the new one.
     void Reload() { LoadLua(true); }
@@ -64,7 +64,7 @@ public:
     bool SyncDataImmediate = true;
 
     void Describe(Fields& fields) override;
-    void OnFrame() override { RunNow(m_actions.update); }
+    void OnFrame() override;
 
 private:
     /// The calls that are made only once: bits of `m_eventFunctionState`.
@@ -108,6 +108,8 @@ private:
     /// Tells a call that it was overtaken by a whole disable step.
     unsigned m_disableCount = 0;
     bool m_delayInit = false;
+    /// `ManualAwake` has put off the opening calls to the end of the frame.
+    bool m_opensLate = false;
     RoutineHandle m_waiting;
     unsigned m_dirty = 0;
     SavedFields m_saved;

@@ -64,6 +64,18 @@ TEST_F(LuaComponentAndHost, WaitsForTheHostAndThenCatchesUp) {
     EXPECT_EQ(TakeCalls(), "Awake OnEnable Start Update ");
 }
 
+// As a script's Main does: the component starts and steps in the next frame, before that frame ends.
+TEST_F(LuaComponentAndHost, NamedLateBeforeItsFirstFrameItStillAwakesFirst) {
+    AddHost();
+    StepFrames();
+    const auto component = SceneObject::New("late")->AddComponent<LuaComponent>();
+    component->LuaFilename = "Recorder.lua";
+    component->ManualAwake();
+    EXPECT_EQ(TakeCalls(), "");
+    StepFrames(2);
+    EXPECT_EQ(TakeCalls(), "Awake OnEnable Start Update Update ");
+}
+
 TEST_F(LuaComponentAndHost, ACatchUpEndsWhenItsObjectIsDeactivated) {
     const auto component = AddRecorder();
     AddHost();
