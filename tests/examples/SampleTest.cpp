@@ -80,7 +80,7 @@ TEST(Sample, DoesNotPlayItselfUnderAToolScene) {
     const Outcome run = RunProgram({"run", SourcePath("examples/sample"), "--headless", "--step", "0.02", "--data",
                                     folder / "data", "--scene", "BulletEditor"});
     EXPECT_TRUE(run) << run;
-    EXPECT_EQ(run.output, "A tool scene is open, so the game does not play itself\n");
+    EXPECT_EQ(run.output, "Another scene lies over the game, so it does not play itself\n");
 }
 
 }  // namespace

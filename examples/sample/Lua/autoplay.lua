@@ -124,10 +124,10 @@ local function play()
 end
 
 return function()
-    -- A tool scene, as in ./dev run --scene BulletEditor, lies over the game and takes its taps: then the game only
-    -- shows itself under it.
+    -- Another scene, as in ./dev run --scene BulletEditor, lies over the game and would take its taps: then the game
+    -- only shows itself under it.
     if Engine.SceneManagement.Scenes.Loaded.Length > 1 then
-        print("A tool scene is open, so the game does not play itself")
+        print("Another scene lies over the game, so it does not play itself")
         Routine.WaitSeconds(1)
         return Engine.Application.Quit()
     end
