@@ -61,8 +61,6 @@ public:
     void FindSequencesByName(std::string_view sequenceName, std::vector<VisualSequence*>& fillList);
     /// Throws for a GUID that two sequences share.
     void RefreshSequencesDic();
-    /// Nothing here starts any.
-    void StopAllRoutines() {}
 
     void Describe(Fields& fields) override;
     void ListMethods(Methods& methods) override;
