@@ -88,11 +88,17 @@ void AniCollection::StopAllAniRoutines() {
 }
 
 void AniCollection::Start(const AniClip& clip) {
-    m_routines.push_back(StartRoutine(PlayAnimationDelayed(clip)));
+    Keep(StartRoutine(PlayAnimationDelayed(clip)));
 }
 
 void AniCollection::Start(const AniParameter& parameter) {
-    m_routines.push_back(StartRoutine(SetupParameterDelayed(parameter)));
+    Keep(StartRoutine(SetupParameterDelayed(parameter)));
+}
+
+void AniCollection::Keep(RoutineHandle routine) {
+    // Groups played again and again would otherwise pile up the handles of routines long over.
+    std::erase_if(m_routines, [](const RoutineHandle& kept) { return !kept.IsRunning(); });
+    m_routines.push_back(std::move(routine));
 }
 
 Routine AniCollection::PlayAnimationDelayed(AniClip aniClip) {
