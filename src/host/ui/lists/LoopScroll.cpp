@@ -32,13 +32,13 @@ void LoopScroll::SetData(Data data) {
 }
 
 void LoopScroll::RefreshItem(const Element& element) {
+    // A fill may replace the list that the element lies in.
+    const Element kept = element;
     m_batch.clear();
     for (const ListViewItem& item : m_itemList)
-        if (item.dataIndex >= 0 && item.dataIndex < Count() && (*m_datas)[item.dataIndex] == element)
+        if (item.dataIndex >= 0 && item.dataIndex < Count() && (*m_datas)[item.dataIndex] == kept)
             m_batch.emplace_back(item.itemTrans, item.dataIndex);
-    auto batch = std::move(m_batch);
-    for (const auto& [item, index] : batch) Refresh(item, index, &element);
-    m_batch = std::move(batch);
+    RefreshBatch(&kept);
 }
 
 void LoopScroll::AddItem(Element element) {
@@ -324,9 +324,7 @@ void LoopScroll::RefreshAll() {
         item.isDirty = false;
         m_batch.emplace_back(item.itemTrans, item.dataIndex);
     }
-    auto batch = std::move(m_batch);
-    for (const auto& [item, index] : batch) Refresh(item, index);
-    m_batch = std::move(batch);
+    RefreshBatch();
 }
 
 void LoopScroll::RefreshDirty() {
@@ -336,8 +334,13 @@ void LoopScroll::RefreshDirty() {
         Place(item);
         m_batch.emplace_back(item.itemTrans, item.dataIndex);
     }
+    RefreshBatch();
+}
+
+void LoopScroll::RefreshBatch(const Element* element) {
+    // Fills call out, and may lay the grid out again, which gathers a batch of its own.
     auto batch = std::move(m_batch);
-    for (const auto& [item, index] : batch) Refresh(item, index);
+    for (const auto& [item, index] : batch) Refresh(item, index, element);
     m_batch = std::move(batch);
 }
 

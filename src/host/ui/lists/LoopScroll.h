@@ -121,6 +121,8 @@ private:
     bool MoveBackToFront(int count);
     void RefreshAll();
     void RefreshDirty();
+    /// Fills what `m_batch` holds.
+    void RefreshBatch(const Element* element = nullptr);
     void Refresh(const Handle<RectTransform>& item, int index, const Element* element = nullptr);
 
     Handle<ScrollRect> m_scroll;
