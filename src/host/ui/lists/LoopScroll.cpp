@@ -31,14 +31,12 @@ void LoopScroll::SetData(Data data) {
     RefreshAll();
 }
 
-void LoopScroll::RefreshItem(const Element& element) {
-    // A fill may replace the list that the element lies in.
-    const Element kept = element;
+void LoopScroll::RefreshItem(Element element) {
     m_batch.clear();
     for (const ListViewItem& item : m_itemList)
-        if (item.dataIndex >= 0 && item.dataIndex < Count() && (*m_datas)[item.dataIndex] == kept)
+        if (item.dataIndex >= 0 && item.dataIndex < Count() && (*m_datas)[item.dataIndex] == element)
             m_batch.emplace_back(item.itemTrans, item.dataIndex);
-    RefreshBatch(&kept);
+    RefreshBatch(&element);
 }
 
 void LoopScroll::AddItem(Element element) {
