@@ -45,12 +45,14 @@ void LoopScroll::AddItem(Element element) {
     SetContentSize(Count());
     ++m_dataAmount;
     if (!m_unUsedItemList.empty()) {
-        ListViewItem& item = m_unUsedItemList.front();
-        item.dataIndex = m_itemList.empty() ? 0 : m_itemList.back().dataIndex + 1;
-        if (item.itemTrans) item.itemTrans->Owner().SetActive(true);
-        Place(item);
+        const int index = m_itemList.empty() ? 0 : m_itemList.back().dataIndex + 1;
         m_itemList.splice(m_itemList.end(), m_unUsedItemList, m_unUsedItemList.begin());
-        const ListViewItem added = m_itemList.back();
+        ListViewItem& item = m_itemList.back();
+        item.dataIndex = index;
+        Place(item);
+        // Its scripts may change the grid as it shows.
+        const ListViewItem added = item;
+        if (added.itemTrans) added.itemTrans->Owner().SetActive(true);
         Refresh(added.itemTrans, added.dataIndex);
         return;
     }
@@ -211,14 +213,15 @@ void LoopScroll::ResetItems() {
     const auto destroyed = [](const ListViewItem& item) { return !item.itemTrans; };
     std::erase_if(m_itemList, destroyed);
     std::erase_if(m_unUsedItemList, destroyed);
-    const int count = Count();
-    while (std::ssize(m_itemList) > count) {
-        if (m_itemList.back().itemTrans) m_itemList.back().itemTrans->Owner().SetActive(false);
+    // An item's scripts run as it shows or hides, and may apply a list of their own: each item moves before it
+    // does, and the count is read again each time.
+    while (std::ssize(m_itemList) > Count()) {
         m_unUsedItemList.splice(m_unUsedItemList.end(), m_itemList, std::prev(m_itemList.end()));
+        if (const Handle<RectTransform> item = m_unUsedItemList.back().itemTrans) item->Owner().SetActive(false);
     }
-    while (std::ssize(m_itemList) < count && !m_unUsedItemList.empty()) {
-        if (m_unUsedItemList.front().itemTrans) m_unUsedItemList.front().itemTrans->Owner().SetActive(true);
+    while (std::ssize(m_itemList) < Count() && !m_unUsedItemList.empty()) {
         m_itemList.splice(m_itemList.end(), m_unUsedItemList, m_unUsedItemList.begin());
+        if (const Handle<RectTransform> item = m_itemList.back().itemTrans) item->Owner().SetActive(true);
     }
     int index = 0;
     for (ListViewItem& item : m_itemList) {
