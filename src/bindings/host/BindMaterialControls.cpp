@@ -74,13 +74,13 @@ void BindLayers(Builder& fx, std::index_sequence<L...>) {
 void BindMaterialControls(Module& globals) {
     using C = SpriteMaterialController;
     globals.Class<C, Behaviour>("SpriteMaterialController")
-        .Method<&C::SwitchMaterial>("SwitchMaterial")
         .Method<&C::SetFloat>("SetFloat")
         .Method<&C::SetVector>("SetVector")
         .Method<&SetVectorParts<C>>("SetVector")
         .Method<&C::SetColor>("SetColor")
         .Method<[](C& self) { self.ResetTime(); }>("ResetTime")
         .Method<[](C& self, float startTime) { self.ResetTime(startTime); }>("ResetTime")
+        .Method<&C::SwitchMaterial>("SwitchMaterial")
         .Field<&C::materials>("materials");
 
     using G = SpriteMatCtrllerGroup;

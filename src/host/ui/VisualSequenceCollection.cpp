@@ -28,10 +28,17 @@ void VisualSequenceCollection::ReGenerateSequences() {
 
 void VisualSequenceCollection::RefreshSequencesDic() {
     sequencesDic.clear();
-    for (VisualSequence& sequence : sequences) {
-        if (!sequencesDic.emplace(sequence.guid(), &sequence).second)
-            throw Error("two sequences of {0} have the GUID {1}", *this, sequence.guid());
+    for (std::size_t place = 0; place < sequences.size(); ++place) {
+        if (!sequencesDic.emplace(sequences[place].guid(), place).second)
+            throw Error("two sequences of {0} have the GUID {1}", *this, sequences[place].guid());
     }
+}
+
+VisualSequence* VisualSequenceCollection::Listed(std::string_view guid) {
+    const auto entry = sequencesDic.find(guid);
+    if (entry == sequencesDic.end() || entry->second >= sequences.size()) return nullptr;
+    VisualSequence& sequence = sequences[entry->second];
+    return sequence.guid() == guid ? &sequence : nullptr;
 }
 
 void VisualSequenceCollection::OnEnable() {
@@ -41,14 +48,14 @@ void VisualSequenceCollection::OnEnable() {
 
 void VisualSequenceCollection::PlayListed(std::vector<SequenceRef>& refs) {
     for (SequenceRef& ref : refs)
-        if (sequencesDic.contains(ref.guid) && ref.sequence.isActive) PlaySequences(ref);
+        if (Listed(ref.guid) && ref.sequence.isActive) PlaySequences(ref);
 }
 
 void VisualSequenceCollection::PlaySequences(SequenceRef& sequenceRef) {
-    const auto source = sequencesDic.find(sequenceRef.guid);
-    if (source == sequencesDic.end()) return;
+    const VisualSequence* source = Listed(sequenceRef.guid);
+    if (!source) return;
     VisualSequence& own = sequenceRef.sequence;
-    own.items = source->second->items;
+    own.items = source->items;
     own.GenerateTween();
     if (own.reStartMode == VisualSequence::ReStartMode::RestartFromHere) {
         own.RestartTweenFromHere(true, -1);

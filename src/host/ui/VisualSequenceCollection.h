@@ -61,8 +61,6 @@ public:
     void FindSequencesByName(std::string_view sequenceName, std::vector<VisualSequence*>& fillList);
     /// Throws for a GUID that two sequences share.
     void RefreshSequencesDic();
-    /// Nothing here starts any.
-    void StopAllRoutines() {}
 
     void Describe(Fields& fields) override;
     void ListMethods(Methods& methods) override;
@@ -74,8 +72,11 @@ protected:
 
 private:
     void PlayListed(std::vector<SequenceRef>& refs);
+    /// The sequence that the map knows by that GUID, if it still stands where the map saw it.
+    VisualSequence* Listed(std::string_view guid);
 
-    std::map<std::string, VisualSequence*, std::less<>> sequencesDic;
+    /// Places in `sequences`, not pointers: a field write may replace the list at any time.
+    std::map<std::string, std::size_t, std::less<>> sequencesDic;
 };
 
 }  // namespace gamehost

@@ -58,6 +58,16 @@ test("a grid lays out as many entries as it has, from a pool of its own size", f
     test.Equal(content.ChildCount, 0)
 end)
 
+test("an item that a shrink hides may lay the grid out again from its own script", function()
+    local list, scroll, fills = open("HookedGrid")
+    scroll:SetDataSize(10)
+    rawset(_G, "hideHook", function() scroll:SetDataSize(1) end)
+    fills.calls = {}
+    scroll:SetDataSize(4)
+    test.Equal({count(list, true), fills.calls[#fills.calls]}, {1, 0})
+    test.Equal(list.Transform:Find("Content").Rect.height, 55)
+end)
+
 test("a jump to the end of 100,000 entries refills the pool once", function()
     local list, scroll, fills = open("Grid")
     scroll:SetDataSize(100000)

@@ -20,17 +20,19 @@ test("the picture is fetched at start, and failures leave it", function()
 end)
 
 test("a new picture destroys the old one, and overtaken answers are dropped", function()
-    local old = image.Sprite.Texture
+    local oldSprite = image.Sprite
+    local old = oldSprite.Texture
     remote.url = server .. "/red"
     local overtaken = remote:StartRoutine(remote:DownloadInCo())
     fetch("/green", "/green) downloaded")
     test.WaitUntil(function() return not overtaken.IsRunning end)
     test.Equal(test.Logged("/red) downloaded"), 0)
     stage.Expect {{50, 50, "green"}}
-    test.Equal(Engine.Object.IsAlive(old), false)
+    test.Equal({Engine.Object.IsAlive(old), Engine.Object.IsAlive(oldSprite)}, {false, false})
 
+    local shown = image.Sprite
     local cleared = remote:StartRoutine(remote:DownloadInCo())
     remote:Clear()
     test.WaitUntil(function() return not cleared.IsRunning end)
-    test.Equal(image.Sprite, nil)
+    test.Equal({image.Sprite, Engine.Object.IsAlive(shown)}, {nil, false})
 end)

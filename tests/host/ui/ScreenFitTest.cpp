@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Screen.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/ClassRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "host/ui/fit/CameraAdapt.h"
@@ -71,10 +71,7 @@ TEST(ScreenFit, BarsStayDrawnAndAStoppedFitDoesNotBlockTheNext) {
     MainLoop::Shutdown();
 }
 
-class ParticleSystem : public Component {};
-
 TEST(PivotOrderUILayer, OrdersParticleRenderersByTheEndsOfTheirNames) {
-    ClassRegistry::Add<ParticleSystem>();
     const auto root = SceneObject::New("Effect+5");
     root->AddComponent<SortingGroup>()->SortingOrder = 10;
     const auto withoutParticles = root->AddComponent<SpriteRenderer>();

@@ -5,6 +5,7 @@
 
 namespace gamehost {
 
+/// Local notifications on the phone, all on one channel. Until `Init` nothing is sent.
 class AndroidPush final : public ILocalPushHandler {
 public:
     static constexpr const char* ChannelId = "message";

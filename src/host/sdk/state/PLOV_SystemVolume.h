@@ -5,16 +5,19 @@
 
 namespace gamehost {
 
+/// What is known of one stream or output device: a line that names it, and its mute state and volume from 0 to 1.
 struct PLOV_VolumeItem {
     std::string desc;
     bool muted = false;
     float volume = 1;
 };
 
+/// Of an audio stream.
 struct PLOV_SystemVolumeItem : PLOV_VolumeItem {
     AudioStreamType stream;
 };
 
+/// Of an output device.
 struct PLOV_DeviceVolumeItem : PLOV_VolumeItem {
     SystemVolume::Device device;
 };

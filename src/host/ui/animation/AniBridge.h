@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/ui/animation/AniBridgeConstSettings.h"
+#include "host/ui/animation/AniBridgeConstSettingsMgr.h"
 #include "host/ui/animation/AniRecords.h"
 #include "host/ui/animation/BridgeGraph.h"
 

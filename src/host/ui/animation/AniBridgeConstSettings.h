@@ -5,6 +5,7 @@
 
 namespace gamehost {
 
+/// A state of the shared settings, by name.
 struct AnimIDTipOptions {
     AnimIDTipOptions() = default;
     explicit AnimIDTipOptions(std::string name) : name(std::move(name)) {}
@@ -32,21 +33,6 @@ public:
         fields("AnimLoop", AnimLoop);
         fields("AnimID", AnimID);
     }
-};
-
-/// Loads the shared settings from the built-in assets, which a game's own file replaces.
-class AniBridgeConstSettingsMgr {
-public:
-    static constexpr std::string_view settingPath =
-        "Assets/Plugins/PLOV_tools/AnimBridge/Runtime/AniBridgeConstSettings.asset";
-
-    static AniBridgeConstSettingsMgr& Instance();
-
-    /// Empty while the asset cannot be read; each call tries again then.
-    Handle<AniBridgeConstSettings> settings();
-
-private:
-    Handle<AniBridgeConstSettings> m_assetsProcessorConstSetting;
 };
 
 }  // namespace gamehost

@@ -11,8 +11,8 @@ bool Runs(const Handle<Animator>& animator) {
 }
 
 template <class Group>
-const Group& At(const std::vector<Group>& groups, int index) {
-    if (index < 0 || index >= std::ssize(groups)) throw Error("there is no group {0}", index);
+const Group& At(const AniCollection& collection, const std::vector<Group>& groups, int index) {
+    if (index < 0 || index >= std::ssize(groups)) throw Error("{0} has no group {1}", collection, index);
     return groups[index];
 }
 
@@ -69,7 +69,7 @@ void AniCollection::PlayClipsGroup(std::string_view groupName) {
 }
 
 void AniCollection::PlayClipsGroup(int index) {
-    for (const AniClip& clip : std::vector(At(clipsGroups, index).clips)) Start(clip);
+    for (const AniClip& clip : std::vector(At(*this, clipsGroups, index).clips)) Start(clip);
 }
 
 void AniCollection::PlayParametersGroup(std::string_view groupName) {
@@ -80,7 +80,8 @@ void AniCollection::PlayParametersGroup(std::string_view groupName) {
 }
 
 void AniCollection::PlayParametersGroup(int index) {
-    for (const AniParameter& parameter : std::vector(At(parametersGroups, index).parameters)) Start(parameter);
+    for (const AniParameter& parameter : std::vector(At(*this, parametersGroups, index).parameters))
+        Start(parameter);
 }
 
 void AniCollection::StopAllAniRoutines() {
@@ -88,11 +89,17 @@ void AniCollection::StopAllAniRoutines() {
 }
 
 void AniCollection::Start(const AniClip& clip) {
-    m_routines.push_back(StartRoutine(PlayAnimationDelayed(clip)));
+    Keep(StartRoutine(PlayAnimationDelayed(clip)));
 }
 
 void AniCollection::Start(const AniParameter& parameter) {
-    m_routines.push_back(StartRoutine(SetupParameterDelayed(parameter)));
+    Keep(StartRoutine(SetupParameterDelayed(parameter)));
+}
+
+void AniCollection::Keep(RoutineHandle routine) {
+    // Groups played again and again would otherwise pile up the handles of routines long over.
+    std::erase_if(m_routines, [](const RoutineHandle& kept) { return !kept.IsRunning(); });
+    m_routines.push_back(std::move(routine));
 }
 
 Routine AniCollection::PlayAnimationDelayed(AniClip aniClip) {

@@ -39,6 +39,8 @@ protected:
 private:
     void Start(const AniClip& clip);
     void Start(const AniParameter& parameter);
+    /// Records a started routine, forgetting those that have ended.
+    void Keep(RoutineHandle routine);
     /// The show or hide lists, for entries whose state machine runs.
     void StartLists(const std::vector<AniClip>& clips, const std::vector<AniParameter>& parameters);
 

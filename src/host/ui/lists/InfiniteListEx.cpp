@@ -25,22 +25,32 @@ InfiniteList& InfiniteListEx::List() {
     if (!m_Scroll) throw Error("{0} has no InfiniteList beside it", *this);
     const Handle<InfiniteListEx> self(this);
     // Each function may replace itself while it runs.
-    m_Scroll->onFill += [self](int index, const Handle<SceneObject>& item) {
+    m_fill = [self](int index, const Handle<SceneObject>& item) {
         if (!self || !self->m_OnFillCallback) return;
         const lua::Function function = self->m_OnFillCallback;
         function.Call(item, index);
     };
-    m_Scroll->onHeight += [self](int index) {
+    m_height = [self](int index) {
         if (!self || !self->m_OnHeightCallback) return 0;
         const lua::Function function = self->m_OnHeightCallback;
         return function.Call<int>(index);
     };
-    m_Scroll->onPull += [self](ListDirection direction) {
+    m_pull = [self](ListDirection direction) {
         if (!self || !self->m_OnPullCallback) return;
         const lua::Function function = self->m_OnPullCallback;
         function.Call(static_cast<int>(direction));
     };
+    m_Scroll->onFill += m_fill;
+    m_Scroll->onHeight += m_height;
+    m_Scroll->onPull += m_pull;
     return *m_Scroll;
+}
+
+void InfiniteListEx::OnDestroy() {
+    if (!m_Scroll) return;
+    m_Scroll->onFill -= m_fill;
+    m_Scroll->onHeight -= m_height;
+    m_Scroll->onPull -= m_pull;
 }
 
 }  // namespace gamehost

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnStart() override { List(); }
+    void OnDestroy() override;
 
     /// Takes the list at the first need, so that a window can be filled in the frame it loads.
     InfiniteList& List();
@@ -28,6 +29,9 @@ private:
     lua::Function m_OnFillCallback;
     lua::Function m_OnHeightCallback;
     lua::Function m_OnPullCallback;
+    InfiniteList::FillItem m_fill;
+    InfiniteList::HeightItem m_height;
+    InfiniteList::PullItem m_pull;
 };
 
 }  // namespace gamehost

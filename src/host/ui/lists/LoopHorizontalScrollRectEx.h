@@ -5,6 +5,7 @@
 
 namespace gamehost {
 
+/// The looped list that runs across, filled by a script.
 class LoopHorizontalScrollRectEx final : public ScriptFilledList<LoopHorizontalScrollRect> {};
 
 }  // namespace gamehost

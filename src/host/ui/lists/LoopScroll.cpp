@@ -31,14 +31,12 @@ void LoopScroll::SetData(Data data) {
     RefreshAll();
 }
 
-void LoopScroll::RefreshItem(const Element& element) {
+void LoopScroll::RefreshItem(Element element) {
     m_batch.clear();
     for (const ListViewItem& item : m_itemList)
         if (item.dataIndex >= 0 && item.dataIndex < Count() && (*m_datas)[item.dataIndex] == element)
             m_batch.emplace_back(item.itemTrans, item.dataIndex);
-    auto batch = std::move(m_batch);
-    for (const auto& [item, index] : batch) Refresh(item, index, &element);
-    m_batch = std::move(batch);
+    RefreshBatch(&element);
 }
 
 void LoopScroll::AddItem(Element element) {
@@ -47,12 +45,14 @@ void LoopScroll::AddItem(Element element) {
     SetContentSize(Count());
     ++m_dataAmount;
     if (!m_unUsedItemList.empty()) {
-        ListViewItem& item = m_unUsedItemList.front();
-        item.dataIndex = m_itemList.empty() ? 0 : m_itemList.back().dataIndex + 1;
-        if (item.itemTrans) item.itemTrans->Owner().SetActive(true);
-        Place(item);
+        const int index = m_itemList.empty() ? 0 : m_itemList.back().dataIndex + 1;
         m_itemList.splice(m_itemList.end(), m_unUsedItemList, m_unUsedItemList.begin());
-        const ListViewItem added = m_itemList.back();
+        ListViewItem& item = m_itemList.back();
+        item.dataIndex = index;
+        Place(item);
+        // Its scripts may change the grid as it shows.
+        const ListViewItem added = item;
+        if (added.itemTrans) added.itemTrans->Owner().SetActive(true);
         Refresh(added.itemTrans, added.dataIndex);
         return;
     }
@@ -213,14 +213,15 @@ void LoopScroll::ResetItems() {
     const auto destroyed = [](const ListViewItem& item) { return !item.itemTrans; };
     std::erase_if(m_itemList, destroyed);
     std::erase_if(m_unUsedItemList, destroyed);
-    const int count = Count();
-    while (std::ssize(m_itemList) > count) {
-        if (m_itemList.back().itemTrans) m_itemList.back().itemTrans->Owner().SetActive(false);
+    // An item's scripts run as it shows or hides, and may apply a list of their own: each item moves before it
+    // does, and the count is read again each time.
+    while (std::ssize(m_itemList) > Count()) {
         m_unUsedItemList.splice(m_unUsedItemList.end(), m_itemList, std::prev(m_itemList.end()));
+        if (const Handle<RectTransform> item = m_unUsedItemList.back().itemTrans) item->Owner().SetActive(false);
     }
-    while (std::ssize(m_itemList) < count && !m_unUsedItemList.empty()) {
-        if (m_unUsedItemList.front().itemTrans) m_unUsedItemList.front().itemTrans->Owner().SetActive(true);
+    while (std::ssize(m_itemList) < Count() && !m_unUsedItemList.empty()) {
         m_itemList.splice(m_itemList.end(), m_unUsedItemList, m_unUsedItemList.begin());
+        if (const Handle<RectTransform> item = m_itemList.back().itemTrans) item->Owner().SetActive(true);
     }
     int index = 0;
     for (ListViewItem& item : m_itemList) {
@@ -324,9 +325,7 @@ void LoopScroll::RefreshAll() {
         item.isDirty = false;
         m_batch.emplace_back(item.itemTrans, item.dataIndex);
     }
-    auto batch = std::move(m_batch);
-    for (const auto& [item, index] : batch) Refresh(item, index);
-    m_batch = std::move(batch);
+    RefreshBatch();
 }
 
 void LoopScroll::RefreshDirty() {
@@ -336,8 +335,13 @@ void LoopScroll::RefreshDirty() {
         Place(item);
         m_batch.emplace_back(item.itemTrans, item.dataIndex);
     }
+    RefreshBatch();
+}
+
+void LoopScroll::RefreshBatch(const Element* element) {
+    // Fills call out, and may lay the grid out again, which gathers a batch of its own.
     auto batch = std::move(m_batch);
-    for (const auto& [item, index] : batch) Refresh(item, index);
+    for (const auto& [item, index] : batch) Refresh(item, index, element);
     m_batch = std::move(batch);
 }
 

@@ -61,8 +61,8 @@ public:
     const Data& GetData() const { return m_datas; }
     void ClearAll() { SetData(nullptr); }
     void RefreshData() { SetData(m_datas); }
-    /// Fills the items that show that very element.
-    void RefreshItem(const Element& element);
+    /// Fills the items that show that very element. By value: a fill may replace the list that it lies in.
+    void RefreshItem(Element element);
 
     void AddItem(Element element);
     void RemoveItem(const Element& element);
@@ -121,6 +121,8 @@ private:
     bool MoveBackToFront(int count);
     void RefreshAll();
     void RefreshDirty();
+    /// Fills what `m_batch` holds.
+    void RefreshBatch(const Element* element = nullptr);
     void Refresh(const Handle<RectTransform>& item, int index, const Element* element = nullptr);
 
     Handle<ScrollRect> m_scroll;

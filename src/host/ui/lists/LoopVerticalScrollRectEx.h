@@ -5,6 +5,7 @@
 
 namespace gamehost {
 
+/// The looped list that runs down, filled by a script.
 class LoopVerticalScrollRectEx final : public ScriptFilledList<LoopVerticalScrollRect> {};
 
 }  // namespace gamehost

@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/widgets/ScrollRect.h"
 
 namespace gamehost {
 

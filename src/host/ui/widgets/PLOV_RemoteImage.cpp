@@ -49,6 +49,7 @@ Routine PLOV_RemoteImage::DownloadInCo() {
 void PLOV_RemoteImage::Clear() {
     ++m_turn;
     if (const auto image = GetComponent<Image>()) image->SetSprite(nullptr);
+    if (m_sprite) std::exchange(m_sprite, {})->Destroy();
     if (m_texture) std::exchange(m_texture, {})->Destroy();
 }
 
@@ -64,7 +65,8 @@ void PLOV_RemoteImage::OnStart() {
 void PLOV_RemoteImage::Show(const Bitmap& picture) {
     Clear();
     m_texture = Asset::New<Texture>(picture);
-    GetComponent<Image>()->SetSprite(Asset::New<Sprite>(m_texture, Rect(), Vector2(0)));
+    m_sprite = Asset::New<Sprite>(m_texture, Rect(), Vector2(0));
+    GetComponent<Image>()->SetSprite(m_sprite);
 }
 
 }  // namespace gamehost

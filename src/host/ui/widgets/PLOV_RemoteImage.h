@@ -6,6 +6,7 @@
 namespace gamehost {
 
 class Bitmap;
+class Sprite;
 class Texture;
 
 /// Downloads the picture for the image on its object: at start when `url` is set, and on request. A failure is
@@ -16,7 +17,7 @@ public:
 
     void UpdateImage() { StartRoutine(DownloadInCo()); }
     Routine DownloadInCo();
-    /// Takes the sprite off the image and destroys the downloaded texture.
+    /// Takes the sprite off the image and destroys the downloaded texture and the sprite made over it.
     void Clear();
 
     void Describe(Fields& fields) override;
@@ -28,6 +29,7 @@ private:
     void Show(const Bitmap& picture);
 
     Handle<Texture> m_texture;
+    Handle<Sprite> m_sprite;
     /// Counts downloads and clearings.
     unsigned m_turn = 0;
 };

@@ -4,6 +4,8 @@
 
 namespace gamehost {
 
+/// The selection in the phone's on-screen keyboard, for scripts that edit text without a field of the toolkit.
+/// Main thread only.
 class TouchScreenKeyboardNew {
 public:
     /// The first call opens an empty keyboard, which all later ones read. Start -1 when none could be opened.

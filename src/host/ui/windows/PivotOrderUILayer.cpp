@@ -1,8 +1,8 @@
 #include "host/ui/windows/PivotOrderUILayer.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 #include "host/ui/windows/SortingOrder.h"
@@ -20,17 +20,11 @@ std::optional<std::int64_t> OffsetIn(std::string_view name) {
     return name[sign] == '+' ? *value : -std::int64_t{*value};
 }
 
-/// By name, since effects lie in a higher layer.
-bool HasParticleSystem(const SceneObject& object) {
-    const ObjectClass* type = ClassRegistry::Find("ParticleSystem");
-    return type && object.GetComponent(*type);
-}
-
 }  // namespace
 
 void PivotOrderUILayer::RefreshTranform(const Transform& transform) const {
     const SceneObject& object = transform.Owner();
-    if (const auto offset = OffsetIn(object.Name()); offset && HasParticleSystem(object)) {
+    if (const auto offset = OffsetIn(object.Name()); offset && object.GetComponent<ParticleSystem>()) {
         if (const auto renderer = object.GetComponent<Renderer>())
             renderer->SortingOrder = OffsetOrder(m_baseOrderValue, *offset);
     }
