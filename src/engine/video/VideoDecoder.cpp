@@ -120,12 +120,6 @@ std::string TextOf(const AVSubtitleRect& rect) {
 /// can be written into it. Any thread.
 class SpareBuffers {
 public:
-    static SpareBuffers& Everyone() {
-        // Never destroyed: a decoder may be destroyed after the statics are.
-        static auto* spares = new SpareBuffers;
-        return *spares;
-    }
-
     /// One of `size` bytes, the one given last if there is one.
     Bytes Take(std::size_t size) {
         {
@@ -143,7 +137,7 @@ public:
 
     /// Keeps `buffer`, and lets the oldest go beyond `kKeptBufferBytes`.
     void Give(Bytes buffer) {
-        if (buffer.empty()) return;
+        if (buffer.empty() || buffer.size() > kKeptBufferBytes) return;
         // Freed once the lock is let go.
         std::vector<Bytes> dropped;
         const std::scoped_lock lock(m_mutex);
@@ -168,6 +162,12 @@ private:
     std::deque<Bytes> m_buffers;
     std::size_t m_bytes = 0;
 };
+
+SpareBuffers& Spares() {
+    // Never destroyed: a decoder may be destroyed after the statics are.
+    static auto* spares = new SpareBuffers;
+    return *spares;
+}
 
 /// Converts a picture into `height` RGBA rows of `stride` bytes, the bottom one first as textures hold them. The
 /// picture is read from its last row up, so that the rows are written in the order of memory: written backwards,
@@ -433,7 +433,7 @@ private:
         m_scaler.reset(sws_getCachedContext(m_scaler.release(), m_picture->width, m_picture->height,
                                             static_cast<AVPixelFormat>(m_picture->format), width, height,
                                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        frame.pixels = SpareBuffers::Everyone().Take(static_cast<std::size_t>(width) * height * 4);
+        frame.pixels = Spares().Take(static_cast<std::size_t>(width) * height * 4);
         if (m_scaler) ScaleUpsideDown(m_scaler.get(), *m_picture, frame.pixels.data(), width * 4, height);
     }
 
@@ -546,7 +546,7 @@ struct VideoDecoder::Shared {
 
             const std::scoped_lock lock(shared->mutex);
             if (generation != shared->generation) {
-                SpareBuffers::Everyone().GiveAll(decoded.frames);
+                Spares().GiveAll(decoded.frames);
                 continue;
             }
             std::ranges::move(decoded.frames, std::back_inserter(shared->frames));
@@ -602,7 +602,7 @@ VideoDecoder::~VideoDecoder() {
     }
     m_shared->changed.notify_all();
     if (m_worker.joinable()) m_worker.join();
-    SpareBuffers::Everyone().GiveAll(m_shared->frames);
+    Spares().GiveAll(m_shared->frames);
 }
 
 std::optional<VideoFrame> VideoDecoder::TakeFrame(double time, bool wait) {
@@ -612,7 +612,7 @@ std::optional<VideoFrame> VideoDecoder::TakeFrame(double time, bool wait) {
         // Frames that a later due frame replaces make room for the worker.
         bool dropped = false;
         while (frames.size() >= 2 && frames[1].time <= time) {
-            SpareBuffers::Everyone().Give(std::move(frames.front().pixels));
+            Spares().Give(std::move(frames.front().pixels));
             frames.pop_front();
             dropped = true;
         }
@@ -630,7 +630,7 @@ std::optional<VideoFrame> VideoDecoder::TakeFrame(double time, bool wait) {
     frames.pop_front();
     m_shared->changed.notify_all();
     if (m_lastTaken == frame.index) {
-        SpareBuffers::Everyone().Give(std::move(frame.pixels));
+        Spares().Give(std::move(frame.pixels));
         return std::nullopt;
     }
     m_lastTaken = frame.index;
@@ -649,7 +649,7 @@ std::optional<std::string> VideoDecoder::SubtitleAt(double time) const {
 }
 
 void VideoDecoder::Recycle(Bytes pixels) {
-    SpareBuffers::Everyone().Give(std::move(pixels));
+    Spares().Give(std::move(pixels));
 }
 
 bool VideoDecoder::Ended() const {
@@ -667,7 +667,7 @@ void VideoDecoder::Seek(double seconds) {
         const std::scoped_lock lock(m_shared->mutex);
         m_shared->seekTo = seconds;
         ++m_shared->generation;
-        SpareBuffers::Everyone().GiveAll(m_shared->frames);
+        Spares().GiveAll(m_shared->frames);
         m_shared->sound.clear();
         m_shared->decodedAll = false;
         m_shared->failure.reset();
