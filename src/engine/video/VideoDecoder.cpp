@@ -182,7 +182,7 @@ void ScaleUpsideDown(SwsContext* scaler, const AVFrame& picture, std::uint8_t* p
     const auto format = static_cast<AVPixelFormat>(picture.format);
     const AVPixFmtDescriptor* described = av_pix_fmt_desc_get(format);
     if (described && picture.height % (1 << described->log2_chroma_h) == 0) {
-        // The planes of colour are the second and the third; a palette, after the last plane, stays as it is.
+        // Only the second and third planes can have fewer rows; a palette, after the last plane, stays as it is.
         for (int plane = 0; plane < av_pix_fmt_count_planes(format); ++plane) {
             const int planeRows =
                 plane == 1 || plane == 2 ? picture.height >> described->log2_chroma_h : picture.height;
