@@ -60,6 +60,18 @@ AVCodecContext* OpenEncoder(AVCodecID id, const std::function<void(AVCodecContex
     return context;
 }
 
+// Full-range BT.601, which is what a JPEG holds.
+std::uint8_t Luma(Rgb colour) {
+    const auto [r, g, b] = colour;
+    return static_cast<std::uint8_t>(std::lround(0.299 * r + 0.587 * g + 0.114 * b));
+}
+
+std::pair<std::uint8_t, std::uint8_t> Chroma(Rgb colour) {
+    const auto [r, g, b] = colour;
+    return {static_cast<std::uint8_t>(std::lround(128 - 0.168736 * r - 0.331264 * g + 0.5 * b)),
+            static_cast<std::uint8_t>(std::lround(128 + 0.5 * r - 0.418688 * g - 0.081312 * b))};
+}
+
 }  // namespace
 
 Status MakeMovie(const fs::path& path, const MovieSpec& spec) {
@@ -133,16 +145,17 @@ Status MakeMovie(const fs::path& path, const MovieSpec& spec) {
         frame->width = spec.width;
         frame->height = spec.height;
         if (auto got = writer.Check(av_frame_get_buffer(frame, 0), "frame"); !got) return got;
-        // Full-range BT.601, which is what a JPEG holds.
-        const auto [r, g, b] = spec.frames[i];
-        const auto luma = static_cast<std::uint8_t>(std::lround(0.299 * r + 0.587 * g + 0.114 * b));
-        const auto cb = static_cast<std::uint8_t>(std::lround(128 - 0.168736 * r - 0.331264 * g + 0.5 * b));
-        const auto cr = static_cast<std::uint8_t>(std::lround(128 + 0.5 * r - 0.418688 * g - 0.081312 * b));
+        const auto colourOf = [&](int y) {
+            return y < spec.height / 2 ? spec.topHalf.value_or(spec.frames[i]) : spec.frames[i];
+        };
         for (int y = 0; y < spec.height; ++y)
-            std::fill_n(frame->data[0] + y * frame->linesize[0], spec.width, luma);
-        for (int y = 0; y < spec.height / 2; ++y) {
-            std::fill_n(frame->data[1] + y * frame->linesize[1], spec.width / 2, cb);
-            std::fill_n(frame->data[2] + y * frame->linesize[2], spec.width / 2, cr);
+            std::fill_n(frame->data[0] + y * frame->linesize[0], spec.width, Luma(colourOf(y)));
+        // A row of colour for two rows of the picture, the last one alone when they are odd.
+        const int colourWidth = (spec.width + 1) / 2;
+        for (int y = 0; y < (spec.height + 1) / 2; ++y) {
+            const auto [cb, cr] = Chroma(colourOf(y * 2));
+            std::fill_n(frame->data[1] + y * frame->linesize[1], colourWidth, cb);
+            std::fill_n(frame->data[2] + y * frame->linesize[2], colourWidth, cr);
         }
         frame->pts = static_cast<std::int64_t>(i);
         if (auto sent = writer.Send(writer.picture, writer.pictureStream, frame); !sent) return sent;

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/Format.h"
+#include "base/Owned.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -21,13 +22,15 @@ namespace {
 
 /// How far the worker decodes ahead of the frame shown.
 constexpr std::size_t kFramesAhead = 4;
-/// The sound runs further ahead, for the voice queues a second of it. The frames that come with it are kept up to
-/// this many bytes.
+/// The sound runs further ahead, for the voice queues a second of it.
 constexpr std::size_t kSoundAhead = VideoDecoder::kSampleRate * VideoDecoder::kChannels * 3 / 2;
+/// The frames that come with the sound are kept up to this many bytes.
 constexpr std::size_t kMaxFrameBytes = 64 << 20;
 /// Sound that nobody reads is dropped beyond this, so that a muted movie does not pile it up.
 constexpr std::size_t kMaxSoundSamples = kSoundAhead * 3;
 constexpr int kReadBufferSize = 64 * 1024;
+/// Buffers of frames kept for the frames to come, of any movie: four of a 1280 by 720 picture.
+constexpr std::size_t kKeptBufferBytes = 16 << 20;
 
 std::string Describe(int error) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -35,32 +38,25 @@ std::string Describe(int error) {
     return text;
 }
 
+/// Frees with one of the library's functions that take the pointer's address, to clear it.
 template <auto Free>
-struct Freer {
-    template <class T>
-    void operator()(T* pointer) const {
-        Free(&pointer);
-    }
+struct FreeThroughAddress {
+    void operator()(auto* object) const { Free(&object); }
 };
 
-using FormatContext = std::unique_ptr<AVFormatContext, Freer<avformat_close_input>>;
-using CodecContext = std::unique_ptr<AVCodecContext, Freer<avcodec_free_context>>;
-using Packet = std::unique_ptr<AVPacket, Freer<av_packet_free>>;
-using Picture = std::unique_ptr<AVFrame, Freer<av_frame_free>>;
-using Resampler = std::unique_ptr<SwrContext, Freer<swr_free>>;
+using FormatContext = std::unique_ptr<AVFormatContext, FreeThroughAddress<avformat_close_input>>;
+using CodecContext = std::unique_ptr<AVCodecContext, FreeThroughAddress<avcodec_free_context>>;
+using Packet = std::unique_ptr<AVPacket, FreeThroughAddress<av_packet_free>>;
+using Picture = std::unique_ptr<AVFrame, FreeThroughAddress<av_frame_free>>;
+using Resampler = std::unique_ptr<SwrContext, FreeThroughAddress<swr_free>>;
 
-struct IoContextFreer {
-    void operator()(AVIOContext* io) const {
-        av_freep(static_cast<void*>(&io->buffer));
-        avio_context_free(&io);
-    }
-};
-using IoContext = std::unique_ptr<AVIOContext, IoContextFreer>;
+void FreeIo(AVIOContext* io) {
+    av_freep(static_cast<void*>(&io->buffer));
+    avio_context_free(&io);
+}
 
-struct ScalerFreer {
-    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
-};
-using Scaler = std::unique_ptr<SwsContext, ScalerFreer>;
+using IoContext = Owned<AVIOContext, FreeIo>;
+using Scaler = Owned<SwsContext, sws_freeContext>;
 
 /// The container's bytes, read where they lie.
 struct Source {
@@ -119,6 +115,88 @@ std::string TextOf(const AVSubtitleRect& rect) {
     return text;
 }
 
+/// The buffers of frames that were shown or dropped, for the frames to come, of this movie or the next one. Memory
+/// that is freed goes back to the system in time, and must then be cleared again, page by page, before a frame
+/// can be written into it. Any thread.
+class SpareBuffers {
+public:
+    /// One of `size` bytes, the one given last if there is one.
+    Bytes Take(std::size_t size) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            const auto kept = std::ranges::find(m_buffers.rbegin(), m_buffers.rend(), size, &Bytes::size);
+            if (kept != m_buffers.rend()) {
+                Bytes buffer = std::move(*kept);
+                m_buffers.erase(std::next(kept).base());
+                m_bytes -= size;
+                return buffer;
+            }
+        }
+        return Bytes(size);
+    }
+
+    /// Keeps `buffer`, and lets the oldest go beyond `kKeptBufferBytes`.
+    void Give(Bytes buffer) {
+        if (buffer.empty() || buffer.size() > kKeptBufferBytes) return;
+        // Freed once the lock is let go.
+        std::vector<Bytes> dropped;
+        const std::scoped_lock lock(m_mutex);
+        m_bytes += buffer.size();
+        m_buffers.push_back(std::move(buffer));
+        while (m_bytes > kKeptBufferBytes) {
+            m_bytes -= m_buffers.front().size();
+            dropped.push_back(std::move(m_buffers.front()));
+            m_buffers.pop_front();
+        }
+    }
+
+    /// Keeps the buffers of frames that will not be shown, and forgets the frames.
+    void GiveAll(auto& frames) {
+        for (VideoFrame& frame : frames) Give(std::move(frame.pixels));
+        frames.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    /// The oldest first.
+    std::deque<Bytes> m_buffers;
+    std::size_t m_bytes = 0;
+};
+
+SpareBuffers& Spares() {
+    // Never destroyed: a decoder may be destroyed after the statics are.
+    static auto* spares = new SpareBuffers;
+    return *spares;
+}
+
+/// Converts a picture into `height` RGBA rows of `stride` bytes, the bottom one first as textures hold them. The
+/// picture is read from its last row up, so that the rows are written in the order of memory: written backwards,
+/// they escape the processor's reading ahead, and cost more where the buffer is not cached. A picture of an odd
+/// height whose rows of colour serve two rows each cannot be read so, for its rows would take the colour of their
+/// neighbours; it is written backwards instead.
+void ScaleUpsideDown(SwsContext* scaler, const AVFrame& picture, std::uint8_t* pixels, int stride, int height) {
+    const std::uint8_t* planes[4] = {picture.data[0], picture.data[1], picture.data[2], picture.data[3]};
+    int planeStrides[4] = {picture.linesize[0], picture.linesize[1], picture.linesize[2], picture.linesize[3]};
+    std::uint8_t* rows[4] = {pixels};
+    int rowStrides[4] = {stride};
+    const auto format = static_cast<AVPixelFormat>(picture.format);
+    const AVPixFmtDescriptor* described = av_pix_fmt_desc_get(format);
+    if (described && picture.height % (1 << described->log2_chroma_h) == 0) {
+        // Only the second and third planes can have fewer rows; a palette, after the last plane, stays as it is.
+        for (int plane = 0; plane < av_pix_fmt_count_planes(format); ++plane) {
+            const int planeRows =
+                plane == 1 || plane == 2 ? picture.height >> described->log2_chroma_h : picture.height;
+            planes[plane] += static_cast<std::ptrdiff_t>(planeRows - 1) * planeStrides[plane];
+            planeStrides[plane] = -planeStrides[plane];
+        }
+    } else {
+        rows[0] += static_cast<std::ptrdiff_t>(height - 1) * stride;
+        rowStrides[0] = -stride;
+    }
+    sws_scale(scaler, planes, planeStrides, 0, picture.height, rows, rowStrides);
+}
+
+/// What the worker decoded from a packet.
 struct Decoded {
     std::vector<VideoFrame> frames;
     std::vector<float> sound;
@@ -217,9 +295,8 @@ public:
         m_lastTime.reset();
     }
 
-    /// Reads one packet and decodes what it holds, into buffers of `spare` where there are any.
-    Decoded Step(std::vector<Bytes>& spare) {
-        m_spare = &spare;
+    /// Reads one packet and decodes what it holds.
+    Decoded Step() {
         Decoded decoded;
         if (!m_draining) {
             const int read = av_read_frame(m_format.get(), m_packet.get());
@@ -356,17 +433,8 @@ private:
         m_scaler.reset(sws_getCachedContext(m_scaler.release(), m_picture->width, m_picture->height,
                                             static_cast<AVPixelFormat>(m_picture->format), width, height,
                                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        if (!m_spare->empty()) {
-            frame.pixels = std::move(m_spare->back());
-            m_spare->pop_back();
-        }
-        frame.pixels.resize(static_cast<std::size_t>(width) * height * 4);
-        if (!m_scaler) return;
-        // Written from the last row up, so that the bottom row comes first, as textures hold them.
-        const int stride = width * 4;
-        std::uint8_t* rows[4] = {frame.pixels.data() + static_cast<std::size_t>(height - 1) * stride};
-        const int strides[4] = {-stride};
-        sws_scale(m_scaler.get(), m_picture->data, m_picture->linesize, 0, m_picture->height, rows, strides);
+        frame.pixels = Spares().Take(static_cast<std::size_t>(width) * height * 4);
+        if (m_scaler) ScaleUpsideDown(m_scaler.get(), *m_picture, frame.pixels.data(), width * 4, height);
     }
 
     void TakeSound(Decoded& decoded) {
@@ -403,7 +471,6 @@ private:
     double m_soundFrom = 0;
     std::int64_t m_nextIndex = 0;
     std::optional<double> m_lastTime;
-    std::vector<Bytes>* m_spare = nullptr;
 };
 
 Result<std::unique_ptr<Decoding>> OpenDecoding(FileRange file) {
@@ -443,8 +510,6 @@ struct VideoDecoder::Shared {
     std::deque<float> sound;
     /// Every subtitle read so far, by its start; seeking keeps them.
     std::vector<MovieText> subtitles;
-    /// Buffers of taken frames, filled again by the worker.
-    std::vector<Bytes> spare;
     bool decodedAll = false;
     std::optional<std::string> failure;
     std::optional<double> seekTo;
@@ -465,7 +530,6 @@ struct VideoDecoder::Shared {
     static void Work(const std::shared_ptr<Shared>& shared) {
         for (;;) {
             std::optional<double> seek;
-            std::vector<Bytes> spare;
             int generation = 0;
             {
                 std::unique_lock lock(shared->mutex);
@@ -473,17 +537,18 @@ struct VideoDecoder::Shared {
                 if (shared->stop) return;
                 seek = std::exchange(shared->seekTo, std::nullopt);
                 generation = shared->generation;
-                std::swap(spare, shared->spare);
             }
             if (seek) {
                 shared->decoding->Seek(*seek);
                 continue;
             }
-            Decoded decoded = shared->decoding->Step(spare);
+            Decoded decoded = shared->decoding->Step();
 
             const std::scoped_lock lock(shared->mutex);
-            std::ranges::move(spare, std::back_inserter(shared->spare));
-            if (generation != shared->generation) continue;
+            if (generation != shared->generation) {
+                Spares().GiveAll(decoded.frames);
+                continue;
+            }
             std::ranges::move(decoded.frames, std::back_inserter(shared->frames));
             shared->sound.insert(shared->sound.end(), decoded.sound.begin(), decoded.sound.end());
             for (MovieText& subtitle : decoded.subtitles) {
@@ -537,6 +602,7 @@ VideoDecoder::~VideoDecoder() {
     }
     m_shared->changed.notify_all();
     if (m_worker.joinable()) m_worker.join();
+    Spares().GiveAll(m_shared->frames);
 }
 
 std::optional<VideoFrame> VideoDecoder::TakeFrame(double time, bool wait) {
@@ -546,6 +612,7 @@ std::optional<VideoFrame> VideoDecoder::TakeFrame(double time, bool wait) {
         // Frames that a later due frame replaces make room for the worker.
         bool dropped = false;
         while (frames.size() >= 2 && frames[1].time <= time) {
+            Spares().Give(std::move(frames.front().pixels));
             frames.pop_front();
             dropped = true;
         }
@@ -562,7 +629,10 @@ std::optional<VideoFrame> VideoDecoder::TakeFrame(double time, bool wait) {
     VideoFrame frame = std::move(frames.front());
     frames.pop_front();
     m_shared->changed.notify_all();
-    if (m_lastTaken == frame.index) return std::nullopt;
+    if (m_lastTaken == frame.index) {
+        Spares().Give(std::move(frame.pixels));
+        return std::nullopt;
+    }
     m_lastTaken = frame.index;
     return frame;
 }
@@ -579,8 +649,7 @@ std::optional<std::string> VideoDecoder::SubtitleAt(double time) const {
 }
 
 void VideoDecoder::Recycle(Bytes pixels) {
-    const std::scoped_lock lock(m_shared->mutex);
-    if (m_shared->spare.size() < kFramesAhead) m_shared->spare.push_back(std::move(pixels));
+    Spares().Give(std::move(pixels));
 }
 
 bool VideoDecoder::Ended() const {
@@ -598,7 +667,7 @@ void VideoDecoder::Seek(double seconds) {
         const std::scoped_lock lock(m_shared->mutex);
         m_shared->seekTo = seconds;
         ++m_shared->generation;
-        m_shared->frames.clear();
+        Spares().GiveAll(m_shared->frames);
         m_shared->sound.clear();
         m_shared->decodedAll = false;
         m_shared->failure.reset();

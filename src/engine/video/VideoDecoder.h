@@ -62,7 +62,7 @@ public:
     /// are dropped. With `wait`, blocks until the worker knows which frame that is; otherwise takes the best of
     /// what is decoded already.
     std::optional<VideoFrame> TakeFrame(double time, bool wait);
-    /// Gives a taken frame's buffer back to be filled again, which spares the worker an allocation.
+    /// Gives a taken frame's buffer back, to be filled again by this movie or the next.
     void Recycle(Bytes pixels);
     /// Every frame up to the end of the movie was taken or dropped.
     bool Ended() const;
@@ -77,9 +77,9 @@ public:
     /// behind; with it, fewer only at the end.
     int ReadSound(std::vector<float>& samples, int frames, bool wait = false);
 
+private:
     struct Shared;
 
-private:
     explicit VideoDecoder(std::shared_ptr<Shared> shared);
 
     std::shared_ptr<Shared> m_shared;

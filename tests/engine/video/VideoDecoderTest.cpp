@@ -29,11 +29,14 @@ protected:
         return {.frames = {kRed, kRed, kRed, kRed, kBlue, kBlue, kBlue, kBlue}};
     }
 
-    /// The colour in the middle of a frame, which JPEG leaves near the one written.
-    static Rgb Middle(const VideoDecoder& decoder, const VideoFrame& frame) {
-        const std::size_t at =
-            (static_cast<std::size_t>(decoder.Height() / 2) * decoder.Width() + decoder.Width() / 2) * 4;
+    /// The colour in the middle of a row of a frame, the bottom one 0, which JPEG leaves near the one written.
+    static Rgb At(const VideoDecoder& decoder, const VideoFrame& frame, int row) {
+        const std::size_t at = (static_cast<std::size_t>(row) * decoder.Width() + decoder.Width() / 2) * 4;
         return {frame.pixels[at], frame.pixels[at + 1], frame.pixels[at + 2]};
+    }
+
+    static Rgb Middle(const VideoDecoder& decoder, const VideoFrame& frame) {
+        return At(decoder, frame, decoder.Height() / 2);
     }
 
     test::TempFolder m_folder;
@@ -63,6 +66,18 @@ TEST_F(VideoDecoderTest, ShowsEachFrameAtItsTimeAndThenEnds) {
     EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
     EXPECT_TRUE(decoder->Ended());
     EXPECT_FALSE(decoder->Failure());
+}
+
+TEST_F(VideoDecoderTest, GivesTheBottomRowFirst) {
+    // A picture of an odd height is turned over the other way.
+    for (const int height : {48, 47}) {
+        const auto decoder = Open({.height = height, .frames = {kBlue}, .topHalf = kRed});
+        ASSERT_TRUE(decoder);
+        const auto frame = decoder->TakeFrame(0, true);
+        ASSERT_TRUE(frame);
+        EXPECT_THAT(At(*decoder, *frame, 0), Near(kBlue)) << height;
+        EXPECT_THAT(At(*decoder, *frame, height - 1), Near(kRed)) << height;
+    }
 }
 
 TEST_F(VideoDecoderTest, SkipsWhatALateClockPassedAndSeeksBothWays) {
