@@ -180,6 +180,8 @@ bool Animator::TakeTransition(int layer) {
             if (m_controller->parameters[parameter].kind == AnimatorParameterKind::Trigger)
                 m_parameters[parameter] = 0;
         }
+        // The state that is left still shows where its step took it, its clip's last values at its end.
+        WriteLayer(layer);
         Enter(layer, transition.toState, 0);
         return true;
     }
@@ -187,20 +189,22 @@ bool Animator::TakeTransition(int layer) {
 }
 
 void Animator::WritePose() {
-    for (int layer = 0; m_controller && layer < static_cast<int>(m_layers.size()); ++layer) {
-        const LayerState& present = m_layers[layer];
-        const auto& clip = m_controller->layers[layer].states[present.state].clip;
-        if (!clip) continue;
-        const float time = clip->LocalTime(present.time);
-        const auto& tracks = m_tracks[layer][present.state];
-        for (std::size_t i = 0; i < tracks.size(); ++i) {
-            const BoundTrack& track = tracks[i];
-            if (!track.component) continue;
-            track.slot.Set(track.curve->Evaluate(time));
-            // The owner hears once of the tracks that follow one another on it.
-            const bool last = i + 1 == tracks.size() || tracks[i + 1].component != track.component;
-            if (last) track.component->OnFieldsChanged();
-        }
+    for (int layer = 0; m_controller && layer < static_cast<int>(m_layers.size()); ++layer) WriteLayer(layer);
+}
+
+void Animator::WriteLayer(int layer) {
+    const LayerState& present = m_layers[layer];
+    const auto& clip = m_controller->layers[layer].states[present.state].clip;
+    if (!clip) return;
+    const float time = clip->LocalTime(present.time);
+    const auto& tracks = m_tracks[layer][present.state];
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const BoundTrack& track = tracks[i];
+        if (!track.component) continue;
+        track.slot.Set(track.curve->Evaluate(time));
+        // The owner hears once of the tracks that follow one another on it.
+        const bool last = i + 1 == tracks.size() || tracks[i + 1].component != track.component;
+        if (last) track.component->OnFieldsChanged();
     }
 }
 

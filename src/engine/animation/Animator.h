@@ -80,6 +80,7 @@ private:
     void AdvanceLayer(int layer, float seconds);
     bool Holds(const AnimatorController::Condition& condition) const;
     bool TakeTransition(int layer);
+    void WriteLayer(int layer);
     void CallEvents(const AnimationClip& clip, float from, float to, bool inclusive);
     void Set(std::string_view name, AnimatorParameterKind kind, float value);
     float Get(std::string_view name, AnimatorParameterKind kind) const;

@@ -125,4 +125,9 @@ void EngineLog::Write(LogType type, const std::string& text, const std::string& 
     }
 }
 
+void EngineLog::ErrorInDrawing(const std::string& text) {
+    Print(LogType::Error, text, {});
+    MainThread::Post([=] { CallHooks(LogType::Error, text, {}); });
+}
+
 }  // namespace gamehost

@@ -37,6 +37,9 @@ public:
     static void Exception(const std::exception& error);
 
     static void Write(LogType type, const std::string& text, const std::string& stack = {});
+    /// Writes an error at once, and lets the hooks hear of it at the next frame, as of an entry of another thread:
+    /// for what a drawing finds, since hooks may be scripts, which must not run in its middle.
+    static void ErrorInDrawing(const std::string& text);
 
     /// Writes the count of an error that has stopped coming.
     static void EndFrame();

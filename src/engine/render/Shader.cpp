@@ -6,7 +6,6 @@
 #include "base/Text.h"
 #include "engine/core/BuiltinContent.h"
 #include "engine/core/EngineLog.h"
-#include "engine/core/MainThread.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace gamehost {
@@ -115,10 +114,8 @@ const GlProgram* Shader::Program(int pass, const std::vector<std::string>& given
     if (program) {
         entry->second = std::move(*program);
     } else {
-        // Log hooks may be scripts, which must not run in the middle of a drawing.
-        MainThread::Post([text = Format("shader {0}, pass {1}: {2}", m_source.name, pass, program.Reason())] {
-            EngineLog::Error(text);
-        });
+        // Written at once, since the drawing of a screenshot at quit has no frame after it.
+        EngineLog::ErrorInDrawing(Format("shader {0}, pass {1}: {2}", m_source.name, pass, program.Reason()));
     }
     return entry->second.get();
 }

@@ -50,25 +50,21 @@ std::string ScriptText(std::string line) {
     return line.empty() ? line : Format("dispatch_co(function() {0} end)", line);
 }
 
-/// The word is easily typed once too often, and a script's error may quote the line.
+/// The word is easily typed once too often. A line runs masked too, so that no error of it, wherever the game's
+/// routines log it, can quote the word.
 std::string Masked(std::string_view text, const std::string& word) {
     return Replace(text, word, "***");
 }
 
-void HandleCommand(Server& server, TelnetClient& client, const std::string& line, const std::string& word) {
+void HandleCommand(Server& server, TelnetClient& client, const std::string& line) {
     if (line == "exit" || line == ".") return server.kickClient(client);
     if (line == "cls") {
         server.clearClientScreen(client);
         return server.sendMessageToClient(client, Server::CURSOR);
     }
     server.sendMessageToClient(client, "\r\n > ");
-    MainThreadDispatcher::Enqueue([text = ScriptText(line), word] {
-        try {
-            LuaManager::Instance()->DoString(text, "TelnetConsole");
-        } catch (const ScriptError& error) {
-            throw ScriptError(Masked(error.what(), word));
-        }
-    });
+    MainThreadDispatcher::Enqueue(
+        [text = ScriptText(line)] { LuaManager::Instance()->DoString(text, "TelnetConsole"); });
 }
 
 void AttachHandlers(Server& server, const std::string& word) {
@@ -79,8 +75,9 @@ void AttachHandlers(Server& server, const std::string& word) {
     server.ClientDisconnected = [](TelnetClient& client) { Log::Info("DISCONNECTED: {0}", client); };
     server.MessageReceived = [&server, word](TelnetClient& client, const std::string& line) {
         if (client.status != EClientStatus::LoggedIn) return HandleLogin(server, client, line == word);
-        Log::Info("MESSAGE: {0}", Masked(line, word));
-        HandleCommand(server, client, line, word);
+        const std::string masked = Masked(line, word);
+        Log::Info("MESSAGE: {0}", masked);
+        HandleCommand(server, client, masked);
     };
 }
 

@@ -71,6 +71,15 @@ TEST(Animator, WritesItsClipBelowItsObjectAndEndsOnTheLastValues) {
     EXPECT_NEAR(rig.IconY(), 2.5f, 1e-4);
     EXPECT_EQ(rig.listener->heard.size(), 6u) << "a looping clip passes its events each round";
     EXPECT_NEAR(rig.animator->CurrentStateInfo(0).normalizedTime, 2.25f, 1e-5);
+
+    Rig leaving(R"({"Layers": [{"States": [{"Name": "Rise", "Clip": "@rise"}, {"Name": "Rest"}],
+        "Transitions": [{"From": "Rise", "To": "Rest"}]}]})",
+                {{"@rise", Read<AnimationClip>(kRise)}});
+    leaving.animator->Advance(0.7f);
+    leaving.animator->Advance(0.7f);
+    EXPECT_EQ(leaving.animator->CurrentStateName(0), "Rest");
+    EXPECT_FLOAT_EQ(leaving.IconY(), 10)
+        << "a clip that a transition leaves at its end still ends on its last values";
 }
 
 TEST(Animator, FollowsTransitionsByItsParameters) {

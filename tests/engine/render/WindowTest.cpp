@@ -118,6 +118,19 @@ TEST(Screenshot, IsRepeatableAndShowsTheScriptsUIOverTheLoadingScreen) {
     EXPECT_THAT(refused.log, HasSubstr("cannot write the screenshot"));
 }
 
+TEST(Screenshot, LogsAShaderThatOnlyItsDrawingCompiles) {
+    TestGame game;
+    game.Write("Assets/Shaders/Broken.shader", "#pragma fragment\nvoid main() { oops; }\n");
+    game.Write("Lua/Boot.lua", R"(function Main()
+        local object = Engine.SceneObject.New("Square", Client.Game.MainCanvas.Transform)
+        object:AddComponent(Engine.UI.Image).Material = Engine.Material.New(Engine.Shader.Find "Broken")
+        Engine.Application.Quit()
+    end)");
+    const Outcome outcome = game.Run({"--screenshot", game.Data() / "a.png"});
+    EXPECT_TRUE(outcome) << outcome;
+    EXPECT_THAT(outcome.log, HasSubstr("shader Broken, pass 0: 0:"));
+}
+
 TEST(Headless, NeedsNoGraphicsDriverUntilPixelsAreRead) {
     TestGame game;
     game.environment["__EGL_VENDOR_LIBRARY_FILENAMES"] = "/nowhere";

@@ -91,7 +91,14 @@ test("the word shows neither in the log nor on the screen, not even in errors", 
         return #heard > 0
     end)
     test.Equal(heard, "\r\n***" .. PROMPT)
-    test.Equal({test.Logged("malformed number near '1***'"), test.Logged("TelnetConsole:1: ***")}, {1, 1})
+    test.Equal({test.Logged("unexpected symbol near '1'"), test.Logged("TelnetConsole:1: ***")}, {1, 1})
+
+    -- A game that runs each line in a routine of its own logs the line's error itself.
+    local direct = dispatch_co
+    dispatch_co = Engine.Routine.Start
+    talk(peer, "Engine.Routine.WaitFrame() error('sesame')\r\n", "Engine.Routine.WaitFrame() error('sesame')" .. PROMPT)
+    test.WaitUntil(function() return test.Logged("TelnetConsole:1: ***") == 2 end)
+    dispatch_co = direct
     talk(peer, ".\r\n")
 end)
 
