@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <span>
 
 #include "base/Format.h"
 #include "base/Owned.h"
@@ -31,6 +32,8 @@ constexpr std::size_t kMaxSoundSamples = kSoundAhead * 3;
 constexpr int kReadBufferSize = 64 * 1024;
 /// Buffers of frames kept for the frames to come, of any movie: four of a 1280 by 720 picture.
 constexpr std::size_t kKeptBufferBytes = 16 << 20;
+/// The scaler writes a row in blocks of pixels, and so up to this many bytes past its end.
+constexpr std::size_t kScalerSlack = 64;
 
 std::string Describe(int error) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -169,19 +172,21 @@ SpareBuffers& Spares() {
     return *spares;
 }
 
-/// Converts a picture into `height` RGBA rows of `stride` bytes, the bottom one first as textures hold them. The
-/// picture is read from its last row up, so that the rows are written in the order of memory: written backwards,
-/// they escape the processor's reading ahead, and cost more where the buffer is not cached. A picture of an odd
-/// height whose rows of colour serve two rows each cannot be read so, for its rows would take the colour of their
-/// neighbours; it is written backwards instead.
-void ScaleUpsideDown(SwsContext* scaler, const AVFrame& picture, std::uint8_t* pixels, int stride, int height) {
+/// Converts a picture into `height` RGBA rows of `stride` bytes, the bottom one first as textures hold them, in
+/// `pixels`, which holds `kScalerSlack` bytes more. The rows are written in the order of memory, each over what
+/// the one before wrote past its end: backwards, they would escape the processor's reading ahead. So the picture
+/// is read from its last row up. A picture of an odd height whose rows of colour serve two rows each cannot be
+/// read so, for its rows would take the colour of their neighbours: it is written top row first, and turned over.
+void ScaleUpsideDown(SwsContext* scaler, const AVFrame& picture, std::span<std::uint8_t> pixels, int stride,
+                     int height) {
     const std::uint8_t* planes[4] = {picture.data[0], picture.data[1], picture.data[2], picture.data[3]};
     int planeStrides[4] = {picture.linesize[0], picture.linesize[1], picture.linesize[2], picture.linesize[3]};
-    std::uint8_t* rows[4] = {pixels};
-    int rowStrides[4] = {stride};
+    std::uint8_t* rows[4] = {pixels.data()};
+    const int rowStrides[4] = {stride};
     const auto format = static_cast<AVPixelFormat>(picture.format);
     const AVPixFmtDescriptor* described = av_pix_fmt_desc_get(format);
-    if (described && picture.height % (1 << described->log2_chroma_h) == 0) {
+    const bool readsUp = described && picture.height % (1 << described->log2_chroma_h) == 0;
+    if (readsUp) {
         // Only the second and third planes can have fewer rows; a palette, after the last plane, stays as it is.
         for (int plane = 0; plane < av_pix_fmt_count_planes(format); ++plane) {
             const int planeRows =
@@ -189,11 +194,12 @@ void ScaleUpsideDown(SwsContext* scaler, const AVFrame& picture, std::uint8_t* p
             planes[plane] += static_cast<std::ptrdiff_t>(planeRows - 1) * planeStrides[plane];
             planeStrides[plane] = -planeStrides[plane];
         }
-    } else {
-        rows[0] += static_cast<std::ptrdiff_t>(height - 1) * stride;
-        rowStrides[0] = -stride;
     }
     sws_scale(scaler, planes, planeStrides, 0, picture.height, rows, rowStrides);
+    if (readsUp) return;
+    const auto row = [&](int index) { return pixels.subspan(static_cast<std::size_t>(index) * stride, stride); };
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::ranges::swap_ranges(row(top), row(bottom));
 }
 
 /// What the worker decoded from a packet.
@@ -433,8 +439,14 @@ private:
         m_scaler.reset(sws_getCachedContext(m_scaler.release(), m_picture->width, m_picture->height,
                                             static_cast<AVPixelFormat>(m_picture->format), width, height,
                                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        frame.pixels = Spares().Take(static_cast<std::size_t>(width) * height * 4);
-        if (m_scaler) ScaleUpsideDown(m_scaler.get(), *m_picture, frame.pixels.data(), width * 4, height);
+        const std::size_t size = static_cast<std::size_t>(width) * height * 4;
+        frame.pixels = Spares().Take(size);
+        if (!m_scaler) return;
+        // Exactly, where a buffer has not had the room yet, and then never again.
+        frame.pixels.reserve(size + kScalerSlack);
+        frame.pixels.resize(size + kScalerSlack);
+        ScaleUpsideDown(m_scaler.get(), *m_picture, frame.pixels, width * 4, height);
+        frame.pixels.resize(size);
     }
 
     void TakeSound(Decoded& decoded) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -29,9 +30,11 @@ protected:
         return {.frames = {kRed, kRed, kRed, kRed, kBlue, kBlue, kBlue, kBlue}};
     }
 
-    /// The colour in the middle of a row of a frame, the bottom one 0, which JPEG leaves near the one written.
-    static Rgb At(const VideoDecoder& decoder, const VideoFrame& frame, int row) {
-        const std::size_t at = (static_cast<std::size_t>(row) * decoder.Width() + decoder.Width() / 2) * 4;
+    /// The colour of a pixel of a frame, the bottom row 0 and in the middle of its row by default, which JPEG
+    /// leaves near the one written.
+    static Rgb At(const VideoDecoder& decoder, const VideoFrame& frame, int row, std::optional<int> column = {}) {
+        const std::size_t at =
+            (static_cast<std::size_t>(row) * decoder.Width() + column.value_or(decoder.Width() / 2)) * 4;
         return {frame.pixels[at], frame.pixels[at + 1], frame.pixels[at + 2]};
     }
 
@@ -69,14 +72,22 @@ TEST_F(VideoDecoderTest, ShowsEachFrameAtItsTimeAndThenEnds) {
 }
 
 TEST_F(VideoDecoderTest, GivesTheBottomRowFirst) {
-    // A picture of an odd height is turned over the other way.
-    for (const int height : {48, 47}) {
-        const auto decoder = Open({.height = height, .frames = {kBlue}, .topHalf = kRed});
+    // A picture of an odd height is turned over the other way. A width of no round number of pixels has the
+    // scaler write past the ends of the rows.
+    for (const auto [width, height] :
+         {std::pair(64, 48), std::pair(64, 47), std::pair(41, 48), std::pair(41, 47)}) {
+        const auto decoder = Open({.width = width, .height = height, .frames = {kBlue}, .topHalf = kRed});
         ASSERT_TRUE(decoder);
         const auto frame = decoder->TakeFrame(0, true);
         ASSERT_TRUE(frame);
-        EXPECT_THAT(At(*decoder, *frame, 0), Near(kBlue)) << height;
-        EXPECT_THAT(At(*decoder, *frame, height - 1), Near(kRed)) << height;
+        EXPECT_EQ(frame->pixels.size(), static_cast<std::size_t>(width) * height * 4);
+        // Away from the edge between the halves, which JPEG blurs.
+        for (int row = 0; row < height; ++row) {
+            if (std::abs(row - height / 2) < 4) continue;
+            for (const int column : {0, width - 1})
+                EXPECT_THAT(At(*decoder, *frame, row, column), Near(row < height / 2 ? kBlue : kRed))
+                    << width << " x " << height << ", row " << row << ", column " << column;
+        }
     }
 }
 
