@@ -93,9 +93,12 @@ void ArmatureView::OnCompleted(const std::shared_ptr<TrackEntry>& entry) {
     if (m_timesLeft == 0) return Tell("loopComplete", entry->Animation);
     if (--m_timesLeft > 0) {
         Tell("loopComplete", entry->Animation);
+        // A listener may have played another animation, or taken the skeleton away.
+        const auto& state = GetAnimationState();
+        if (!state || state->Current(0) != entry) return;
         // Played again from its start; only the first start is told.
         m_repeating = true;
-        GetAnimationState()->Play(0, entry->Animation, false);
+        state->Play(0, entry->Animation, false);
         return;
     }
     m_playing = false;

@@ -18,12 +18,13 @@ void SkeletonInstance::PlayFirst(const std::string& animation, bool loop) {
 
 bool SkeletonInstance::Step(float seconds, Component& face) {
     if (!m_data) return false;
-    // Listeners may replace the skeleton: they hold what they were given.
+    // Listeners may replace the skeleton, whose new pose then takes the new state: the old one would pose bones
+    // that the new skeleton lacks.
     const auto state = m_state;
     const Handle<Component> self(face);
     state->Update(seconds);
     if (!m_pose) return false;
-    m_pose->Apply(*state);
+    m_pose->Apply(*m_state);
     UpdateLocal(self);
     UpdateWorld(self);
     return m_pose != nullptr;

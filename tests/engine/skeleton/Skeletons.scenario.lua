@@ -53,3 +53,27 @@ test("an armature view plays the same file a number of times, and holds its last
     test.Frames(3)
     test.Pixels {{380, 305, "#000000"}, {305, 380, "#FF0000"}}
 end)
+
+test("a listener may give a face another skeleton, or none, in the middle of its step", function()
+    local canvas = stage.New()
+    local graphic = stage.Add(stage.Rect(canvas, "Arm", 300, 300, 10, 10), Kit.Engine.SkeletonGraphic)
+    graphic.Skeleton = load()
+    local state = graphic.AnimationState
+    state.EventFired = state.EventFired + function()
+        graphic.Skeleton = PResourceManager.LoadObject("Assets/still.skeleton")
+    end
+    state:Play(0, "raise", false)
+    test.WaitUntil(function() return graphic.AnimationState ~= state end)
+    test.Frames(2)
+    test.Pixels {{380, 305, "#000000"}, {305, 380, "#000000"}}
+
+    local view = stage.Add(stage.Rect(canvas, "Armature", 300, 300, 10, 10), ArmatureView)
+    view.Skeleton = ArmatureLoader.Load("Assets/arm.skeleton", view.SceneObject)
+    view:AddEventListener("loopComplete", ArmatureKit.ListenerDelegate_ArmatureKit_EventObject(function()
+        view.Skeleton = nil
+    end))
+    view.Player:Play("raise", 3)
+    test.WaitUntil(function() return view.Armature == nil end)
+    test.Frames(2)
+    test.Equal(view.Player.IsPlaying, false)
+end)
