@@ -40,6 +40,9 @@ struct Particle {
     float lifetime = 1;
     float size = 1;
     Color color;
+
+    /// From 0 at its birth to 1 at its death.
+    float Life() const { return lifetime > 0 ? age / lifetime : 1; }
 };
 
 // Behaviours on a system's object take its events by deriving from these. Each call runs in its own guard.
