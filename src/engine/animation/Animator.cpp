@@ -62,7 +62,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         const float start = std::isfinite(normalizedTime) && clip ? normalizedTime * clip->length : 0;
         return Enter(each, found, start);
     }
-    EngineLog::Warning("Animator {0} has no state {1}", Name(), state);
+    EngineLog::Warning("{0} has no state {1}", *this, state);
 }
 
 void Animator::Enter(int layer, int state, float time) {

@@ -77,3 +77,21 @@ test("a listener may give a face another skeleton, or none, in the middle of its
     test.Frames(2)
     test.Equal(view.Player.IsPlaying, false)
 end)
+
+-- Last, since it destroys the file that the cases before it share.
+test("a skeleton destroyed while it shows is drawn no more, and its bones are at their objects", function()
+    local canvas = stage.New()
+    local rect = stage.Rect(canvas, "Arm", 300, 300, 10, 10)
+    local graphic = stage.Add(rect, Kit.Engine.SkeletonGraphic)
+    local utility = stage.Add(rect, Kit.Engine.SkeletonUtility)
+    graphic.Skeleton = load()
+    graphic.AnimationState:Play(0, "raise", true)
+    test.Frames(2)
+    local logged = test.Logged("")
+    Engine.Object.DestroyNow(graphic.Skeleton)
+    graphic.Color = Engine.Color.New(1, 1, 1, 0.5)
+    test.Equal(utility:GetBoneWorldPosition("arm"), rect.Position)
+    test.Frames(3)
+    test.Equal({test.Logged(""), graphic.AnimationState}, {logged, nil})
+    test.Pixels {{380, 305, "#000000"}, {305, 380, "#000000"}}
+end)
