@@ -1,6 +1,7 @@
 #include "bindings/Bindings.h"
-#include "engine/barcode/BarcodeReader.h"
-#include "engine/barcode/BarcodeWriter.h"
+#include "engine/barcode/MultiBarcodeReader.h"
+#include "engine/barcode/QrCodeReader.h"
+#include "engine/barcode/QrCodeWriter.h"
 
 namespace gamehost {
 
