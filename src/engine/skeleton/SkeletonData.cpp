@@ -6,12 +6,6 @@
 namespace gamehost {
 namespace {
 
-template <class T>
-int IndexOf(const std::vector<T>& list, std::string_view name) {
-    const auto found = std::ranges::find(list, name, &T::name);
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-}
-
 /// Each name's first place in the list, so that a file of many bones links in linear time.
 using Names = std::unordered_map<std::string_view, int>;
 
@@ -91,11 +85,8 @@ Handle<SkeletonData> SkeletonData::Read(const DataNode& document) {
 }
 
 int SkeletonData::FindBone(std::string_view name) const {
-    return IndexOf(bones, name);
-}
-
-int SkeletonData::FindSlot(std::string_view name) const {
-    return IndexOf(slots, name);
+    const auto found = std::ranges::find(bones, name, &BoneData::name);
+    return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
 }
 
 const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {

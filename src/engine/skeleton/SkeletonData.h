@@ -101,7 +101,6 @@ public:
     /// Each slot's bone among `bones`.
     const std::vector<int>& SlotBones() const { return m_slotBones; }
     int FindBone(std::string_view name) const;
-    int FindSlot(std::string_view name) const;
     const AnimationData* FindAnimation(std::string_view name) const;
 
     void Describe(Fields& fields) override;
