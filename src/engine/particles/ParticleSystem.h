@@ -32,6 +32,7 @@ struct ParticleBurst {
     void Describe(Fields& fields);
 };
 
+/// One living particle of a system.
 struct Particle {
     /// In the system's simulation space.
     Vector3 position{};

@@ -44,6 +44,7 @@ struct BoneTimeline {
     void Describe(Fields& fields);
 };
 
+/// From `time` on, in the animation's seconds, the slot shows `sprite`, or nothing without one.
 struct SpriteSwitch {
     float time = 0;
     Handle<Sprite> sprite;
@@ -70,6 +71,7 @@ struct FieldTraits<TimedName> {
     static void Load(TimedName& value, const DataNode& node);
 };
 
+/// One animation of a skeleton: what it does to bones and slots over its duration, and the events it passes.
 struct AnimationData {
     /// In seconds; a loop starts again after it.
     float duration = 0;
