@@ -77,6 +77,10 @@ void SkeletonData::Describe(Fields& fields) {
     fields("animations", animations);
 }
 
+void SkeletonData::OnFieldsChanged() {
+    Link().OrThrow();
+}
+
 Handle<SkeletonData> SkeletonData::Read(const DataNode& document) {
     auto data = Asset::New<SkeletonData>();
     Fields::Of(*data).Load(document);

@@ -106,6 +106,8 @@ public:
     const AnimationData* FindAnimation(std::string_view name) const;
 
     void Describe(Fields& fields) override;
+    /// Links again, as a copy must; throws for what `Link` fails.
+    void OnFieldsChanged() override;
 
     /// Reads a ".skeleton" file.
     static Handle<SkeletonData> Read(const DataNode& document);

@@ -27,7 +27,7 @@ bool SkeletonInstance::Step(float seconds, Component& face) {
     const auto state = m_state;
     const Handle<Component> self(face);
     state->Update(seconds);
-    if (!m_pose) return false;
+    if (!m_pose || !m_data) return false;
     m_pose->Apply(*m_state);
     UpdateLocal(self);
     UpdateWorld(self);

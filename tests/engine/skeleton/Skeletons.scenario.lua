@@ -78,6 +78,17 @@ test("a listener may give a face another skeleton, or none, in the middle of its
     test.Equal(view.Player.IsPlaying, false)
 end)
 
+test("a copy of a skeleton poses as the original does", function()
+    local canvas = stage.New()
+    local graphic = stage.Add(stage.Rect(canvas, "Arm", 300, 300, 10, 10), Kit.Engine.SkeletonGraphic)
+    graphic.Skeleton = Engine.Object.Instantiate(load())
+    local state = graphic.AnimationState
+    state:Play(0, "raise", false)
+    test.WaitUntil(function() return state:GetCurrent(0).Time >= 1 end)
+    test.Frames(2)
+    test.Pixels {{380, 305, "#000000"}, {305, 380, "#FF0000"}}
+end)
+
 -- Last, since it destroys the file that the cases before it share.
 test("a skeleton destroyed while it shows is drawn no more, and its bones are at their objects", function()
     local canvas = stage.New()
