@@ -7,6 +7,7 @@ test("a script plays states, sets parameters and reads where the state machine s
     test.Equal({animator:GetCurrentStateName(0), animator:GetInteger "level", animator:GetFloat "level"}, {"Still", 0, 0})
     local clips = animator.Controller:GetClips()
     test.Equal({clips.Length, clips[0].Name, clips[0].Length, clips[0].Loop}, {1, "Grow", 1, true})
+    test.Raises("the length of a clip must be above 0, not 0", function() clips[0].Length = 0 end)
     animator:SetInteger("level", 3)
     test.Frames(2)
     test.Equal(animator:GetCurrentStateName(0), "Grow")
