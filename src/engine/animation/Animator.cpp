@@ -86,7 +86,9 @@ void Animator::SetInteger(std::string_view name, int value) {
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    return static_cast<int>(Get(name, AnimatorParameterKind::Int));
+    // A default from a file may lie beyond an integer.
+    const double value = Get(name, AnimatorParameterKind::Int);
+    return std::isfinite(value) ? static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0)) : 0;
 }
 
 void Animator::Set(std::string_view name, AnimatorParameterKind kind, float value) {

@@ -5,6 +5,7 @@ test("a script plays states, sets parameters and reads where the state machine s
     local animator, bar = meter:GetComponent(Engine.Animator), meter.Transform:Find("Bar")
     test.Frames(2)
     test.Equal({animator:GetCurrentStateName(0), animator:GetInteger "level", animator:GetFloat "level"}, {"Still", 0, 0})
+    test.Equal(animator:GetInteger "far", 2147483647, "a default beyond an integer")
     local clips = animator.Controller:GetClips()
     test.Equal({clips.Length, clips[0].Name, clips[0].Length, clips[0].Loop}, {1, "Grow", 1, true})
     test.Raises("the length of a clip must be above 0, not 0", function() clips[0].Length = 0 end)
