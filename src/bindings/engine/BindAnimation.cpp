@@ -6,7 +6,7 @@ namespace gamehost {
 void BindAnimation(Module& globals) {
     const Module engine = globals.Open("Engine");
     engine.Class<AnimationClip, Asset>("AnimationClip")
-        .Field<&AnimationClip::length>("Length")
+        .Property<[](const AnimationClip& clip) { return clip.length; }, &AnimationClip::SetLength>("Length")
         .Field<&AnimationClip::loop>("Loop");
 
     engine.Class<AnimatorController, Asset>("AnimatorController").Method<&AnimatorController::Clips>("GetClips");

@@ -1,6 +1,7 @@
 #include "bindings/Bindings.h"
-#include "engine/barcode/BarcodeReader.h"
-#include "engine/barcode/BarcodeWriter.h"
+#include "engine/barcode/MultiBarcodeReader.h"
+#include "engine/barcode/QrCodeReader.h"
+#include "engine/barcode/QrCodeWriter.h"
 
 namespace gamehost {
 
@@ -41,18 +42,18 @@ void BindBarcodes(Module& globals) {
     const Module common = kit.Open("Common");
     common.Class<BarcodeMatrix>("BitMatrix")
         .Constructor<int, int>()
-        .Getter<&BarcodeMatrix::Width>("Width")
-        .Getter<&BarcodeMatrix::Height>("Height")
         .Method<&BarcodeMatrix::Get>("Get")
         .Method<&BarcodeMatrix::Set>("Set")
-        .Method<&BarcodeMatrix::ToTexture>("ToTexture");
+        .Method<&BarcodeMatrix::ToTexture>("ToTexture")
+        .Getter<&BarcodeMatrix::Width>("Width")
+        .Getter<&BarcodeMatrix::Height>("Height");
     common.Class<LuminanceSource>("LuminanceSource")
         .Method<&LuminanceSource::FromTexture>("FromTexture")
-        .Getter<&LuminanceSource::Width>("Width")
-        .Getter<&LuminanceSource::Height>("Height")
         .Method<&LuminanceSource::GetLuminance>("GetLuminance")
         .Method<&LuminanceSource::Crop>("Crop")
-        .Method<&LuminanceSource::Invert>("Invert");
+        .Method<&LuminanceSource::Invert>("Invert")
+        .Getter<&LuminanceSource::Width>("Width")
+        .Getter<&LuminanceSource::Height>("Height");
     common.Class<EncodingOptions>("EncodingOptions")
         .Constructor<>()
         .Field<&EncodingOptions::Width>("Width")
@@ -67,20 +68,20 @@ void BindBarcodes(Module& globals) {
 
     qrCode.Class<QrCodeWriter>("QrCodeWriter")
         .Constructor<>()
-        .Field<&QrCodeWriter::Options>("Options")
-        .Field<&QrCodeWriter::ErrorCorrection>("ErrorCorrection")
         .Method<&QrCodeWriter::Encode>("Encode")
-        .Method<&QrCodeWriter::Write>("Write");
+        .Method<&QrCodeWriter::Write>("Write")
+        .Field<&QrCodeWriter::Options>("Options")
+        .Field<&QrCodeWriter::ErrorCorrection>("ErrorCorrection");
     qrCode.Class<QrCodeReader>("QrCodeReader")
         .Constructor<>()
-        .Field<&QrCodeReader::Options>("Options")
-        .Method<&QrCodeReader::Decode>("Decode");
+        .Method<&QrCodeReader::Decode>("Decode")
+        .Field<&QrCodeReader::Options>("Options");
 
     kit.Open("Multi")
         .Class<MultiBarcodeReader>("MultiBarcodeReader")
         .Constructor<>()
-        .Field<&MultiBarcodeReader::Options>("Options")
-        .Method<&MultiBarcodeReader::DecodeMultiple>("DecodeMultiple");
+        .Method<&MultiBarcodeReader::DecodeMultiple>("DecodeMultiple")
+        .Field<&MultiBarcodeReader::Options>("Options");
 }
 
 }  // namespace gamehost

@@ -30,13 +30,14 @@ void BindLoopScrollRect(const Module& ui) {
         .Method<&LoopScrollRect::UpdateBounds>("UpdateBounds")
         .Getter<&LoopScrollRect::ItemTypeStart>("ItemTypeStart")
         .Getter<&LoopScrollRect::ItemTypeEnd>("ItemTypeEnd")
-        .Field<&LoopScrollRect::totalCount>("totalCount")
         .Property<[](const LoopScrollRect& list) { return list.prefabSource; },
                   [](LoopScrollRect& list, std::shared_ptr<LoopScrollPrefabSource> source) {
                       if (!source) throw Error("{0} needs a prefab source", list);
                       list.prefabSource = std::move(source);
                   }>("prefabSource")
+        .Field<&LoopScrollRect::totalCount>("totalCount")
         .Event<&LoopScrollRect::onRefreshItem>("onRefreshItem")
+        // The scroll view's own members, under the names that looped lists give them.
         .Field<&ScrollRect::Content>("content")
         .Field<&ScrollRect::Viewport>("viewport")
         .Field<&ScrollRect::Horizontal>("horizontal")

@@ -1,4 +1,6 @@
 #include "bindings/Bindings.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmaturePlayer.h"
 #include "engine/skeleton/ArmatureView.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/SkeletonRenderer.h"

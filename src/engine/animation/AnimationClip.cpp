@@ -5,6 +5,12 @@
 
 namespace gamehost {
 
+void AnimationClip::SetLength(float seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        throw Error("the length of a clip must be above 0, not {0}", seconds);
+    length = seconds;
+}
+
 float AnimationClip::LocalTime(float time) const {
     if (!loop) return std::clamp(time, 0.0f, length);
     const float wrapped = std::fmod(time, length);
@@ -19,7 +25,7 @@ void AnimationClip::Describe(Fields& fields) {
 }
 
 void AnimationClip::OnFieldsChanged() {
-    if (!(length > 0) || !std::isfinite(length)) throw Error("the length of a clip must be above 0");
+    SetLength(length);
     std::ranges::stable_sort(events, {}, &Event::time);
 }
 

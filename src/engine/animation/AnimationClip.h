@@ -48,6 +48,8 @@ public:
     /// In rising order of time once loaded.
     std::vector<Event> events;
 
+    /// Throws unless the seconds are above 0.
+    void SetLength(float seconds);
     /// Where in the clip a time since its start falls.
     float LocalTime(float time) const;
 

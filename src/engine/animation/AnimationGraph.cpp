@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationGraph.h"
 
+#include "base/NestedLists.h"
 #include "engine/core/Time.h"
 #include "engine/scene/MainLoop.h"
 
@@ -56,8 +57,12 @@ void AnimationGraph::Evaluate(float seconds) {
 
 void AnimationGraph::AdvancePlaying() {
     std::erase_if(playing, [](const auto& graph) { return graph.expired() || !graph.lock()->IsValid(); });
-    for (std::size_t i = 0; i < playing.size(); ++i) {
-        const auto graph = playing[i].lock();
+    // A copy, since the animators' events may play graphs again, which moves them to the end of the list.
+    static NestedLists<std::weak_ptr<AnimationGraph>> lists;
+    const auto now = lists.Take();
+    now->assign(playing.begin(), playing.end());
+    for (const auto& weak : *now) {
+        const auto graph = weak.lock();
         if (!graph || !graph->IsPlaying()) continue;
         switch (graph->m_timeMode) {
             case GraphTimeMode::GameTime: graph->Evaluate(Time::Delta()); break;

@@ -68,7 +68,6 @@ public:
     void Play();
     void Stop() { m_playing = false; }
     bool IsPlaying() const { return m_playing && !m_destroyed; }
-    GraphTimeMode TimeMode() const { return m_timeMode; }
     void SetTimeMode(GraphTimeMode mode) { m_timeMode = mode; }
 
     /// Advances by that many seconds, 0 to write the present pose.

@@ -62,7 +62,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         const float start = std::isfinite(normalizedTime) && clip ? normalizedTime * clip->length : 0;
         return Enter(each, found, start);
     }
-    EngineLog::Warning("Animator {0} has no state {1}", Name(), state);
+    EngineLog::Warning("{0} has no state {1}", *this, state);
 }
 
 void Animator::Enter(int layer, int state, float time) {
@@ -86,7 +86,9 @@ void Animator::SetInteger(std::string_view name, int value) {
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    return static_cast<int>(Get(name, AnimatorParameterKind::Int));
+    // A default from a file may lie beyond an integer.
+    const double value = Get(name, AnimatorParameterKind::Int);
+    return std::isfinite(value) ? static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0)) : 0;
 }
 
 void Animator::Set(std::string_view name, AnimatorParameterKind kind, float value) {

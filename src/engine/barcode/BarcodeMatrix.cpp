@@ -2,6 +2,11 @@
 
 namespace gamehost {
 
+BarcodeMatrix::BarcodeMatrix(int width, int height) : m_width(width), m_height(height) {
+    Bitmap::CheckSize(width, height).OrThrow();
+    m_dark.resize(std::size_t(width) * height);
+}
+
 bool BarcodeMatrix::Get(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return false;
     return m_dark[std::size_t(y) * m_width + x];

@@ -10,7 +10,8 @@ namespace gamehost {
 /// 0) is the bottom left, as in a texture.
 class BarcodeMatrix {
 public:
-    BarcodeMatrix(int width, int height) : m_width(width), m_height(height), m_dark(std::size_t(width) * height) {}
+    /// All light. Throws for a size that `Bitmap::CheckSize` refuses.
+    BarcodeMatrix(int width, int height);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -20,10 +20,6 @@ std::shared_ptr<BarcodeResult> ToResult(const ZXing::Result& found, int pictureH
     return result;
 }
 
-std::shared_ptr<BarcodeResult> FirstOf(std::vector<std::shared_ptr<BarcodeResult>> results) {
-    return results.empty() ? nullptr : std::move(results.front());
-}
-
 }  // namespace
 
 std::vector<std::shared_ptr<BarcodeResult>> ReadBarcodes(const LuminanceSource& picture,
@@ -50,6 +46,11 @@ std::vector<std::shared_ptr<BarcodeResult>> ReadBarcodes(const LuminanceSource& 
     return results;
 }
 
+std::shared_ptr<BarcodeResult> ReadBarcode(const LuminanceSource& picture, const DecodingOptions& options) {
+    auto results = ReadBarcodes(picture, options, false);
+    return results.empty() ? nullptr : std::move(results.front());
+}
+
 std::shared_ptr<BarcodeResult> BarcodeReader::Decode(const Handle<Texture>& texture) {
     return Decode(texture->ReadAllPixels());
 }
@@ -61,22 +62,11 @@ std::shared_ptr<BarcodeResult> BarcodeReader::Decode(const Bitmap& picture) {
 std::shared_ptr<BarcodeResult> BarcodeReader::Decode(const LuminanceSource& picture) {
     const DecodingOptions options{
         .TryHarder = TryHarder, .TryRotate = TryRotate, .PossibleFormat = PossibleFormat};
-    auto result = FirstOf(ReadBarcodes(picture, options, false));
+    auto result = ReadBarcode(picture, options);
     if (!result) return nullptr;
     ResultFound(result);
     for (const auto& point : result->ResultPoints) ResultPointFound(point);
     return result;
-}
-
-std::shared_ptr<BarcodeResult> QrCodeReader::Decode(const Handle<Texture>& texture) const {
-    DecodingOptions options = Options;
-    options.PossibleFormat = BarcodeFormat::QrCode;
-    return FirstOf(ReadBarcodes(*LuminanceSource::FromTexture(texture), options, false));
-}
-
-std::vector<std::shared_ptr<BarcodeResult>> MultiBarcodeReader::DecodeMultiple(
-    const Handle<Texture>& texture) const {
-    return ReadBarcodes(*LuminanceSource::FromTexture(texture), Options, true);
 }
 
 }  // namespace gamehost

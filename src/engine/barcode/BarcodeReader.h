@@ -28,6 +28,8 @@ public:
 /// pictures that hold nothing it can read count as nothing found.
 std::vector<std::shared_ptr<BarcodeResult>> ReadBarcodes(const LuminanceSource& picture,
                                                          const DecodingOptions& options, bool all);
+/// The first code in a picture, or nothing.
+std::shared_ptr<BarcodeResult> ReadBarcode(const LuminanceSource& picture, const DecodingOptions& options);
 
 /// Finds one barcode in a picture. Main thread only.
 class BarcodeReader {
@@ -47,23 +49,6 @@ public:
     std::shared_ptr<BarcodeResult> Decode(const Handle<Texture>& texture);
     std::shared_ptr<BarcodeResult> Decode(const Bitmap& picture);
     std::shared_ptr<BarcodeResult> Decode(const LuminanceSource& picture);
-};
-
-/// Reads QR codes alone, which is faster and never mistakes other marks for another symbology.
-class QrCodeReader {
-public:
-    DecodingOptions Options;
-
-    std::shared_ptr<BarcodeResult> Decode(const Handle<Texture>& texture) const;
-};
-
-/// Finds every code in a picture, as on a sheet of tickets.
-class MultiBarcodeReader {
-public:
-    DecodingOptions Options;
-
-    /// Empty when there is none.
-    std::vector<std::shared_ptr<BarcodeResult>> DecodeMultiple(const Handle<Texture>& texture) const;
 };
 
 }  // namespace gamehost

@@ -4,7 +4,6 @@
 
 #include "engine/barcode/BarcodeFormat.h"
 #include "engine/barcode/BarcodeMatrix.h"
-#include "engine/barcode/BarcodeOptions.h"
 
 namespace gamehost {
 
@@ -22,19 +21,6 @@ public:
     Result<std::shared_ptr<BarcodeMatrix>> Encode(const std::string& text, int width, int height) const;
     /// The same as a texture.
     Result<Handle<Texture>> Write(const std::string& text, int width, int height) const;
-};
-
-/// Writes QR codes at the size and margin of its options.
-class QrCodeWriter {
-public:
-    EncodingOptions Options;
-    ErrorCorrectionLevel ErrorCorrection = ErrorCorrectionLevel::M;
-
-    Result<std::shared_ptr<BarcodeMatrix>> Encode(const std::string& text) const;
-    Result<Handle<Texture>> Write(const std::string& text) const;
-
-private:
-    BarcodeWriter Writer() const;
 };
 
 }  // namespace gamehost

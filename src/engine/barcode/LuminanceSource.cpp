@@ -36,8 +36,12 @@ int LuminanceSource::GetLuminance(int x, int y) const {
 
 std::shared_ptr<LuminanceSource> LuminanceSource::Crop(int x, int y, int width, int height) const {
     const int left = std::clamp(x, 0, m_width), bottom = std::clamp(y, 0, m_height);
-    const int right = std::clamp(x + std::max(width, 0), left, m_width);
-    const int top = std::clamp(y + std::max(height, 0), bottom, m_height);
+    // In 64 bits, where a far corner cannot overflow.
+    const auto farEdge = [](int from, int length, int low, int high) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{from} + std::max(length, 0), low, high));
+    };
+    const int right = farEdge(x, width, left, m_width);
+    const int top = farEdge(y, height, bottom, m_height);
     std::vector<std::uint8_t> part;
     part.reserve(std::size_t(right - left) * (top - bottom));
     for (int row = bottom; row < top; ++row)

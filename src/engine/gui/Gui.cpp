@@ -279,9 +279,9 @@ void Gui::Label(const Rect& rect, std::string_view text, const GuiTextStyle& sty
     if (!LayingOut() || text.empty()) return;
     ImFont* font = style.emphasised ? emphasised : ImGui::GetFont();
     const float size = style.size > 0 ? style.size : font->FontSize;
-    const std::string owned(text);
-    const char* begin = owned.c_str();
-    const char* end = begin + owned.size();
+    // The library measures and draws a text between two ends, with no terminator.
+    const char* begin = text.data();
+    const char* end = begin + text.size();
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, begin, end);
     const float room = rect.width - extent.x;
     const float x = style.align == GuiTextStyle::Align::Left     ? 0

@@ -28,11 +28,6 @@ float NonNegative(float value) {
     return value > 0 ? value : 0;
 }
 
-/// From 0 at its birth to 1 at its death.
-float LifeOf(const Particle& particle) {
-    return particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
-}
-
 /// On the unit sphere, spread evenly.
 Vector3 RandomDirection() {
     const float z = 2 * Random::Value() - 1;
@@ -96,12 +91,12 @@ void ParticleSystem::SetStartDelayMultiplier(float seconds) {
 }
 
 Color ParticleSystem::ColorOf(const Particle& particle) const {
-    return particle.color * ColorOverLifetime.Evaluate(LifeOf(particle));
+    return particle.color * ColorOverLifetime.Evaluate(particle.Life());
 }
 
 float ParticleSystem::SizeOf(const Particle& particle) const {
     return SizeOverLifetime.Keys().empty() ? particle.size
-                                           : particle.size * SizeOverLifetime.Evaluate(LifeOf(particle));
+                                           : particle.size * SizeOverLifetime.Evaluate(particle.Life());
 }
 
 Matrix4 ParticleSystem::SimulationToWorld() const {

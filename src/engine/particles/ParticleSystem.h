@@ -32,6 +32,7 @@ struct ParticleBurst {
     void Describe(Fields& fields);
 };
 
+/// One living particle of a system.
 struct Particle {
     /// In the system's simulation space.
     Vector3 position{};
@@ -40,6 +41,9 @@ struct Particle {
     float lifetime = 1;
     float size = 1;
     Color color;
+
+    /// From 0 at its birth to 1 at its death.
+    float Life() const { return lifetime > 0 ? age / lifetime : 1; }
 };
 
 // Behaviours on a system's object take its events by deriving from these. Each call runs in its own guard.

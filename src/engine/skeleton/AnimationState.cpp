@@ -69,13 +69,19 @@ void AnimationState::Grow(int track) {
 }
 
 void AnimationState::Advance(int track, float seconds) {
+    // One entry after another while each ends within the step, in a loop however many are queued.
+    std::optional<float> left = seconds;
+    while (left) left = AdvanceEntry(track, *left);
+}
+
+std::optional<float> AnimationState::AdvanceEntry(int track, float seconds) {
     const auto entry = m_current[track];
-    if (!entry) return;
+    if (!entry) return std::nullopt;
     const auto replaced = [&] { return m_current[track] != entry; };
     const bool first = !std::exchange(entry->m_started, true);
     if (first) {
         Started(entry);
-        if (replaced()) return;
+        if (replaced()) return std::nullopt;
     }
 
     const float duration = entry->Data().duration;
@@ -87,40 +93,40 @@ void AnimationState::Advance(int track, float seconds) {
     if (entry->Loop && duration > 0) {
         for (int round = 0; to >= duration; ++round) {
             FireEvents(entry, from, duration, includeFrom);
-            if (replaced()) return;
+            if (replaced()) return std::nullopt;
             entry->m_completed = true;
             Completed(entry);
-            if (replaced()) return;
+            if (replaced()) return std::nullopt;
             to = round < kMostRounds ? to - duration : std::fmod(to, duration);
             from = 0;
             includeFrom = true;
             spare = to;
         }
         FireEvents(entry, from, to, includeFrom);
-        if (replaced()) return;
+        if (replaced()) return std::nullopt;
         entry->Time = to;
     } else {
         FireEvents(entry, from, std::min(to, duration), includeFrom);
-        if (replaced()) return;
+        if (replaced()) return std::nullopt;
         entry->Time = std::min(to, duration);
         if (to >= duration && !entry->m_completed) {
             entry->m_completed = true;
             spare = to - duration;
             Completed(entry);
-            if (replaced()) return;
+            if (replaced()) return std::nullopt;
         }
     }
 
     auto& queued = m_queued[track];
-    if (!entry->m_completed || queued.empty()) return;
+    if (!entry->m_completed || queued.empty()) return std::nullopt;
     queued.front().wait -= spare;
-    if (queued.front().wait > 0) return;
+    if (queued.front().wait > 0) return std::nullopt;
     const Queued next = queued.front();
     queued.pop_front();
     End(track);
-    if (m_current[track]) return;
+    if (m_current[track]) return std::nullopt;
     m_current[track] = next.entry;
-    Advance(track, -next.wait);
+    return -next.wait;
 }
 
 void AnimationState::FireEvents(const std::shared_ptr<TrackEntry>& entry, float from, float to, bool includeFrom) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "base/Callback.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -82,6 +83,8 @@ private:
     std::shared_ptr<TrackEntry> Make(int track, const std::string& animation, bool loop) const;
     void Grow(int track);
     void Advance(int track, float seconds);
+    /// The seconds left for the entry that it moved on to, if it did.
+    std::optional<float> AdvanceEntry(int track, float seconds);
     void FireEvents(const std::shared_ptr<TrackEntry>& entry, float from, float to, bool includeFrom);
     void End(int track);
 

@@ -1,43 +1,9 @@
 #include "engine/skeleton/ArmatureView.h"
 
-#include <ranges>
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/ArmaturePlayer.h"
 
 namespace gamehost {
-
-std::vector<std::string> Armature::BoneNames() const {
-    const auto names = m_data->bones | std::views::transform(&BoneData::name);
-    return {names.begin(), names.end()};
-}
-
-std::vector<std::string> Armature::AnimationNames() const {
-    const auto names = std::views::keys(m_data->animations);
-    return {names.begin(), names.end()};
-}
-
-void ArmaturePlayer::Play(const std::string& animation, int playTimes) {
-    m_view->Play(animation, playTimes);
-}
-
-void ArmaturePlayer::Stop() {
-    m_view->m_playing = false;
-}
-
-bool ArmaturePlayer::IsPlaying() const {
-    return m_view->m_playing;
-}
-
-std::string ArmaturePlayer::LastAnimationName() const {
-    return m_view->m_animation;
-}
-
-float ArmaturePlayer::TimeScale() const {
-    const auto& state = m_view->GetAnimationState();
-    return state ? state->TimeScale : 1;
-}
-
-void ArmaturePlayer::SetTimeScale(float scale) {
-    if (const auto& state = m_view->GetAnimationState()) state->TimeScale = scale;
-}
 
 std::shared_ptr<Armature> ArmatureView::GetArmature() const {
     return GetSkeleton() ? std::make_shared<Armature>(GetSkeleton()) : nullptr;
@@ -93,9 +59,12 @@ void ArmatureView::OnCompleted(const std::shared_ptr<TrackEntry>& entry) {
     if (m_timesLeft == 0) return Tell("loopComplete", entry->Animation);
     if (--m_timesLeft > 0) {
         Tell("loopComplete", entry->Animation);
+        // A listener may have played another animation, or taken the skeleton away.
+        const auto& state = GetAnimationState();
+        if (!state || state->Current(0) != entry) return;
         // Played again from its start; only the first start is told.
         m_repeating = true;
-        GetAnimationState()->Play(0, entry->Animation, false);
+        state->Play(0, entry->Animation, false);
         return;
     }
     m_playing = false;

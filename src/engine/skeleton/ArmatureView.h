@@ -4,7 +4,8 @@
 
 namespace gamehost {
 
-class ArmatureView;
+class Armature;
+class ArmaturePlayer;
 
 /// What an armature tells its listeners. `Type` is "start", "loopComplete", "complete" or "frameEvent"; `Name`
 /// is a frame event's own.
@@ -13,37 +14,6 @@ public:
     std::string Type;
     std::string AnimationName;
     std::string Name;
-};
-
-/// The bones and animations of an armature, by name.
-class Armature {
-public:
-    explicit Armature(Handle<SkeletonData> data) : m_data(std::move(data)) {}
-
-    std::string Name() const { return m_data->Name(); }
-    std::vector<std::string> BoneNames() const;
-    std::vector<std::string> AnimationNames() const;
-
-private:
-    Handle<SkeletonData> m_data;
-};
-
-/// Plays the animations of a view's armature by name, a number of times.
-class ArmaturePlayer {
-public:
-    explicit ArmaturePlayer(Handle<ArmatureView> view) : m_view(std::move(view)) {}
-
-    /// 0 or less plays for ever. Throws for an animation that the armature lacks.
-    void Play(const std::string& animation, int playTimes);
-    /// Holds the pose where it is.
-    void Stop();
-    bool IsPlaying() const;
-    std::string LastAnimationName() const;
-    float TimeScale() const;
-    void SetTimeScale(float scale);
-
-private:
-    Handle<ArmatureView> m_view;
 };
 
 /// A skeleton on a canvas, played as an armature: by name and number of times, with listeners by event type.

@@ -1,14 +1,24 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace gamehost {
 namespace {
 
+/// Each name's first place in the list, so that a file of many bones links in linear time.
+using Names = std::unordered_map<std::string_view, int>;
+
 template <class T>
-int IndexOf(const std::vector<T>& list, std::string_view name) {
-    const auto found = std::ranges::find(list, name, &T::name);
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+Names NamesOf(const std::vector<T>& list) {
+    Names names;
+    for (std::size_t i = 0; i < list.size(); ++i) names.emplace(list[i].name, static_cast<int>(i));
+    return names;
+}
+
+int Find(const Names& names, std::string_view name) {
+    const auto found = names.find(name);
+    return found == names.end() ? -1 : found->second;
 }
 
 }  // namespace
@@ -67,6 +77,10 @@ void SkeletonData::Describe(Fields& fields) {
     fields("animations", animations);
 }
 
+void SkeletonData::OnFieldsChanged() {
+    Link().OrThrow();
+}
+
 Handle<SkeletonData> SkeletonData::Read(const DataNode& document) {
     auto data = Asset::New<SkeletonData>();
     Fields::Of(*data).Load(document);
@@ -75,11 +89,8 @@ Handle<SkeletonData> SkeletonData::Read(const DataNode& document) {
 }
 
 int SkeletonData::FindBone(std::string_view name) const {
-    return IndexOf(bones, name);
-}
-
-int SkeletonData::FindSlot(std::string_view name) const {
-    return IndexOf(slots, name);
+    const auto found = std::ranges::find(bones, name, &BoneData::name);
+    return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
 }
 
 const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {
@@ -88,26 +99,32 @@ const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {
 }
 
 Status SkeletonData::Link() {
+    const Names boneNames = NamesOf(bones);
+    const Names slotNames = NamesOf(slots);
+
     m_parents.clear();
     for (const BoneData& bone : bones) {
-        if (FindBone(bone.name) != static_cast<int>(m_parents.size()))
+        if (Find(boneNames, bone.name) != static_cast<int>(m_parents.size()))
             return Fail("the bone \"{0}\" is named twice", bone.name);
-        const int parent = bone.parent.empty() ? -1 : FindBone(bone.parent);
+        const int parent = bone.parent.empty() ? -1 : Find(boneNames, bone.parent);
         if (!bone.parent.empty() && parent < 0)
             return Fail("the bone \"{0}\" names the unknown parent \"{1}\"", bone.name, bone.parent);
         m_parents.push_back(parent);
     }
 
-    // Each bone comes after its parent: by depth, which a cycle never reaches.
-    std::vector<int> depth(bones.size(), -1);
+    // Each bone comes after its parent: by depth, which a cycle never reaches. A bone on the chain being walked
+    // has the depth kWalking until the chain reaches a known depth or the root.
+    constexpr int kUnknown = -1;
+    constexpr int kWalking = -2;
+    std::vector<int> depth(bones.size(), kUnknown);
+    std::vector<int> chain;
     for (std::size_t start = 0; start < bones.size(); ++start) {
-        std::vector<int> chain;
+        chain.clear();
         int bone = static_cast<int>(start);
-        while (bone >= 0 && depth[bone] < 0) {
-            if (std::ranges::find(chain, bone) != chain.end())
-                return Fail("the bone \"{0}\" is its own ancestor", bones[bone].name);
+        for (; bone >= 0 && depth[bone] < 0; bone = m_parents[bone]) {
+            if (depth[bone] == kWalking) return Fail("the bone \"{0}\" is its own ancestor", bones[bone].name);
+            depth[bone] = kWalking;
             chain.push_back(bone);
-            bone = m_parents[bone];
         }
         int reached = bone < 0 ? -1 : depth[bone];
         for (auto link = chain.rbegin(); link != chain.rend(); ++link) depth[*link] = ++reached;
@@ -118,7 +135,7 @@ Status SkeletonData::Link() {
 
     m_slotBones.clear();
     for (const SlotData& slot : slots) {
-        const int bone = FindBone(slot.bone);
+        const int bone = Find(boneNames, slot.bone);
         if (bone < 0) return Fail("the slot \"{0}\" names the unknown bone \"{1}\"", slot.name, slot.bone);
         m_slotBones.push_back(bone);
     }
@@ -126,13 +143,13 @@ Status SkeletonData::Link() {
         if (!(animation.duration >= 0)) return Fail("the animation \"{0}\" has a negative duration", name);
         animation.boneIndices.clear();
         for (const auto& [bone, timeline] : animation.bones) {
-            animation.boneIndices.push_back(FindBone(bone));
+            animation.boneIndices.push_back(Find(boneNames, bone));
             if (animation.boneIndices.back() < 0)
                 return Fail("the animation \"{0}\" moves the unknown bone \"{1}\"", name, bone);
         }
         animation.slotIndices.clear();
         for (const auto& [slot, timeline] : animation.slots) {
-            animation.slotIndices.push_back(FindSlot(slot));
+            animation.slotIndices.push_back(Find(slotNames, slot));
             if (animation.slotIndices.back() < 0)
                 return Fail("the animation \"{0}\" changes the unknown slot \"{1}\"", name, slot);
         }

@@ -44,6 +44,7 @@ struct BoneTimeline {
     void Describe(Fields& fields);
 };
 
+/// From `time` on, in the animation's seconds, the slot shows `sprite`, or nothing without one.
 struct SpriteSwitch {
     float time = 0;
     Handle<Sprite> sprite;
@@ -70,6 +71,7 @@ struct FieldTraits<TimedName> {
     static void Load(TimedName& value, const DataNode& node);
 };
 
+/// One animation of a skeleton: what it does to bones and slots over its duration, and the events it passes.
 struct AnimationData {
     /// In seconds; a loop starts again after it.
     float duration = 0;
@@ -101,10 +103,11 @@ public:
     /// Each slot's bone among `bones`.
     const std::vector<int>& SlotBones() const { return m_slotBones; }
     int FindBone(std::string_view name) const;
-    int FindSlot(std::string_view name) const;
     const AnimationData* FindAnimation(std::string_view name) const;
 
     void Describe(Fields& fields) override;
+    /// Links again, as a copy must; throws for what `Link` fails.
+    void OnFieldsChanged() override;
 
     /// Reads a ".skeleton" file.
     static Handle<SkeletonData> Read(const DataNode& document);

@@ -4,7 +4,7 @@ namespace gamehost {
 
 Handle<Texture> SkeletonGraphic::MainTexture() const {
     const SkeletonPose* pose = Instance().Pose();
-    if (!pose) return {};
+    if (!pose || !GetSkeleton()) return {};
     for (std::size_t slot = 0; slot < GetSkeleton()->slots.size(); ++slot)
         if (const auto& sprite = pose->SlotSprite(static_cast<int>(slot))) return sprite->GetTexture();
     return {};

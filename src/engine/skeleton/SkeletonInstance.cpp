@@ -17,20 +17,29 @@ void SkeletonInstance::PlayFirst(const std::string& animation, bool loop) {
 }
 
 bool SkeletonInstance::Step(float seconds, Component& face) {
-    if (!m_data) return false;
-    // Listeners may replace the skeleton: they hold what they were given.
+    // A skeleton destroyed since, as by the unloading of its bundle, leaves nothing to pose or show.
+    if (!m_data) {
+        m_state = nullptr;
+        return std::exchange(m_pose, nullptr) != nullptr;
+    }
+    // Listeners may replace the skeleton, whose new pose then takes the new state: the old one would pose bones
+    // that the new skeleton lacks.
     const auto state = m_state;
     const Handle<Component> self(face);
     state->Update(seconds);
-    if (!m_pose) return false;
-    m_pose->Apply(*state);
+    if (!m_pose || !m_data) return false;
+    m_pose->Apply(*m_state);
     UpdateLocal(self);
     UpdateWorld(self);
     return m_pose != nullptr;
 }
 
 void SkeletonInstance::BuildMesh(SkeletonMesh& mesh, float scale, Component& face) {
-    if (m_pose) m_pose->BuildMesh(mesh, scale);
+    if (m_pose) {
+        m_pose->BuildMesh(mesh, scale);
+    } else {
+        mesh.Clear();
+    }
     UpdateComplete(Handle<Component>(face));
 }
 

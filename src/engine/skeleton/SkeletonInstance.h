@@ -26,7 +26,8 @@ public:
 
     /// Plays the animation on track 0 if it is named and the skeleton has it.
     void PlayFirst(const std::string& animation, bool loop);
-    /// Advances the state and poses the bones, telling the listeners; false without a skeleton.
+    /// Advances the state and poses the bones, telling the listeners; false without a skeleton. Once the skeleton
+    /// is destroyed it lets go of the state and the pose, true that once, for the face to show nothing.
     bool Step(float seconds, Component& face);
     void BuildMesh(SkeletonMesh& mesh, float scale, Component& face);
 

@@ -81,12 +81,16 @@ void SkeletonPose::Apply(const AnimationState& state) {
     }
 }
 
+void SkeletonMesh::Clear() {
+    geometry.EditVertices().clear();
+    geometry.EditIndices().clear();
+    parts.clear();
+}
+
 void SkeletonPose::BuildMesh(SkeletonMesh& mesh, float scale) const {
+    mesh.Clear();
     std::vector<Vertex>& vertices = mesh.geometry.EditVertices();
     std::vector<std::uint32_t>& indices = mesh.geometry.EditIndices();
-    vertices.clear();
-    indices.clear();
-    mesh.parts.clear();
 
     const SkeletonData& data = *m_data;
     for (std::size_t slot = 0; slot < data.slots.size(); ++slot) {

@@ -27,6 +27,8 @@ struct SkeletonMesh {
 
     Geometry geometry;
     std::vector<Part> parts;
+
+    void Clear();
 };
 
 /// Where a skeleton's bones are and what its slots show, at the moment of its animations. Main thread only.

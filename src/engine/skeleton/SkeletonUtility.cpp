@@ -7,7 +7,7 @@ namespace gamehost {
 
 Vector3 SkeletonUtility::BoneWorldPosition(const std::string& bone) const {
     const SkeletonInstance* instance = FindInstance();
-    const SkeletonPose* pose = instance ? instance->Pose() : nullptr;
+    const SkeletonPose* pose = instance && instance->Data() ? instance->Pose() : nullptr;
     const int index = pose ? instance->Data()->FindBone(bone) : -1;
     if (index < 0) return GetTransform().Position();
     return GetTransform().TransformPoint(Vector3(pose->BoneWorld(index).Apply({0, 0}), 0));

@@ -160,6 +160,41 @@ TEST(AnimationGraph, AloneDrivesItsStateMachineWhilePlaying) {
     EXPECT_EQ(rig.animator->CurrentStateName(0), "Rise");
 }
 
+/// Stops and plays a graph again when a clip's event says so.
+struct Replayer : Behaviour {
+    std::shared_ptr<AnimationGraph> graph;
+
+    void ListMethods(Methods& methods) override {
+        methods("Replay", [this](int) {
+            graph->Stop();
+            graph->Play();
+        });
+    }
+};
+
+TEST(AnimationGraph, EachPlayingGraphAdvancesOnceAFrameWhateverItsEventsPlay) {
+    const char* const controller = R"({"Layers": [{"States": [{"Name": "Rise", "Clip": "@rise"}]}]})";
+    const auto rise = Read<AnimationClip>(kRise);
+    Rig first(controller, {{"@rise", rise}});
+    Rig middle(controller,
+               {{"@rise", Read<AnimationClip>(R"({"Events": [{"Method": "Replay", "Argument": 0}]})")}});
+    Rig last(controller, {{"@rise", rise}});
+    const auto play = [](Rig& rig) {
+        const auto graph = AnimationGraph::Create("test");
+        graph->AddOutput("out", *rig.animator).SetSource(graph->AddAnimatorNode(*rig.animator));
+        graph->Play();
+        return graph;
+    };
+    const auto firstGraph = play(first);
+    const auto middleGraph = play(middle);
+    const auto lastGraph = play(last);
+    middle.root->AddComponent<Replayer>()->graph = firstGraph;
+
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(first.IconY(), 0.2f) << "a graph that an event played again does not advance twice";
+    EXPECT_FLOAT_EQ(last.IconY(), 0.2f) << "nor does one after it miss its step";
+}
+
 TEST(MinMax, IsAValueACurveOrTheMiddleOfTwo) {
     const auto read = [](std::string_view json) {
         const auto document = *ParseJson(json);

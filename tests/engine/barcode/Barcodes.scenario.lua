@@ -66,6 +66,7 @@ test("the modules of a code, its QR writer and reader, and a sheet of several co
     local matrix = Kit.BarcodeWriter.New():Encode(texts[2], 120, 120)
     local texture = matrix:ToTexture()
     test.Equal({matrix.Width, matrix.Height, matrix:Get(0, 0), matrix:Get(-1, 5)}, {120, 120, false, false})
+    test.Raises("cannot be -1x5", Kit.Common.BitMatrix.New, -1, 5)
     for _, at in ipairs {{20, 20}, {60, 60}, {100, 30}} do
         test.Equal(matrix:Get(at[1], at[2]), texture:GetPixel(at[1], at[2]).r == 0, at[1])
     end
@@ -98,4 +99,6 @@ test("a luminance source is cropped to one code, and inverted", function()
     test.Equal(Kit.BarcodeReader.New():Decode(right).Text, "right")
     test.Equal(right:Invert():GetLuminance(0, 0), 0)
     test.Equal(source:Crop(300, 150, 100, 100).Width, 20)
+    -- Its far corner past the largest number.
+    test.Equal(source:Crop(100, 0, 2147483647, 2147483647).Width, 220)
 end)

@@ -148,5 +148,19 @@ TEST_F(SkeletonTest, TellsOfStartsEventsEndsAndWhatWasQueued) {
     EXPECT_THROW(state.Play(0, "dance", false), Error);
 }
 
+TEST_F(SkeletonTest, AStepPassesAnyNumberOfQueuedEntriesThatTakeNoTime) {
+    const auto data = Read(R"({"animations": {"blink": {"duration": 0}, "wave": {"duration": 1}}})");
+    AnimationState state(data);
+    constexpr int kBlinks = 100'000;
+    for (int i = 0; i < kBlinks; ++i) state.Queue(0, "blink", false, 0);
+    state.Queue(0, "wave", false, 0);
+    int ended = 0;
+    state.Ended += AnimationState::TrackEntryDelegate([&](const std::shared_ptr<TrackEntry>&) { ++ended; });
+    state.Update(0.5f);
+    EXPECT_EQ(ended, kBlinks);
+    EXPECT_EQ(state.Current(0)->Animation, "wave");
+    EXPECT_NEAR(state.Current(0)->Time, 0.5f, 1e-5);
+}
+
 }  // namespace
 }  // namespace gamehost

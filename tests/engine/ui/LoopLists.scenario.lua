@@ -148,3 +148,14 @@ test("a list of many heights asks each once, fills what comes into view, and pul
     for index = 0, 10 do begin = begin + height(index) + 10 end
     test.Equal({asked, list.Count, content.AnchoredPosition.y}, {210, 110, begin + 40})
 end)
+
+test("a height may start the list over", function()
+    local list = PResourceManager.LoadObject("Assets/Feed.prefab", stage.New().Transform):GetComponent(InfiniteListKit)
+    list.onHeight = list.onHeight + InfiniteListKit.HeightItem(function(index)
+        if index == 1 then list:InitData(0) end
+        return 50
+    end)
+    list:InitData(3)
+    test.Frames(1)
+    test.Equal(list.Count, 3)
+end)

@@ -41,6 +41,19 @@ test("a plain stick moves its thumb and tells it, along the axes that are on", f
     test.Equal(stick.thumb.AnchoredPosition, V2(0, 0))
 end)
 
+test("a pad turns each frame's movement of the finger into its axes", function()
+    local pad = open("Pad"):GetComponent(TouchBase)
+    stage.Drag(360, 940, 370, 940)
+    Input.InjectMove(V2(375, 920))
+    test.Frames(1)
+    test.Near(pad.axisX.axisValue, 0.5)
+    test.Equal({pad.axisY.axisValue, pad.isOnDrag}, {-1, true})
+    test.Frames(1)
+    test.Equal(pad.axisX.axisValue, 0)
+    stage.Release()
+    test.Equal(pad.isOnDrag, false)
+end)
+
 test("an axis follows its input, falls back by its gravity, and takes its keys while nothing drags", function()
     local axis, step = TouchBase.Axis.New(), Engine.Time.Delta
     axis.speed = 10

@@ -264,3 +264,17 @@ test("a dynamic list follows the length of its records, and its items call with 
     test.Frames(1)
     test.Equal(last.SceneObject.ActiveSelf, false)
 end)
+
+test("a dynamic list whose content is moved to no number binds nothing, and comes back", function()
+    local list = PResourceManager.LoadObject("Assets/Dynamic.prefab", stage.New().Transform)
+    local dynamic, content = list:GetComponent(LuaScrollComponent), list.Transform:Find("Content")
+    local calls = 0
+    dynamic:SetUpdateFunction(function() calls = calls + 1 end)
+    dynamic:InitScroll(5)
+    test.Frames(1)
+    content.AnchoredPosition = V2(0, 0 / 0)
+    test.Frames(1)
+    content.AnchoredPosition = V2(0, 0)
+    test.Frames(2)
+    test.Equal({calls > 5, content:GetChild(0).SceneObject.ActiveSelf}, {true, true})
+end)

@@ -25,10 +25,6 @@ void AddBand(Geometry& mesh, Vector2 head, Vector2 tail, float width, Color32 he
     mesh.Append(vertices, kIndices);
 }
 
-float LifeOf(const Particle& particle) {
-    return particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
-}
-
 }  // namespace
 
 std::vector<Handle<ParticleSystem>> ParticleGraphic::Systems() const {
@@ -87,7 +83,7 @@ void ParticleGraphic::AddSystem(Geometry& mesh, ParticleSystem& system) {
                 continue;
             }
         }
-        const Rect uv = sheeted ? sheet->FrameUv(sheet->FrameAt(LifeOf(particle))) : kWholeTexture;
+        const Rect uv = sheeted ? sheet->FrameUv(sheet->FrameAt(particle.Life())) : kWholeTexture;
         mesh.AppendQuad(Rect::Between(centre - size / 2, centre + size / 2), uv, Color32::From(color));
         ++m_drawn;
     }

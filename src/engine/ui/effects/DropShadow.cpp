@@ -19,8 +19,9 @@ std::span<const Vector2> Offsets(ShadowShape shape) {
     }
 }
 
-std::vector<Vertex> triangles;
-std::vector<Vertex> shadowed;
+// Kept from frame to frame, so that a rebuild allocates nothing once they have grown.
+auto& triangles = *new std::vector<Vertex>;
+auto& shadowed = *new std::vector<Vertex>;
 
 }  // namespace
 

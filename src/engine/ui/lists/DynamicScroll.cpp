@@ -48,10 +48,10 @@ void DynamicScroll::Update() {
         Vertical() ? m_scroll->Content->AnchoredPosition().y : -m_scroll->Content->AnchoredPosition().x;
     const float view = m_scroll->GetRect().Size()[along];
     const int count = static_cast<int>(m_data->size());
-    // In doubles, since a position far out would not fit an integer.
+    // In doubles, since a position far out would not fit an integer; a position that is no number binds nothing.
     const double pitch = Pitch();
     const auto at = [&](double line) {
-        return static_cast<int>(std::clamp(line, 0.0, static_cast<double>(count)));
+        return std::isnan(line) ? 0 : static_cast<int>(std::clamp(line, 0.0, static_cast<double>(count)));
     };
     const int first = at(std::floor(offset / pitch));
     const int last = std::min(at(std::ceil((offset + view) / pitch)), first + kMaxItems);

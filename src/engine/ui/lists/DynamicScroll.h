@@ -32,7 +32,6 @@ public:
                bool createMoreIfNeeded, int forceAmount);
     void Update();
 
-    const Data& GetData() const { return m_data; }
     /// The items bound now, in the order of their entries.
     std::vector<Handle<DynamicScrollItem>> Items() const;
 

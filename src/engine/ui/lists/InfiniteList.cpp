@@ -93,13 +93,16 @@ void InfiniteList::SetOffset(float offset) {
 void InfiniteList::AskHeights(int count) {
     const RectTransform* own = itemTemplate ? RectTransform::Of(*itemTemplate) : nullptr;
     const float fallback = own ? own->GetRect().Size()[Along()] : 0;
-    m_heights.assign(count, 0);
-    m_starts.assign(count + 1, 0);
+    // Into lists of their own, since a height may start the list over.
+    std::vector<float> heights(count);
+    std::vector<float> starts(count + 1);
     for (int index = 0; index < count; ++index) {
         const int asked = onHeight(index);
-        m_heights[index] = asked > 0 ? static_cast<float>(asked) : fallback;
-        m_starts[index + 1] = m_starts[index] + m_heights[index] + (index + 1 < count ? spacing : 0);
+        heights[index] = asked > 0 ? static_cast<float>(asked) : fallback;
+        starts[index + 1] = starts[index] + heights[index] + (index + 1 < count ? spacing : 0);
     }
+    m_heights = std::move(heights);
+    m_starts = std::move(starts);
     if (RectTransform* content = Content()) content->SetSize(Along(), m_starts.back());
 }
 

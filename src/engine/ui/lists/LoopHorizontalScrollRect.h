@@ -8,9 +8,6 @@ namespace gamehost {
 class LoopHorizontalScrollRect : public LoopScrollRect {
 public:
     LoopHorizontalScrollRect() : LoopScrollRect(kAxisX) {}
-
-private:
-    int PerLine() const override;
 };
 
 }  // namespace gamehost

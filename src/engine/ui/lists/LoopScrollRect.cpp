@@ -138,8 +138,14 @@ Handle<GridLayout> LoopScrollRect::Grid() const {
     return Content ? Content->Owner().GetComponent<GridLayout>() : Handle<GridLayout>();
 }
 
+int LoopScrollRect::PerLine() const {
+    const Handle<GridLayout> grid = Grid();
+    const int count = !grid ? 0 : m_along == kAxisY ? grid->Columns() : grid->Rows();
+    return count > 0 ? count : 1;
+}
+
 LoopScrollRect::Shape LoopScrollRect::Measure() const {
-    const int perLine = std::max(PerLine(), 1);
+    const int perLine = PerLine();
     if (const Handle<GridLayout> grid = Grid()) {
         const Vector4 padding = grid->Padding();
         const bool vertical = m_along == kAxisY;

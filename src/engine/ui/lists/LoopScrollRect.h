@@ -66,10 +66,6 @@ protected:
     /// The axis along which the entries follow each other.
     explicit LoopScrollRect(Axis along) : m_along(along) {}
 
-    /// How many entries share a line.
-    virtual int PerLine() const = 0;
-    Handle<GridLayout> Grid() const;
-
 private:
     /// Along the list, with 0 at the start of the view and growing toward later entries.
     struct Shape {
@@ -82,6 +78,9 @@ private:
         float Pitch() const { return cell + spacing; }
     };
 
+    Handle<GridLayout> Grid() const;
+    /// How many entries share a line: the grid's columns in the vertical form, its rows in the horizontal one.
+    int PerLine() const;
     Shape Measure() const;
     void CheckCount() const;
     /// How far the content has moved toward later entries.

@@ -8,9 +8,6 @@ namespace gamehost {
 class LoopVerticalScrollRect : public LoopScrollRect {
 public:
     LoopVerticalScrollRect() : LoopScrollRect(kAxisY) {}
-
-private:
-    int PerLine() const override;
 };
 
 }  // namespace gamehost

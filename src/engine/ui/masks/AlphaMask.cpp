@@ -75,6 +75,7 @@ void AlphaMask::TakeTexture() {
 Handle<Material> AlphaMask::ModifyMaterial(const Handle<Material>& material) {
     if (m_showMaskGraphic || !material) return material;
     if (!m_hidden || m_hiddenSource != material) {
+        if (m_hidden) m_hidden->DestroyNow();
         m_hidden = material->Duplicate().As<Material>();
         m_hidden->SetMainColor({0, 0, 0, 0});
         m_hiddenSource = material;
