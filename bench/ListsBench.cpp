@@ -108,7 +108,7 @@ void ScrollFrames(const List& list, int frames) {
 
 /// The same rows at either size, far from both ends.
 template <class List>
-const List& InTheMiddle(const List& list) {
+List InTheMiddle(List list) {
     ContentOf(list).SetAnchoredPosition({0, 150 * kRow});
     ScrollFrames(list, 2);
     return list;

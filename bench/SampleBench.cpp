@@ -50,8 +50,7 @@ double IdleFrameAllocations() {
     });
     const int status = RunCommandLine({"run", content, "--headless", "--step", "0.02", "--data", folder / "data",
                                        "--device", content / "device.json"});
-    if (status != 0 || frames < 600)
-        throw Error(Format("the sample ended with {0} after {1} frames", status, frames));
+    if (status != 0 || frames < 600) throw Error("the sample ended with {0} after {1} frames", status, frames);
     return static_cast<double>(after - before);
 }
 
@@ -107,7 +106,7 @@ const Leftovers& RebootGrowth() {
         });
         const int status = RunCommandLine({"run", content, "--headless", "--step", "0.02", "--data",
                                            folder / "data", "--device", content / "device.json"});
-        if (status != 0 || last[0] == 0) throw Error(Format("the sample's reboots ended with {0}", status));
+        if (status != 0 || last[0] == 0) throw Error("the sample's reboots ended with {0}", status);
         Leftovers growth;
         for (std::size_t i = 0; i < growth.size(); ++i) growth[i] = last[i] - first[i];
         return growth;

@@ -1,7 +1,5 @@
 #include "app/pack/WriteZip.h"
 
-#include <memory>
-
 #include <zip.h>
 
 #include "base/Owned.h"

@@ -142,11 +142,11 @@ void RegisterClasses() {
     ClassRegistry::Add<DMCManager, DMCObj>();
     ClassRegistry::Add<AssemblyPaster>();
     RegisterToolClasses();
+    ClassRegistry::Add<CombatJson, CombatSequence, CombatSkill, CombatFrame, CombatAction>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();
     ClassRegistry::Add<Loading, LoadingSkinManager, LoadingBg, LoadingSilderHandle>();
-    ClassRegistry::Add<CombatJson, CombatSequence, CombatSkill, CombatFrame, CombatAction>();
 }
 
 }  // namespace gamehost

@@ -1,7 +1,7 @@
 #include "host/core/LuaLoader.h"
 
 #include "base/Error.h"
-#include "base/Files.h"
+#include "base/File.h"
 #include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "engine/core/EngineLog.h"

@@ -40,7 +40,11 @@ void LuaComponent::OnStart() {
 }
 
 void LuaComponent::OnFrame() {
-    if (m_opensLate) CatchUp();
+    if (m_opensLate) {
+        CatchUp();
+        // The opening calls may have switched it off.
+        if (!IsActiveAndEnabled()) return;
+    }
     RunNow(m_actions.update);
 }
 

@@ -76,6 +76,18 @@ TEST_F(LuaComponentAndHost, NamedLateBeforeItsFirstFrameItStillAwakesFirst) {
     EXPECT_EQ(TakeCalls(), "Awake OnEnable Start Update Update ");
 }
 
+// Its frame step opens it, and an opening that switches it off leaves that frame's step out.
+TEST_F(LuaComponentAndHost, NamedLateAfterItsStartItStepsOnlyWhileOn) {
+    AddHost();
+    const auto component = SceneObject::New("late")->AddComponent<LuaComponent>();
+    StepFrames();
+    component->LuaFilename = "Recorder.lua";
+    LuaManager::Instance()->DoString("deactivating = true", "test");
+    component->ManualAwake();
+    StepFrames();
+    EXPECT_EQ(TakeCalls(), "OnEnable Start OnDisable ");
+}
+
 TEST_F(LuaComponentAndHost, ACatchUpEndsWhenItsObjectIsDeactivated) {
     const auto component = AddRecorder();
     AddHost();
