@@ -25,12 +25,14 @@ public:
     virtual void Set(int position, const Value& value) = 0;
 };
 
+/// A sequence that grows and shrinks.
 class HostList : public HostArray {
 public:
     virtual void Insert(int position, const Value& value) = 0;
     virtual void Erase(int position, int count) = 0;
 };
 
+/// A map of any key and value types.
 class HostMap {
 public:
     virtual ~HostMap() = default;

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "base/Format.h"
-#include "base/Text.h"
 #include "lua/Box.h"
 #include "lua/ClassTables.h"
 #include "lua/Member.h"

@@ -18,7 +18,8 @@ public:
 };
 
 /// Calls scripts on each beat of a playing cue whose sheet gives its tempo ("Bpm"), at the end of the frame in
-/// which the beat was mixed. Main thread only.
+/// which the beat was mixed; a callback that fails is logged, and the other beats are still told. Main thread
+/// only.
 class CueBeatSync {
 public:
     using CbFunc = Callback<struct BeatSyncKind, void(std::shared_ptr<BeatSyncInfo>)>;

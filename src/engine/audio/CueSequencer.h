@@ -21,7 +21,8 @@ public:
 
 /// Tells scripts when a playing cue reaches a mark that its sheet gives it ("Marks"), and when such a cue ends. A
 /// looping cue passes its marks once a round. Events come at the end of the frame in which the sound was mixed,
-/// after every playback was fed. Main thread only.
+/// after every playback was fed; a callback that fails is logged, and the other events are still told. Main thread
+/// only.
 class CueSequencer {
 public:
     using EventCallback = Callback<struct SequenceEventKind, void(std::shared_ptr<SequenceEventInfo>)>;

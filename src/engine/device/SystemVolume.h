@@ -11,6 +11,7 @@ enum class AudioStreamType { ALARM, DTMF, MUSIC, NOTIFICATION, RING, SYSTEM, VOI
 /// What carries the sound out: the phone's own speaker, a plug, or a link.
 enum class AudioOutputDeviceType { UNKNOWN, BUILTIN, WIRED, BLUETOOTH, USB, HDMI };
 
+/// One way out for the sound, as the phone lists it.
 class AudioOutputDevice {
 public:
     std::string id;

@@ -1,6 +1,7 @@
 #include "engine/device/WebView.h"
 
 #include "base/Json.h"
+#include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
 #include "engine/device/Java.h"
 #include "engine/scene/Fields.h"
@@ -26,7 +27,8 @@ void OnEvent(const JavaArguments& arguments) {
     const WebView::Event event{ParseEnum<WebView::Event::Kind>(arguments.at(0).As<std::string>()).value(),
                                arguments.at(1).As<OptionalText>(), arguments.at(2).As<OptionalText>()};
     MainThread::Post([event] {
-        WebView::Raised(event);
+        // The bridge hears a message even when another listener fails.
+        Guard([&] { WebView::Raised(event); });
         if (event.kind == WebView::Event::Kind::Message) WebViewBridge::MessageReceived(event.text);
     });
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "base/Text.h"
 #include "engine/core/BuiltinContent.h"
 #include "engine/core/EngineLog.h"
 #include "engine/render/gl/GlProgram.h"

@@ -1,7 +1,5 @@
 #include "engine/text/MarkedText.h"
 
-#include <algorithm>
-
 #include "base/Text.h"
 #include "base/Utf.h"
 

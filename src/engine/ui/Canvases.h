@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "engine/scene/Handle.h"
 
 namespace gamehost {
 

@@ -30,6 +30,7 @@ protected:
     std::optional<ClipArea> CombinedArea(const ObjectClass& type) const;
 };
 
+/// The running clippers, which the canvases have clip their graphics once a frame, before meshes are made.
 class ClipperRegistry {
 public:
     static void Register(Clipper& clipper);

@@ -128,3 +128,17 @@ test("a cue's marks and beats call back when the mix reaches them, a looping cue
     Sequencer.Reached = Sequencer.Reached - onEvent
     BeatSync.Beat = BeatSync.Beat - onBeat
 end)
+
+test("a callback that raises leaves the other events of its frame told", function()
+    test.allowUncaught = true
+    local Sequencer = AudioKit.AudioKitAtomExSequencer
+    local names = {}
+    local function onName(name) names[#names + 1] = name end
+    local function raise(info) if info.Name == "first" then error("in the mark") end end
+    Sequencer.MarkReached = Sequencer.MarkReached + Sequencer.EventCbFunc(onName)
+    Sequencer.Reached = Sequencer.Reached + raise
+    local twice = audio:Play "twice"
+    test.WaitUntil(function() return twice.Status ~= Status.Playing end)
+    test.Equal({names, test.Logged("in the mark")}, {{"first", "second"}, 1})
+    Sequencer.Reached = Sequencer.Reached - raise
+end)

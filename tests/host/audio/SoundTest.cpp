@@ -24,7 +24,8 @@ TEST(Sound, ScriptsHearWhatAPlayerWould) {
         .Write("Audio/Beats.sheet",
                R"({"Cues": {"once": {"Wave": "bar.wav", "Marks": [{"Time": 0.5, "Name": "half"}]},
             "march": {"Wave": "bar.wav", "Loop": true, "Bpm": 120,
-                      "Marks": [{"Time": 0.75, "Name": "late"}, {"Time": 0.25, "Name": "early"}]}}})")
+                      "Marks": [{"Time": 0.75, "Name": "late"}, {"Time": 0.25, "Name": "early"}]},
+            "twice": {"Wave": "bar.wav", "Marks": [{"Time": 0.1, "Name": "first"}, {"Time": 0.1, "Name": "second"}]}}})")
         .Write("Audio/Game.settings", R"({"Categories": [{"Name": "Sound", "Volume": 0.2}]})")
         .Write("Packaged/Audio/Packed.sheet", R"({"Cues": {"packed": {"Wave": "beep.wav"}}})");
     WriteSine(game.Content() / "Audio/beep.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 0.2);

@@ -85,14 +85,17 @@ test("market jumps aim each market's own link at its installed client", function
     test.Equal(test.NewCalls("Toast."), {"Show(即将打开应用市场)", "Show(打开应用市场失败)"})
 end)
 
-test("page messages reach the script bridge, whoever else listens to the browser", function()
+test("page messages reach the script bridge, whoever else listens to the browser and fails", function()
+    test.allowUncaught = true
     local heard = {}
     local function listen(message) heard[#heard + 1] = message end
+    BrowserOpen.Instance.luaCallback = function(name) if name == "OnJsCallback" then error("in the browser") end end
     WebViewBridge.MessageReceived = WebViewBridge.MessageReceived + listen
     WebViewKit.OpenUrl("https://help.example/2", WebViewKit.DisplayOptions.New())
     test.WaitUntil(function() return #heard == 2 end)
     WebViewBridge.MessageReceived = WebViewBridge.MessageReceived - listen
-    test.Equal(heard, {"Close", "close"})
+    BrowserOpen.Instance.luaCallback = nil
+    test.Equal({heard, test.Logged("in the browser")}, {{"Close", "close"}, 2})
 end)
 
 test("output devices tell their kind, and an unknown one is UNKNOWN", function()

@@ -36,6 +36,7 @@ protected:
     ~ClickHandler() = default;
 };
 
+/// A press that moves far enough becomes a drag, which this object then holds until the release.
 class DragHandler {
 public:
     /// At the press that may become a drag.

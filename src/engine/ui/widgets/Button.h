@@ -5,6 +5,7 @@
 
 namespace gamehost {
 
+/// Tells `OnClick` of each click while it takes input.
 class Button : public Selectable, public ClickHandler {
 public:
     EngineEvent<> OnClick;

@@ -1,6 +1,5 @@
 #include "engine/ui/widgets/DropdownList.h"
 
-#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"

@@ -4,6 +4,8 @@
 
 namespace gamehost {
 
+/// A handle that covers a share of its track and stands for a place along it, from 0 to 1, as a scroll view
+/// shows it; each change goes to `OnValueChanged`.
 class Scrollbar final : public Track {
 public:
     /// From 0 to 1.

@@ -4,6 +4,7 @@
 
 namespace gamehost {
 
+/// A value between two limits, set by dragging its handle along the track; each change goes to `OnValueChanged`.
 class Slider : public Track {
 public:
     /// Within the limits, and whole if that is asked for.

@@ -6,6 +6,8 @@
 
 namespace gamehost {
 
+/// On or off, switched by a click; in a group, one switched on switches the others off. Each change goes to
+/// `OnValueChanged`.
 class Toggle : public Selectable, public ClickHandler {
 public:
     EngineEvent<bool> OnValueChanged;
