@@ -97,12 +97,12 @@ void TweenAnimation::Describe(Fields& fields) {
 std::shared_ptr<Tween> TweenAnimation::Build() {
     Transform& transform = GetTransform();
     const auto ended = [this](auto tween, auto end) {
-        if (isRelative) tween->relative = true;
+        if (isRelative) tween->SetRelative(true);
         if (isFrom) {
             const auto here = tween->StartValue();
             tween->ChangeStartValue(isRelative ? TweenValues::Sum(here, end) : end);
             tween->ChangeEndValue(here);
-            tween->relative = false;
+            tween->SetRelative(false);
         }
         return std::shared_ptr<Tween>(tween);
     };
