@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/Callback.h"
 #include "engine/scene/Object.h"
@@ -124,10 +124,6 @@ public:
     float Duration(bool includeLoops = true) const;
     float Elapsed(bool includeLoops = true) const;
     int CompletedLoops() const;
-    float DelayLeft() const { return std::max(0.0f, delay - m_delayElapsed); }
-
-    /// For the service: moves on by the frame's time.
-    void Advance(float gameSeconds, float realSeconds);
 
 protected:
     Tween();
@@ -155,6 +151,8 @@ private:
     friend Sequence;
     friend class Tweens;
 
+    /// Moves on by the frame's time.
+    void Advance(float gameSeconds, float realSeconds);
     /// After a step that the tween took by itself.
     void Fill(TweenLane& lane) const;
     /// Moves to a position and tells of what it passed. False when the tween was killed on the way. Unless the
