@@ -76,6 +76,7 @@ void Member::AddForm(Form form) {
     const auto place = std::ranges::find_if(forms, [&](const Form& other) { return IsTriedBefore(form, other); });
     const Form& added = *forms.insert(place, std::move(form));
     exactCount = forms.size() == 1 && !added.variadic && added.defaults.empty() ? added.MinCount() : -1;
+    exactInvoke = exactCount >= 0 ? added.invoke : nullptr;
 }
 
 void Member::PushFunction(lua_State* L, const void* own) {
@@ -104,7 +105,7 @@ int Member::Dispatch(lua_State* L) {
     const Member& member = UpvalueMember(L);
     const auto body = [&] {
         const int count = lua_gettop(L);
-        return count == member.exactCount ? member.forms.front().invoke(L) : member.CallChosenForm(L, count);
+        return count == member.exactCount ? member.exactInvoke(L) : member.CallChosenForm(L, count);
     };
     return Guarded(L, member.state, body, &member);
 }

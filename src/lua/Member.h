@@ -45,8 +45,9 @@ struct Member {
 
     // Of a function.
     std::vector<Form> forms;
-    /// The number of arguments when there is exactly one way to call it, otherwise -1.
+    /// The number of arguments when there is exactly one way to call it, otherwise -1, and the function then.
     int exactCount = -1;
+    lua_CFunction exactInvoke = nullptr;
 
     // Of a variable. Both find the object at index 1, and the setter the new value at `kValueIndex`.
     static constexpr int kValueIndex = 3;

@@ -37,7 +37,7 @@ void BindTweener(const Module& core, std::string_view name) {
         .template Method<&Tweener<T>::ChangeEndValue>("ChangeEndValue")
         .template Getter<&Tweener<T>::StartValue>("StartValue")
         .template Getter<&Tweener<T>::EndValue>("EndValue")
-        .template Field<&Tweener<T>::relative>("IsRelative");
+        .template Property<&Tweener<T>::IsRelative, &Tweener<T>::SetRelative>("IsRelative");
 }
 
 /// One class of tweens for each kind of value.

@@ -1,8 +1,10 @@
 #include "engine/tween/Ease.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace gamehost {
 namespace {
@@ -43,13 +45,11 @@ float Flashed(float t, float shaped, float count) {
     return shaped * (1 - wave * (1 - t));
 }
 
-}  // namespace
-
-float Evaluate(Ease ease, float time, float duration, float overshoot, float period) {
-    const float t = duration > 0 ? std::clamp(time / duration, 0.0f, 1.0f) : 1;
-    const int index = static_cast<int>(ease);
+/// The progress of one ease at a share `t` of the time, in one function each so that a call need not choose.
+template <Ease E>
+float Shape(float t, float overshoot, float period) {
     // The families come in threes (in, out, in-out) from `InSine` on.
-    const int form = (index - static_cast<int>(Ease::InSine)) % 3;
+    constexpr int form = (static_cast<int>(E) - static_cast<int>(Ease::InSine)) % 3;
     const auto power = [](int exponent) {
         return [exponent](float x) {
             float product = x;
@@ -57,7 +57,7 @@ float Evaluate(Ease ease, float time, float duration, float overshoot, float per
             return product;
         };
     };
-    switch (ease) {
+    switch (E) {
         case Ease::Unset:
         case Ease::Linear:
         case Ease::Custom: return t;
@@ -99,6 +99,18 @@ float Evaluate(Ease ease, float time, float duration, float overshoot, float per
         case Ease::InOutFlash: return Flashed(t, Shaped(t, 2, power(2)), overshoot);
     }
     return t;
+}
+
+constexpr auto kShapes = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array{&Shape<static_cast<Ease>(I)>...};
+}(std::make_index_sequence<kEnumLimit<Ease>>());
+
+}  // namespace
+
+float Evaluate(Ease ease, float time, float duration, float overshoot, float period) {
+    const float t = duration > 0 ? std::clamp(time / duration, 0.0f, 1.0f) : 1;
+    const auto index = static_cast<std::size_t>(ease);
+    return index < kShapes.size() ? kShapes[index](t, overshoot, period) : t;
 }
 
 }  // namespace gamehost

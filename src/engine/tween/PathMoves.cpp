@@ -1,9 +1,10 @@
 #include "engine/tween/PathMoves.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/scene/Transform.h"
-#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
 
 namespace gamehost {
 namespace {
@@ -37,6 +38,19 @@ void PathMoves::Stop(const SceneObject* object) {
     if (move == moves.end()) return;
     if (const auto tween = move->second.lock()) tween->Kill();
     moves.erase(move);
+}
+
+Vector3 PointAlong(std::span<const Vector3> points, float share) {
+    if (points.empty()) return {};
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+    float left = std::clamp(share, 0.0f, 1.0f) * length;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const float piece = glm::distance(points[i - 1], points[i]);
+        if (left <= piece && piece > 0) return glm::mix(points[i - 1], points[i], left / piece);
+        left -= piece;
+    }
+    return points.back();
 }
 
 }  // namespace gamehost

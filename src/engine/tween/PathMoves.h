@@ -18,4 +18,7 @@ public:
     static void Stop(const SceneObject* object);
 };
 
+/// A point on a path of straight pieces, by the share of its whole length.
+Vector3 PointAlong(std::span<const Vector3> points, float share);
+
 }  // namespace gamehost

@@ -1,5 +1,7 @@
 #include "engine/tween/Sequence.h"
 
+#include <algorithm>
+
 #include "base/Error.h"
 
 namespace gamehost {

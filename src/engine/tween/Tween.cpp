@@ -1,10 +1,17 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tween/Tweens.h"
 
 namespace gamehost {
+namespace {
+
+/// Beyond that, positions stand in the last loop counted.
+constexpr int kLoopsCounted = 1'000'000'000;
+
+}  // namespace
 
 Tween::Tween() {
     Tweens::Start();
@@ -13,6 +20,7 @@ Tween::Tween() {
 void Tween::SetTarget(Handle<Object> target) {
     m_hasTarget = static_cast<bool>(target);
     m_target = std::move(target);
+    Changed();
 }
 
 void Tween::Play() {
@@ -130,6 +138,37 @@ void Tween::Advance(float gameSeconds, float realSeconds) {
     }
 }
 
+void Tween::Fill(TweenLane& lane) const {
+    lane.version = m_version;
+    lane.loops = loops;
+    lane.loopType = loopType;
+    lane.write = nullptr;
+    const float total = Duration(true);
+    if (!(LoopDuration() > 0) || !(m_position < total)) return;
+    const int loop = LoopAt(m_position).first;
+    if (loop >= kLoopsCounted) return;
+    lane.turned = loopType == LoopType::Yoyo && loop % 2 == 1;
+    lane.start = static_cast<float>(loop) * LoopDuration();
+    lane.end = std::min(LoopStart(loop + 1), total);
+    FillLane(lane, loop);
+}
+
+std::pair<int, float> Tween::LoopAt(float position) const {
+    const float loop = LoopDuration();
+    if (loop <= 0) return {0, 0};
+    // An endless tween may stand past every loop that a number can count.
+    const int index = static_cast<int>(std::min(std::floor(position / loop), static_cast<float>(kLoopsCounted)));
+    return {index, position - static_cast<float>(index) * loop};
+}
+
+float Tween::LoopStart(int loop) const {
+    // Near the product, which rounding may put on either side.
+    float at = static_cast<float>(loop) * LoopDuration();
+    while (at > 0 && LoopAt(std::nextafter(at, 0.0f)).first >= loop) at = std::nextafter(at, 0.0f);
+    while (LoopAt(at).first < loop) at = std::nextafter(at, INFINITY);
+    return at;
+}
+
 bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
     const float loop = LoopDuration();
     const float total = Duration(true);
@@ -138,14 +177,9 @@ bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
     position = std::clamp(position, 0.0f, total);
     const float previous = std::exchange(m_position, position);
     const bool ends = loops >= 0 && position >= total;
+    Changed();
 
-    int index = lastLoop;
-    float time = loop;
-    if (!ends) {
-        // An endless tween may stand past every loop that a number can count.
-        index = loop > 0 ? static_cast<int>(std::min(std::floor(position / loop), 1e9f)) : 0;
-        time = loop > 0 ? position - static_cast<float>(index) * loop : 0;
-    }
+    auto [index, time] = ends ? std::pair(lastLoop, loop) : LoopAt(position);
     if (loopType == LoopType::Yoyo && index % 2 == 1) time = loop - time;
 
     const auto self = holds ? nullptr : shared_from_this();
@@ -158,9 +192,7 @@ bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
 
     onUpdate();
     if (loop > 0 && position > previous) {
-        const auto passed = [&](float at) {
-            return at >= total ? lastLoop + 1 : static_cast<int>(std::min(std::floor(at / loop), 1e9f));
-        };
+        const auto passed = [&](float at) { return at >= total ? lastLoop + 1 : LoopAt(at).first; };
         for (int step = passed(previous); step < passed(position) && !m_killed; ++step) onStepComplete();
     } else if (completes) {
         onStepComplete();

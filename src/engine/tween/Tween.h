@@ -1,8 +1,10 @@
 #pragma once
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/Callback.h"
 #include "engine/scene/Object.h"
@@ -17,6 +19,32 @@ using TweenCallback = Callback<struct TweenCallbackKind, void(Args...)>;
 enum class LoopType { Restart, Yoyo, Incremental };
 
 class Sequence;
+class Tween;
+
+/// What the tween service keeps of a playing tween, side by side with the others, so that the frame of thousands
+/// of tweens walks one array: the tween, and for a tween of a value of an object, how to write between the ends
+/// of the loop under way. The tween fills it after each step that it takes by itself.
+struct TweenLane {
+    /// Writes the value at an eased progress between `from` and `to`.
+    using Write = void (*)(Object& written, const TweenLane& lane, float progress);
+
+    std::shared_ptr<Tween> tween;
+    /// Empty when the tween takes each step by itself.
+    Write write = nullptr;
+    Handle<Object> written;
+    /// What the rest depends on: the tween's count of changes, its loops and its loop type.
+    unsigned version = 0;
+    int loops = 0;
+    LoopType loopType = LoopType::Restart;
+    /// The loop under way goes backwards.
+    bool turned = false;
+    /// Where the loop under way starts, and the position that the lane's steps stay below.
+    float start = 0;
+    float end = 0;
+    /// The ends of the loop, as the bytes of the tween's value.
+    alignas(16) std::array<std::byte, 16> from{};
+    alignas(16) std::array<std::byte, 16> to{};
+};
 
 /// Something that moves over time: a tween of values, or a sequence of them. It is made playing, and the tween
 /// service holds it only while it plays, so a paused tween lives as long as its owner keeps it. It takes its
@@ -25,7 +53,9 @@ class Sequence;
 ///
 /// Time runs through the delay and then through the loops: a position is the time since the end of the delay, up
 /// to `loops` × the length of one loop.
-class Tween : public std::enable_shared_from_this<Tween> {
+///
+/// What a step reads comes first, in two cache lines, and the rest after it.
+class alignas(64) Tween : public std::enable_shared_from_this<Tween> {
 public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -45,6 +75,24 @@ public:
     bool unscaled = false;
     /// Killed once it completes; otherwise it stays, complete, for as long as its owner holds it.
     bool autoKill = true;
+
+private:
+    float m_loopDuration = 0;
+    float m_position = 0;
+    float m_delayElapsed = 0;
+    /// Counts the changes that a lane must hear of: moves that the service did not make, new ends and targets.
+    unsigned m_version = 0;
+    bool m_playing = false;
+    bool m_backwards = false;
+    bool m_killed = false;
+    bool m_completed = false;
+    const Sequence* m_parent = nullptr;
+
+public:
+    /// Takes the place of `ease` when it is set.
+    EaseFunction customEase;
+    /// After each step.
+    TweenCallback<> onUpdate;
 
     /// What kills it when destroyed, and what `Tweens::Kill(target)` finds.
     const Handle<Object>& Target() const { return m_target; }
@@ -76,10 +124,6 @@ public:
     float Duration(bool includeLoops = true) const;
     float Elapsed(bool includeLoops = true) const;
     int CompletedLoops() const;
-    float DelayLeft() const { return std::max(0.0f, delay - m_delayElapsed); }
-
-    /// For the service: moves on by the frame's time.
-    void Advance(float gameSeconds, float realSeconds);
 
 protected:
     Tween();
@@ -93,11 +137,24 @@ protected:
     float Progress(float time) const;
     /// Whether the step that renders tells of what it passes.
     bool InCallbacks() const { return m_withCallbacks; }
+    /// For a change of what `FillLane` put in the lane.
+    void Changed() { ++m_version; }
+    /// The loop that a position lies in, and the time within it, not yet turned for yoyo.
+    std::pair<int, float> LoopAt(float position) const;
+    /// The first position that `LoopAt` puts in loop number `loop`.
+    float LoopStart(int loop) const;
+
+    /// Sets the lane up to write between the ends of loop number `loop`, or leaves `write` empty.
+    virtual void FillLane(TweenLane& lane, [[maybe_unused]] int loop) const { lane.write = nullptr; }
 
 private:
     friend Sequence;
     friend class Tweens;
 
+    /// Moves on by the frame's time.
+    void Advance(float gameSeconds, float realSeconds);
+    /// After a step that the tween took by itself.
+    void Fill(TweenLane& lane) const;
     /// Moves to a position and tells of what it passed. False when the tween was killed on the way. Unless the
     /// caller `holds` it, the tween keeps itself alive meanwhile, since a callback may let it go.
     bool MoveTo(float position, bool withCallbacks, bool holds = false);
@@ -105,28 +162,16 @@ private:
 
     Handle<Object> m_target;
     bool m_hasTarget = false;
-    const Sequence* m_parent = nullptr;
-    float m_loopDuration = 0;
-    float m_position = 0;
-    float m_delayElapsed = 0;
-    bool m_playing = false;
-    bool m_backwards = false;
-    bool m_killed = false;
-    bool m_completed = false;
     bool m_withCallbacks = false;
     /// In the service's list of playing tweens.
     bool m_held = false;
 
 public:
-    // Settings that only some moments read, after those that each step reads, so that a step touches little
-    // memory.
-    /// Takes the place of `ease` when it is set.
-    EaseFunction customEase;
+    // Settings that only some moments read.
     /// Empty for none.
     std::string id;
     TweenCallback<> onPlay;
     TweenCallback<> onPause;
-    TweenCallback<> onUpdate;
     /// At the end of each loop.
     TweenCallback<> onStepComplete;
     TweenCallback<> onComplete;

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenAnimation.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/tween/PathMoves.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -97,12 +98,12 @@ void TweenAnimation::Describe(Fields& fields) {
 std::shared_ptr<Tween> TweenAnimation::Build() {
     Transform& transform = GetTransform();
     const auto ended = [this](auto tween, auto end) {
-        if (isRelative) tween->relative = true;
+        if (isRelative) tween->SetRelative(true);
         if (isFrom) {
             const auto here = tween->StartValue();
             tween->ChangeStartValue(isRelative ? TweenValues::Sum(here, end) : end);
             tween->ChangeEndValue(here);
-            tween->relative = false;
+            tween->SetRelative(false);
         }
         return std::shared_ptr<Tween>(tween);
     };
@@ -134,19 +135,6 @@ std::shared_ptr<Tween> TweenAnimation::Build() {
                                    end, duration);
     tween->SetTarget(graphic);
     return ended(tween, end);
-}
-
-Vector3 PointAlong(std::span<const Vector3> points, float share) {
-    if (points.empty()) return {};
-    float length = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
-    float left = std::clamp(share, 0.0f, 1.0f) * length;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const float piece = glm::distance(points[i - 1], points[i]);
-        if (left <= piece && piece > 0) return glm::mix(points[i - 1], points[i], left / piece);
-        left -= piece;
-    }
-    return points.back();
 }
 
 void TweenPath::Describe(Fields& fields) {

@@ -94,7 +94,4 @@ protected:
     std::shared_ptr<Tween> Build() override;
 };
 
-/// A point on a path of straight pieces, by the share of its whole length.
-Vector3 PointAlong(std::span<const Vector3> points, float share);
-
 }  // namespace gamehost

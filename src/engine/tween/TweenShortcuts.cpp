@@ -26,8 +26,11 @@ Tweens::TweenerOf<T> Held(Owner& owner, auto get, auto set, T to, float seconds)
 /// Without a closure of its own, as there may be thousands of them.
 template <class T, class Owner, T (Owner::*Get)() const, void (Owner::*Set)(T)>
 Tweens::TweenerOf<T> Of(Owner& owner, T to, float seconds) {
-    const auto write = [](Object& target, const T& value) { (static_cast<Owner&>(target).*Set)(value); };
-    auto tween = std::make_shared<Tweener<T>>(owner, (owner.*Get)(), write, to, seconds);
+    static constexpr typename Tweener<T>::TargetSetter write = [](Object& target, const T& value) {
+        (static_cast<Owner&>(target).*Set)(value);
+    };
+    auto tween = std::make_shared<Tweener<T>>(owner, (owner.*Get)(), write,
+                                              &Tweener<T>::template WriteInLane<write>, to, seconds);
     tween->Play();
     return tween;
 }

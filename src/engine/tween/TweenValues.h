@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -19,32 +19,87 @@ void Tweens::Hold(std::shared_ptr<Tween> tween) {
     if (s_known.size() >= 64 && s_known.size() == s_known.capacity())
         std::erase_if(s_known, [](const auto& known) { return known.expired(); });
     s_known.push_back(tween);
-    s_playing.push_back(std::move(tween));
+    s_lanes.push_back({.tween = std::move(tween)});
 }
 
 void Tweens::AdvanceAll() {
     const float game = Time::Delta();
     const float real = Time::UnscaledDelta();
-    // Tweens that start now begin to move at the next frame.
-    const std::size_t count = s_playing.size();
-    // The list keeps each tween alive until it is swept below, whatever the tweens do meanwhile.
+    // Tweens that start now begin to move at the next frame. The lanes of those that stopped close up as the
+    // walk goes; one that a later tween stops goes at the next frame.
+    const std::size_t count = s_lanes.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        Tween* const tween = s_playing[i].get();
+        FetchAhead(i, count);
         // A tween whose setter fails would fail again each frame.
         Guard([&] {
             try {
-                tween->Advance(game, real);
+                if (!StepInLane(s_lanes[i], game, real)) StepAlone(i, game, real);
             } catch (const std::exception&) {
-                tween->Kill();
+                s_lanes[i].tween->Kill();
                 throw;
             }
         });
+        TweenLane& lane = s_lanes[i];
+        if (!lane.tween->IsPlaying() || lane.tween->IsNested()) {
+            lane.tween->m_held = false;
+            s_stopped.push_back(std::move(lane.tween));
+            continue;
+        }
+        if (kept != i) s_lanes[kept] = std::move(lane);
+        ++kept;
     }
-    std::erase_if(s_playing, [](const auto& tween) {
-        const bool goes = !tween->IsPlaying() || tween->IsNested();
-        if (goes) tween->m_held = false;
-        return goes;
-    });
+    const auto started = s_lanes.begin() + static_cast<std::ptrdiff_t>(count);
+    s_lanes.erase(std::move(started, s_lanes.end(), s_lanes.begin() + static_cast<std::ptrdiff_t>(kept)),
+                  s_lanes.end());
+    // Only now, as whatever ran in the frame may still use them.
+    s_stopped.clear();
+}
+
+void Tweens::FetchAhead(std::size_t lane, std::size_t count) {
+    // What a step reads lies in two lines of each, in a walk that would otherwise wait for each in turn: the
+    // tweens and the anchors of their handles some lanes ahead, then the objects that those anchors name.
+    const auto fetch = [](const void* address) {
+        __builtin_prefetch(address);
+        __builtin_prefetch(static_cast<const char*>(address) + 64);
+    };
+    if (lane + 2 * kFetchAhead < count) {
+        const TweenLane& ahead = s_lanes[lane + 2 * kFetchAhead];
+        fetch(ahead.tween.get());
+        __builtin_prefetch(ahead.written.Identity());
+    }
+    if (lane + kFetchAhead < count) {
+        if (const Object* written = s_lanes[lane + kFetchAhead].written.Get()) fetch(written);
+    }
+}
+
+void Tweens::StepAlone(std::size_t lane, float gameSeconds, float realSeconds) {
+    Tween& tween = *s_lanes[lane].tween;
+    tween.Advance(gameSeconds, realSeconds);
+    // The step may have started tweens, and moved the lanes.
+    tween.Fill(s_lanes[lane]);
+}
+
+bool Tweens::StepInLane(TweenLane& lane, float gameSeconds, float realSeconds) {
+    // What `Tween::Advance` does in the plain case: playing forward within a loop, with nothing to tell.
+    Tween& tween = *lane.tween;
+    if (!lane.write || lane.version != tween.m_version || lane.loops != tween.loops ||
+        lane.loopType != tween.loopType || !tween.m_playing || tween.m_killed || tween.m_parent ||
+        tween.m_backwards || tween.m_completed || tween.m_delayElapsed < tween.delay || tween.customEase ||
+        tween.onUpdate)
+        return false;
+    Object* const written = lane.written.Get();
+    const float seconds = (tween.unscaled ? realSeconds : gameSeconds) * tween.timeScale;
+    // Not a step back, a step past the loop under way, or a step of no finite length.
+    if (!written || !(seconds >= 0)) return false;
+    const float position = tween.m_position + seconds;
+    if (!(position < lane.end)) return false;
+    tween.m_position = position;
+    const float time = position - lane.start;
+    const float loop = tween.LoopDuration();
+    lane.write(*written, lane,
+               Evaluate(tween.ease, lane.turned ? loop - time : time, loop, tween.overshoot, tween.period));
+    return true;
 }
 
 int Tweens::KillWhere(const auto& chosen, bool complete) {
@@ -74,14 +129,14 @@ int Tweens::KillAll(bool complete) {
 }
 
 bool Tweens::IsTweening(const Object* target) {
-    return target && std::ranges::any_of(s_playing, [&](const auto& tween) {
-               return tween->IsPlaying() && tween->Target().Get() == target;
+    return target && std::ranges::any_of(s_lanes, [&](const TweenLane& lane) {
+               return lane.tween->IsPlaying() && lane.tween->Target().Get() == target;
            });
 }
 
 int Tweens::PlayingCount() {
     return static_cast<int>(
-        std::ranges::count_if(s_playing, [](const auto& tween) { return tween->IsPlaying(); }));
+        std::ranges::count_if(s_lanes, [](const TweenLane& lane) { return lane.tween->IsPlaying(); }));
 }
 
 }  // namespace gamehost

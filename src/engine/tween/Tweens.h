@@ -62,9 +62,19 @@ public:
 
 private:
     static void AdvanceAll();
+    static void FetchAhead(std::size_t lane, std::size_t count);
+    /// A step of the plain kind, through the lane. False, having changed nothing, when the tween must take the
+    /// step by itself.
+    static bool StepInLane(TweenLane& lane, float gameSeconds, float realSeconds);
+    static void StepAlone(std::size_t lane, float gameSeconds, float realSeconds);
     static int KillWhere(const auto& chosen, bool complete);
 
-    static inline std::vector<std::shared_ptr<Tween>> s_playing;
+    /// How many lanes ahead of its step an object is fetched.
+    static constexpr std::size_t kFetchAhead = 8;
+    /// Of the playing tweens, in the order they began to play.
+    static inline std::vector<TweenLane> s_lanes;
+    /// Let go of at the end of the frame.
+    static inline std::vector<std::shared_ptr<Tween>> s_stopped;
     /// Every tween that ever played, while it lives, for the kills to find it also while it rests.
     static inline std::vector<std::weak_ptr<Tween>> s_known;
 };

@@ -1,5 +1,7 @@
 #include "engine/tween/VisualSequence.h"
 
+#include <algorithm>
+
 #include "engine/core/EngineLog.h"
 #include "engine/core/Guid.h"
 #include "engine/tween/Tweens.h"

@@ -146,6 +146,59 @@ TEST(Tweens, HoldOnlyPlayingTweensAndLetThoseOfDestroyedTargetsGo) {
     EXPECT_EQ(Tweens::PlayingCount(), 0);
 }
 
+TEST(Tweens, MoveAnObjectAsTheSameTweenThroughASetterWouldWhateverChangesOnTheWay) {
+    struct Case {
+        std::string name;
+        int loops;
+        LoopType type;
+        /// At the 20th frame.
+        void (*change)(Tweener<Vector3>& tween);
+    };
+    const auto nothing = [](Tweener<Vector3>&) {};
+    const std::vector<Case> cases = {
+        {"nothing", 1, LoopType::Restart, nothing},
+        {"yoyo", 3, LoopType::Yoyo, nothing},
+        {"incremental", 3, LoopType::Incremental, nothing},
+        {"endless", -1, LoopType::Restart, nothing},
+        {"ease", 1, LoopType::Restart, [](Tweener<Vector3>& tween) { tween.ease = Ease::InOutBack; }},
+        {"time scale", 2, LoopType::Yoyo, [](Tweener<Vector3>& tween) { tween.timeScale = 2.5f; }},
+        {"goto", 3, LoopType::Incremental, [](Tweener<Vector3>& tween) { tween.Goto(1.7f, true); }},
+        {"end", 1, LoopType::Restart, [](Tweener<Vector3>& tween) { tween.ChangeEndValue({-3, 1, 2}); }},
+        {"relative", 2, LoopType::Yoyo, [](Tweener<Vector3>& tween) { tween.SetRelative(true); }},
+        {"backwards", 1, LoopType::Restart, [](Tweener<Vector3>& tween) { tween.PlayBackwards(); }},
+        {"loops", -1, LoopType::Yoyo, [](Tweener<Vector3>& tween) { tween.loops = 2; }},
+        {"loop type", 3, LoopType::Restart,
+         [](Tweener<Vector3>& tween) { tween.loopType = LoopType::Incremental; }},
+        {"delay", 1, LoopType::Restart, [](Tweener<Vector3>& tween) { tween.delay = 0.1f; }},
+        {"pause", 1, LoopType::Restart, [](Tweener<Vector3>& tween) { tween.Pause(); }},
+        {"custom ease", 1, LoopType::Restart,
+         [](Tweener<Vector3>& tween) { tween.customEase = [](float time, float, float, float) { return time; }; }},
+        {"update", 1, LoopType::Restart,
+         [](Tweener<Vector3>& tween) { tween.onUpdate = [&tween] { tween.Kill(); }; }},
+    };
+    for (const Case& c : cases) {
+        const auto object = SceneObject::New("moved");
+        Transform& transform = object->GetTransform();
+        Vector3 twin{1, 2, 3};
+        transform.SetLocalPosition(twin);
+        const Vector3 end{5, -2, 7};
+        const auto direct = Tweens::LocalMove(transform, end, 1);
+        const auto throughSetter =
+            Tweens::To<Vector3>([&] { return twin; }, [&](const Vector3& value) { twin = value; }, end, 1);
+        for (Tweener<Vector3>* tween : {direct.get(), throughSetter.get()}) {
+            tween->loops = c.loops;
+            tween->loopType = c.type;
+        }
+        for (int frame = 0; frame < 200; ++frame) {
+            if (frame == 20) c.change(*direct), c.change(*throughSetter);
+            StepFrames(1);
+            ASSERT_EQ(transform.LocalPosition(), twin) << c.name << " at frame " << frame;
+        }
+        EXPECT_EQ(direct->IsActive(), throughSetter->IsActive()) << c.name;
+        Tweens::KillAll();
+    }
+}
+
 TEST(Ease, RunsFromNothingToAll) {
     for (const EnumEntry& entry : EnumEntries<Ease>()) {
         const auto ease = static_cast<Ease>(entry.value);

@@ -43,7 +43,8 @@ void MoveLine::OnStart() {
         const float half = targetEffectDuration * 0.5f;
         const auto up = Tweens::LocalMove(marker, {0, kBob, 0}, half);
         const auto down = Tweens::LocalMove(marker, {0, -kBob, 0}, half);
-        up->relative = down->relative = true;
+        up->SetRelative(true);
+        down->SetRelative(true);
         const auto bob = Tweens::NewSequence();
         bob->Append(up).Append(down);
         bob->loops = -1;
