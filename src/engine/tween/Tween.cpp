@@ -10,6 +10,9 @@ namespace {
 
 /// Beyond that, positions stand in the last loop counted.
 constexpr int kLoopsCounted = 1'000'000'000;
+/// A move across more loops tells of this many: a jump across millions of them, as a huge time scale makes, stays
+/// a jump.
+constexpr int kLoopsToldAtOnce = 10'000;
 
 }  // namespace
 
@@ -193,7 +196,8 @@ bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
     onUpdate();
     if (loop > 0 && position > previous) {
         const auto passed = [&](float at) { return at >= total ? lastLoop + 1 : LoopAt(at).first; };
-        for (int step = passed(previous); step < passed(position) && !m_killed; ++step) onStepComplete();
+        const int told = std::min(passed(position) - passed(previous), kLoopsToldAtOnce);
+        for (int step = 0; step < told && !m_killed; ++step) onStepComplete();
     } else if (completes) {
         onStepComplete();
     }

@@ -65,6 +65,20 @@ TEST(Tween, GoesRoundItsLoops) {
     }
 }
 
+TEST(Tween, JumpsAcrossCountlessLoopsInOneFrame) {
+    Probe probe;
+    const auto tween = probe.To(10, 0.001f);
+    tween->loops = -1;
+    tween->timeScale = 1e30f;
+    StepFrames(2);
+    const auto steps = probe.told.size() / std::string("step ").size();
+    EXPECT_GT(steps, 1U);
+    EXPECT_LE(steps, 20'000U) << "it tells of a bounded number of the loops that it passed";
+    EXPECT_TRUE(tween->IsPlaying());
+    EXPECT_GE(probe.value, 0);
+    EXPECT_LE(probe.value, 10);
+}
+
 TEST(Tween, IsPlayedPausedRestartedAndRewound) {
     Probe probe;
     const auto tween = probe.To(10, 1);
