@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/tools/TimeLineNode.h"
+#include "host/tools/undo/Command.h"
 
 namespace gamehost {
 
