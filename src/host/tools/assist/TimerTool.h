@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,19 +53,6 @@ private:
     timeToolInfoLst m_RecLst;
     std::string m_CurStep;
     bool m_Over = false;
-};
-
-/// The timers of a build by name. A removed timer's name stays taken.
-class TimerToolManager {
-public:
-    /// None, with a line on standard output, when the name is taken.
-    static TimerTool* NewTimerTool(const std::string& name);
-    /// None, with a line on standard output, for a name that is not registered or whose timer was removed.
-    static TimerTool* GetTimer(const std::string& key);
-    static void RemoveTimer(const std::string& key);
-
-private:
-    static inline std::map<std::string, std::unique_ptr<TimerTool>> timerDic;
 };
 
 }  // namespace gamehost
