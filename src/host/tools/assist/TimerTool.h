@@ -9,11 +9,12 @@
 
 namespace gamehost {
 
-/// The records of build tools: a list of texts, and the steps of a timer.
+/// A list of texts, as build tools keep one.
 struct commonLst {
     std::vector<std::string> content;
 };
 
+/// A step that was timed, in milliseconds.
 struct timeToolInfo {
     std::string StepName;
     std::int64_t UsedTime = 0;
@@ -21,6 +22,7 @@ struct timeToolInfo {
     bool operator==(const timeToolInfo&) const = default;
 };
 
+/// The steps of a timer, in their order.
 struct timeToolInfoLst {
     std::vector<timeToolInfo> lst;
 };

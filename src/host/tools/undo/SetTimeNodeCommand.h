@@ -9,6 +9,7 @@ namespace gamehost {
 
 class UndoManager;
 
+/// Where a node starts and ends, in seconds.
 struct TimeData {
     float begin = 0;
     float end = 0;
