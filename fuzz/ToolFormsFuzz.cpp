@@ -1,5 +1,8 @@
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "Fuzz.h"
 #include "base/Json.h"
@@ -10,10 +13,22 @@ namespace {
 
 using Work = JsonStreamWork;
 
-/// The same bits: NaN reads back as NaN.
+/// The same value, its sign included; any NaN is NaN.
+bool Same(float a, float b) {
+    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+/// Floats part by part; integers as they are.
 template <class T>
 bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    if constexpr (requires { requires std::same_as<typename T::value_type, int>; }) {
+        return a == b;
+    } else {
+        constexpr std::size_t parts = sizeof(T) / sizeof(float);
+        const auto x = std::bit_cast<std::array<float, parts>>(a);
+        const auto y = std::bit_cast<std::array<float, parts>>(b);
+        return std::ranges::equal(x, y, [](float p, float q) { return Same(p, q); });
+    }
 }
 
 bool Same(const Curve& a, const Curve& b) {
