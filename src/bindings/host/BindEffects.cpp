@@ -5,6 +5,7 @@
 #include "host/effects/PoolManager.h"
 #include "host/effects/fabao/FabaoHolder.h"
 #include "host/effects/fabao/FabaoSword.h"
+#include "host/effects/fabao/FloatFabao.h"
 
 namespace gamehost {
 

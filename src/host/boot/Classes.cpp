@@ -63,6 +63,7 @@
 #include "host/effects/fabao/BezierCurveScript.h"
 #include "host/effects/fabao/FabaoSword.h"
 #include "host/effects/fabao/FabaoTest.h"
+#include "host/effects/fabao/FloatFabao.h"
 #include "host/effects/fx/FxController.h"
 #include "host/effects/fx/MeshFxController.h"
 #include "host/effects/fx/UIFxController.h"

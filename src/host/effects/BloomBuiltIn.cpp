@@ -5,7 +5,6 @@
 
 #include <glm/gtc/color_space.hpp>
 
-#include "base/Text.h"
 #include "engine/core/EngineLog.h"
 #include "engine/scene/Fields.h"
 

@@ -1,6 +1,7 @@
 #include "host/effects/ExTween.h"
 
 #include "engine/scene/Transform.h"
+#include "host/effects/ExTweenEntity.h"
 
 namespace gamehost {
 

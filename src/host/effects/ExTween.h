@@ -1,6 +1,9 @@
 #pragma once
 
-#include "host/effects/ExTweenEntity.h"
+#include "base/Callback.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Curve.h"
+#include "engine/scene/SceneObject.h"
 
 namespace gamehost {
 

@@ -65,6 +65,7 @@ private:
     void Parse();
 };
 
+/// The root of a chain: a sequence of skills.
 class CombatSequence final : public CombatJson {
 public:
     CombatSequence() : CombatJson("Sequence") {}
@@ -73,6 +74,7 @@ protected:
     void OnEnable() override { m_Type = "Sequence"; }
 };
 
+/// A skill of a sequence, made of frames.
 class CombatSkill final : public CombatJson {
 public:
     CombatSkill() : CombatJson("Skill") {}
@@ -81,6 +83,7 @@ protected:
     void OnEnable() override { m_Type = "Skill"; }
 };
 
+/// A frame of a skill, holding its actions.
 class CombatFrame final : public CombatJson {
 public:
     CombatFrame() : CombatJson("Frame") {}
@@ -89,6 +92,7 @@ protected:
     void OnEnable() override { m_Type = "Frame"; }
 };
 
+/// An action of a frame, for the client, the server or both; `type` names what it does.
 class CombatAction final : public CombatJson {
 public:
     bool clientAction = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,47 +82,6 @@ public:
     /// a method called by name takes one argument at most, it gets the value when that is a boolean, number, text
     /// or object. An argument that fits no form of the method is an error.
     void InvokeValueChange(const Handle<Object>& object, const std::vector<BoxedValue>& parameters) const;
-};
-
-/// A field whose choices come from a member of another object, reached from the edited one by a dotted path.
-class ElementReferenceAttribute final : public ElementAttribute {
-public:
-    std::optional<std::vector<std::string>> ReferenceFieldNames;
-    /// The path starts at a class rather than at the edited object; such paths are not followed here.
-    bool IsGlobalReference = false;
-
-    /// The member at the end of path `index`, each step a field of the object that the one before holds; null for
-    /// no such path, an empty one, a missing member or a step through something that is no object.
-    BoxedValue GetReferenceFieldObj(const Handle<Object>& object, int index) const;
-};
-
-enum class ElemConditionType { Equal, NotEqual, Greater, Less, EGreater, ELess };
-
-/// Shows a field only while members of the edited object, reached by dotted paths, compare as asked with values.
-class ElemConditionAttribute final {
-public:
-    std::optional<std::vector<std::string>> checkElementNames;
-    std::vector<BoxedValue> checkValues;
-    std::vector<ElemConditionType> conditions;
-    bool isFitToShow = false;
-
-    /// False for no object; true without paths. Otherwise each path must reach a number or a text that compares
-    /// with its value as its condition says; a missing member, or values that cannot be compared, fail.
-    bool IsFitCondition(const Handle<Object>& object) const;
-};
-
-/// A field chosen from a list of names, with ids of their own where `RefIndices` gives one to each name.
-class ElementWithArrayAttribute final : public ElementAttribute {
-public:
-    std::vector<std::string> ArrayData;
-    std::optional<std::vector<int>> RefIndices;
-
-    int ArrayIndexToRefIndex(int arrayIndex) const;
-    /// -1 for an id that no name has.
-    int RefIndexToArrayIndex(int refIndex) const;
-
-private:
-    bool HasIds() const { return RefIndices && RefIndices->size() == ArrayData.size(); }
 };
 
 }  // namespace gamehost

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "host/tools/undo/Command.h"
+#include "engine/scene/ValueBox.h"
 
 namespace gamehost {
 

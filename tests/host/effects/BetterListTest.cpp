@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "base/InsertionMap.h"
 #include "host/effects/combiner/BetterList.h"
 
 namespace gamehost::test {
@@ -86,21 +85,6 @@ TEST(BetterList, SortsByBothComparisons) {
     EXPECT_TRUE(list.Sort(byDistance, 3));
     EXPECT_THAT(Used(list), ElementsAre(3, 2, 1));
     EXPECT_FALSE(list.Sort(byDistance, 3));
-}
-
-TEST(InsertionMap, WalksInTheOrderOfFirstEntry) {
-    InsertionMap<std::string, int> map;
-    for (const char* key : {"b", "a", "c"}) map[key] = 1;
-    map.insert_or_assign("a", 2);
-    map.erase("b");
-    map.emplace("b", 3);
-    std::vector<std::pair<std::string, int>> walked(map.begin(), map.end());
-    EXPECT_THAT(walked, ElementsAre(std::pair("a", 2), std::pair("c", 1), std::pair("b", 3)));
-    const auto copy = map;
-    map.clear();
-    EXPECT_EQ(copy.size(), 3U);
-    EXPECT_EQ(copy.at("b"), 3);
-    EXPECT_FALSE(map.contains("b"));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ test("a second object with a taken id destroys itself, and one after the first i
     test.Equal(E.Object.IsAlive(third), true)
 end)
 
-test("each region's four bars are in the screenshot", function()
+test("each region's four bars are in the screenshot, whatever numbers a region holds", function()
     stage.New()
     local regions = load("Regions")
     test.Frames(2)

@@ -10,6 +10,7 @@
 #include "host/tools/assist/TemplateData.h"
 #include "host/tools/assist/TemplateDataWhiteList.h"
 #include "host/tools/assist/TimerTool.h"
+#include "host/tools/assist/TimerToolManager.h"
 #include "support/Frames.h"
 #include "support/Paths.h"
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Transform.h"
 #include "host/tools/bullets/BulletCurveEditor.h"
+#include "support/Frames.h"
 
 namespace gamehost::test {
 namespace {
@@ -31,6 +33,27 @@ TEST(BulletCurveEditor, SmoothsThinsAndNormalisesSamples) {
     EXPECT_FLOAT_EQ(tight.Keys()[2].value, 4);
     EXPECT_FLOAT_EQ(tight.Keys()[2].time, 0);
     EXPECT_THAT(BulletCurveEditor::ProcessSamples(Curve(), 5).Keys(), testing::IsEmpty());
+}
+
+TEST(BulletCurveEditor, SmoothsOverWholeStepsOfAnyInterval) {
+    const auto keysAfterRecording = [](float interval) {
+        const auto editor = SceneObject::New("Editor")->AddComponent<BulletCurveEditor>();
+        editor->bullet = SceneObject::New("Bullet");
+        editor->start = &SceneObject::New("Start")->GetTransform();
+        editor->stop = &SceneObject::New("Stop")->GetTransform();
+        editor->stop->SetPosition({10, 0, 0});
+        editor->interval = interval;
+        editor->StartRecord();
+        StepFrames(8);
+        editor->StopRecord();
+        return editor->moveCurve.curve.Keys().size();
+    };
+    const std::size_t every = keysAfterRecording(0);
+    EXPECT_GT(every, 1u);
+    EXPECT_EQ(keysAfterRecording(-1), every);
+    EXPECT_EQ(keysAfterRecording(NAN), every);
+    // A window longer than the whole recording keeps its first key alone.
+    EXPECT_EQ(keysAfterRecording(1e30f), 1u);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "host/tools/console/ConsoleActions.h"
 #include "host/tools/console/ConsoleCommandsRepository.h"
 #include "host/tools/console/ConsoleGUI.h"
 #include "host/tools/console/ConsoleLog.h"
+#include "host/tools/console/ConsoleSubmitAction.h"
 #include "support/Frames.h"
 
 namespace gamehost::test {

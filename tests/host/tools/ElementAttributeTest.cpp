@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "host/tools/EditorSceneUpdater.h"
 #include "host/tools/ElementAttribute.h"
+#include "host/tools/ElementWithArrayAttribute.h"
 #include "support/Frames.h"
 
 namespace gamehost::test {

@@ -3,6 +3,8 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Methods.h"
+#include "host/tools/ElemConditionAttribute.h"
+#include "host/tools/ElementReferenceAttribute.h"
 #include "host/tools/undo/ObjectCommands.h"
 #include "host/tools/undo/UndoManager.h"
 

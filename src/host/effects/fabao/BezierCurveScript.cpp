@@ -1,5 +1,7 @@
 #include "host/effects/fabao/BezierCurveScript.h"
 
+#include <algorithm>
+
 #include "engine/scene/Transform.h"
 
 namespace gamehost {
@@ -17,7 +19,7 @@ void BezierCurveScript::BezierPath::Build(std::span<const Vector3> points) {
     const int count = static_cast<int>(points.size());
     segments = count / 3;
     if (count <= 3) return;
-    const int samples = pointCount / segments;
+    const int samples = std::min(pointCount, kMaxPointCount) / segments;
     for (int start = 0; start < count - 3; start += 3) {
         const auto* p = &points[start];
         if (start == 0) pathPoints.push_back(Bezier(p[0], p[1], p[2], p[3], 0));

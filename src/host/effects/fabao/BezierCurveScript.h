@@ -12,12 +12,15 @@ namespace gamehost {
 class BezierCurveScript : public Behaviour {
 public:
     struct BezierPath {
+        /// The most points that `pointCount` gives, since every join becomes a line object of its own.
+        static constexpr int kMaxPointCount = 4096;
+
         std::vector<Vector3> pathPoints;
         int segments = 0;
         int pointCount = 100;
 
-        /// Curves through groups of four points, the last of each the first of the next; nothing for three or
-        /// fewer. The very first point comes twice.
+        /// Curves through groups of four points, the last of each the first of the next, `pointCount` samples in
+        /// all; nothing for three or fewer. The very first point comes twice.
         void Build(std::span<const Vector3> points);
 
         void Describe(Fields& fields) { fields("pointCount", pointCount); }

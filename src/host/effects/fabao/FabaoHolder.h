@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "host/effects/fabao/FabaoBase.h"
 
 namespace gamehost {
@@ -34,26 +33,6 @@ private:
 
     Handle<FabaoBase> _firstFabao;
     Handle<Transform> _target;
-};
-
-/// Bobs its object gently for ever, on top of its other moves.
-class FloatFabao : public Behaviour {
-public:
-    Vector3 moveDelta{0, 0, 0.2f};
-    float duration = 1.5f;
-
-    /// Starts a further bob, without ending the one before.
-    void SetMoveDelta(Vector3 delta, float seconds);
-
-    void Describe(Fields& fields) override;
-
-protected:
-    void OnStart() override { SetMoveDelta(moveDelta, duration); }
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    std::shared_ptr<Tween> _tween;
 };
 
 }  // namespace gamehost

@@ -4,7 +4,6 @@
 #include "engine/core/EngineLog.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Methods.h"
-#include "engine/scene/Transform.h"
 #include "host/resources/PResourceManager.h"
 
 namespace gamehost {

@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Methods.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 #include "host/core/EventManager.h"
 #include "host/resources/PResourceManager.h"
 #include "host/resources/ResourceManager.h"

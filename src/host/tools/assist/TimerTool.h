@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,11 +9,12 @@
 
 namespace gamehost {
 
-/// The records of build tools: a list of texts, and the steps of a timer.
+/// A list of texts, as build tools keep one.
 struct commonLst {
     std::vector<std::string> content;
 };
 
+/// A step that was timed, in milliseconds.
 struct timeToolInfo {
     std::string StepName;
     std::int64_t UsedTime = 0;
@@ -23,6 +22,7 @@ struct timeToolInfo {
     bool operator==(const timeToolInfo&) const = default;
 };
 
+/// The steps of a timer, in their order.
 struct timeToolInfoLst {
     std::vector<timeToolInfo> lst;
 };
@@ -55,19 +55,6 @@ private:
     timeToolInfoLst m_RecLst;
     std::string m_CurStep;
     bool m_Over = false;
-};
-
-/// The timers of a build by name. A removed timer's name stays taken.
-class TimerToolManager {
-public:
-    /// None, with a line on standard output, when the name is taken.
-    static TimerTool* NewTimerTool(const std::string& name);
-    /// None, with a line on standard output, for a name that is not registered or whose timer was removed.
-    static TimerTool* GetTimer(const std::string& key);
-    static void RemoveTimer(const std::string& key);
-
-private:
-    static inline std::map<std::string, std::unique_ptr<TimerTool>> timerDic;
 };
 
 }  // namespace gamehost

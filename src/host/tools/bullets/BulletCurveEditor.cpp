@@ -1,5 +1,9 @@
 #include "host/tools/bullets/BulletCurveEditor.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "base/Enum.h"
@@ -72,7 +76,9 @@ void BulletCurveEditor::StopRecord() {
 
 void BulletCurveEditor::SaveCurves() {
     EngineLog::Info("预处理曲线");
-    const int window = static_cast<int>(interval / Time::kPhysicsStep);
+    // An interval of the scene's may be any number: the window is whole steps, none for NaN.
+    const double steps = std::isnan(interval) ? 0 : interval / Time::kPhysicsStep;
+    const auto window = static_cast<int>(std::clamp(steps, 0.0, static_cast<double>(INT_MAX)));
     moveCurve.curve = ProcessSamples(Curve(m_SampleMove), window);
     offsetCurve.curve = ProcessSamples(Curve(m_SampleOffset), window);
     EngineLog::Info("预处理曲线完成，点击曲线继续编辑");

@@ -7,7 +7,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/GuiPass.h"
 #include "engine/scene/Fields.h"
-#include "host/tools/console/ConsoleActions.h"
+#include "host/tools/console/ConsoleAction.h"
 #include "host/tools/console/ConsoleLog.h"
 
 namespace gamehost {

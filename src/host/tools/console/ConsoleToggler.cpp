@@ -4,7 +4,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
-#include "host/tools/console/ConsoleActions.h"
+#include "host/tools/console/ConsoleAction.h"
 
 namespace gamehost {
 

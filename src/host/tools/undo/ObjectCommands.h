@@ -44,6 +44,7 @@ private:
     std::string_view m_word;
 };
 
+/// Sets a field by name.
 class SetObjFieldCommand final : public SetObjMemberCommand {
 public:
     SetObjFieldCommand() : SetObjMemberCommand("Field") {}

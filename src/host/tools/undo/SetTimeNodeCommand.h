@@ -3,11 +3,13 @@
 #include <map>
 
 #include "host/tools/TimeLineNode.h"
+#include "host/tools/undo/Command.h"
 
 namespace gamehost {
 
 class UndoManager;
 
+/// Where a node starts and ends, in seconds.
 struct TimeData {
     float begin = 0;
     float end = 0;

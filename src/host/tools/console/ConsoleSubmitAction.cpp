@@ -1,31 +1,12 @@
-#include "host/tools/console/ConsoleActions.h"
+#include "host/tools/console/ConsoleSubmitAction.h"
 
 #include "base/Text.h"
 #include "engine/scene/Fields.h"
-#include "engine/scene/SceneObject.h"
 #include "host/tools/console/ConsoleCommandsRepository.h"
 #include "host/tools/console/ConsoleGUI.h"
 #include "host/tools/console/ConsoleLog.h"
 
 namespace gamehost {
-
-void ConsoleOpenAction::Activate() {
-    if (ConsoleGui) ConsoleGui->SetActive(true);
-}
-
-void ConsoleOpenAction::Describe(Fields& fields) {
-    ConsoleAction::Describe(fields);
-    fields("ConsoleGui", ConsoleGui);
-}
-
-void ConsoleCloseAction::Activate() {
-    if (ConsoleGui) ConsoleGui->SetActive(false);
-}
-
-void ConsoleCloseAction::Describe(Fields& fields) {
-    ConsoleAction::Describe(fields);
-    fields("ConsoleGui", ConsoleGui);
-}
 
 void ConsoleSubmitAction::Activate() {
     ConsoleCommandsRepository& repository = ConsoleCommandsRepository::Instance();
