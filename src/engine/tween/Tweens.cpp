@@ -130,13 +130,12 @@ int Tweens::KillAll(bool complete) {
 
 bool Tweens::IsTweening(const Object* target) {
     return target && std::ranges::any_of(s_lanes, [&](const TweenLane& lane) {
-               return lane.tween->IsPlaying() && lane.tween->Target().Get() == target;
+               return Playing(lane) && lane.tween->Target().Get() == target;
            });
 }
 
 int Tweens::PlayingCount() {
-    return static_cast<int>(
-        std::ranges::count_if(s_lanes, [](const TweenLane& lane) { return lane.tween->IsPlaying(); }));
+    return static_cast<int>(std::ranges::count_if(s_lanes, [](const TweenLane& lane) { return Playing(lane); }));
 }
 
 }  // namespace gamehost

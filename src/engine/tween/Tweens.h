@@ -68,6 +68,8 @@ private:
     static bool StepInLane(TweenLane& lane, float gameSeconds, float realSeconds);
     static void StepAlone(std::size_t lane, float gameSeconds, float realSeconds);
     static int KillWhere(const auto& chosen, bool complete);
+    /// While the frame's walk closes the lanes up, those it has passed may hold no tween.
+    static bool Playing(const TweenLane& lane) { return lane.tween && lane.tween->IsPlaying(); }
 
     /// How many lanes ahead of its step an object is fetched.
     static constexpr std::size_t kFetchAhead = 8;

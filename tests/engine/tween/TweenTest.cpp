@@ -79,6 +79,19 @@ TEST(Tween, JumpsAcrossCountlessLoopsInOneFrame) {
     EXPECT_LE(probe.value, 10);
 }
 
+TEST(Tweens, CountThePlayingOnesFromTheCallbackOfOneThatEnds) {
+    // The first ends in the same frame, before the second tells.
+    Probe first;
+    Probe second;
+    const auto ending = first.To(1, 1);
+    const auto telling = second.To(1, 1);
+    int playing = -1;
+    telling->onComplete = [&] { playing = Tweens::PlayingCount(); };
+    const auto going = second.To(5, 3);
+    StepFrames(51);
+    EXPECT_EQ(playing, 2) << "the one that tells, and the third";
+}
+
 TEST(Tween, IsPlayedPausedRestartedAndRewound) {
     Probe probe;
     const auto tween = probe.To(10, 1);
