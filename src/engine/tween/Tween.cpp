@@ -159,14 +159,20 @@ void Tween::Fill(TweenLane& lane) const {
 std::pair<int, float> Tween::LoopAt(float position) const {
     const float loop = LoopDuration();
     if (loop <= 0) return {0, 0};
+    const float passed = std::floor(position / loop);
+    // Also where both are endless.
+    if (!(passed >= 1)) return {0, position};
     // An endless tween may stand past every loop that a number can count.
-    const int index = static_cast<int>(std::min(std::floor(position / loop), static_cast<float>(kLoopsCounted)));
+    const int index = static_cast<int>(std::min(passed, static_cast<float>(kLoopsCounted)));
     return {index, position - static_cast<float>(index) * loop};
 }
 
 float Tween::LoopStart(int loop) const {
+    if (loop <= 0) return 0;
     // Near the product, which rounding may put on either side.
     float at = static_cast<float>(loop) * LoopDuration();
+    // A loop of an endless tween after its first, or one beyond what a number holds, never starts.
+    if (!std::isfinite(at)) return at;
     while (at > 0 && LoopAt(std::nextafter(at, 0.0f)).first >= loop) at = std::nextafter(at, 0.0f);
     while (LoopAt(at).first < loop) at = std::nextafter(at, INFINITY);
     return at;

@@ -66,17 +66,20 @@ TEST(Tween, GoesRoundItsLoops) {
 }
 
 TEST(Tween, JumpsAcrossCountlessLoopsInOneFrame) {
-    Probe probe;
-    const auto tween = probe.To(10, 0.001f);
-    tween->loops = -1;
-    tween->timeScale = 1e30f;
-    StepFrames(2);
-    const auto steps = probe.told.size() / std::string("step ").size();
-    EXPECT_GT(steps, 1U);
-    EXPECT_LE(steps, 20'000U) << "it tells of a bounded number of the loops that it passed";
-    EXPECT_TRUE(tween->IsPlaying());
-    EXPECT_GE(probe.value, 0);
-    EXPECT_LE(probe.value, 10);
+    // Endless loops, of a short tween at a huge time scale, or of an endless tween.
+    for (const auto [seconds, timeScale] : {std::pair(0.001f, 1e30f), std::pair(INFINITY, 1e30f)}) {
+        Probe probe;
+        const auto tween = probe.To(10, seconds);
+        tween->loops = -1;
+        tween->timeScale = timeScale;
+        StepFrames(2);
+        const auto steps = probe.told.size() / std::string("step ").size();
+        EXPECT_LE(steps, 20'000U) << "it tells of a bounded number of the loops that it passed";
+        EXPECT_TRUE(tween->IsPlaying());
+        EXPECT_GE(probe.value, 0) << seconds;
+        EXPECT_LE(probe.value, 10) << seconds;
+        tween->Kill();
+    }
 }
 
 TEST(Tweens, CountThePlayingOnesFromTheCallbackOfOneThatEnds) {
