@@ -1,5 +1,7 @@
 #include "engine/barcode/BarcodeWriter.h"
 
+#include <algorithm>
+
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
@@ -19,6 +21,9 @@ Result<std::shared_ptr<BarcodeMatrix>> BarcodeWriter::Encode(const std::string& 
                                                              int height) const {
     if (auto size = Bitmap::CheckSize(width, height); !size) return Failure{size.Reason()};
     if (Format == BarcodeFormat::None) return Fail("a barcode needs a format");
+    // A module takes a pixel at least, and the library would make room for the margin beyond the picture first.
+    if (2 * static_cast<std::int64_t>(Margin) >= std::min(width, height))
+        return Fail("{0}x{1} pixels are too few for a margin of {2}", width, height, Margin);
 
     ZXing::MultiFormatWriter writer(ToZxing(Format));
     writer.setEncoding(ZXing::CharacterSet::UTF8).setMargin(Margin);

@@ -47,6 +47,8 @@ test("other symbologies, and what they cannot hold", function()
     writer.Format = Kit.BarcodeFormat.QrCode
     writer.ErrorCorrection = Kit.QrCode.ErrorCorrectionLevel.H
     test.Raises("too few", function() writer:Write(texts[2], 10, 10) end)
+    writer.Margin = 2000000000
+    test.Raises("too few for a margin of 2000000000", function() writer:Write(texts[2], 300, 300) end)
 end)
 
 -- Two codes side by side on white.
