@@ -2,13 +2,7 @@
 
 #include "engine/animation/AnimationClasses.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/particles/ParticleSystemRenderer.h"
-#include "engine/particles/ui/CanvasEmitter.h"
-#include "engine/particles/ui/ParticleAttractor.h"
-#include "engine/particles/ui/ParticleGraphic.h"
-#include "engine/particles/ui/ParticleSpriteSheet.h"
-#include "engine/particles/ui/ParticleTrail.h"
+#include "engine/particles/ParticleClasses.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -39,54 +33,10 @@
 #include "host/core/components/LuaComponent.h"
 #include "host/core/components/LuaControl.h"
 #include "host/core/components/LuaWindow.h"
-#include "host/effects/BloomBuiltIn.h"
-#include "host/effects/CurveContainer.h"
-#include "host/effects/ExTweenEntity.h"
-#include "host/effects/PoolManager.h"
-#include "host/effects/beams/ChainEffect.h"
-#include "host/effects/beams/ConnectPartical.h"
-#include "host/effects/beams/MoveLine.h"
-#include "host/effects/beams/UVChainLightningContainer.h"
-#include "host/effects/behaviours/Delay.h"
-#include "host/effects/behaviours/PageScrollControl.h"
-#include "host/effects/behaviours/PointerEventHandler.h"
-#include "host/effects/behaviours/RandomActiveChild.h"
-#include "host/effects/behaviours/Rotate.h"
-#include "host/effects/behaviours/ScreenRegionVisualizer.h"
-#include "host/effects/behaviours/SetUnactiveOnLoad.h"
-#include "host/effects/behaviours/SingleObject.h"
-#include "host/effects/behaviours/SortingLayerEx.h"
-#include "host/effects/behaviours/TemplateGUID.h"
-#include "host/effects/behaviours/TrailCleaner.h"
-#include "host/effects/behaviours/WorldMap.h"
-#include "host/effects/combiner/DMCManager.h"
-#include "host/effects/fabao/BezierCurveScript.h"
-#include "host/effects/fabao/FabaoSword.h"
-#include "host/effects/fabao/FabaoTest.h"
-#include "host/effects/fabao/FloatFabao.h"
-#include "host/effects/fx/FxController.h"
-#include "host/effects/fx/MeshFxController.h"
-#include "host/effects/fx/UIFxController.h"
-#include "host/effects/paster/AssemblyPaster.h"
-#include "host/effects/relays/DressColorChange.h"
-#include "host/effects/relays/EffectControl.h"
-#include "host/effects/relays/PSEffectCollisonEvent.h"
-#include "host/effects/relays/PSEffectStopActionEvent.h"
-#include "host/effects/screen/CameraController.h"
-#include "host/effects/screen/GangGuardEffect.h"
-#include "host/effects/screen/SceneShadow.h"
+#include "host/effects/EffectClasses.h"
 #include "host/i18n/LanguageClasses.h"
 #include "host/resources/records/RecordClasses.h"
-#include "host/sdk/cloud/CirrixLauncher.h"
-#include "host/sdk/cloud/CloudGameSdk.h"
-#include "host/sdk/links/BrowserOpen.h"
-#include "host/sdk/links/DeepLinkManager.h"
-#include "host/sdk/market/ReviewManager.h"
-#include "host/sdk/publisher/YarvelSdkCallBack.h"
-#include "host/sdk/push/RemotePushClient.h"
-#include "host/sdk/reports/DebugReportManager.h"
-#include "host/sdk/state/PLOV_SystemVolume.h"
-#include "host/tools/CombatJson.h"
+#include "host/sdk/SdkClasses.h"
 #include "host/tools/ToolClasses.h"
 #include "host/ui/SceneObjectContainer.h"
 #include "host/ui/SceneObjectFactory.h"
@@ -109,8 +59,7 @@ void RegisterClasses() {
     RegisterSkeletonClasses();
     ClassRegistry::Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, SoundSource, VideoPlayer>();
     ClassRegistry::Add<MovieRenderer, MovieGraphic>();
-    ClassRegistry::Add<ParticleSystem, ParticleSystemRenderer>();
-    ClassRegistry::Add<ParticleGraphic, ParticleAttractor, ParticleTrail, ParticleSpriteSheet, CanvasEmitter>();
+    RegisterParticleClasses();
     RegisterAnimationClasses();
     ClassRegistry::Add<TweenAnimation, TweenPath>();
 
@@ -120,30 +69,18 @@ void RegisterClasses() {
                        EditorBindingContainer, EditorBindingSceneObject, EditorBindingImage, EditorBindingText>();
     RegisterRecordClasses();
     RegisterLanguageClasses();
-    ClassRegistry::Add<YarvelSdkCallBack, RemotePushClient, DeepLinkManager, BrowserOpen, DebugReportManager,
-                       ReviewManager, PLOV_SystemVolume, CirrixLauncher, CloudGameSdk>();
+    RegisterSdkClasses();
     RegisterWindowClasses();
     RegisterMaskClasses();
     RegisterMeshEffectClasses();
     RegisterTextEffectClasses();
     RegisterMaterialControlClasses();
-    ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory, PoolManager>();
-    ClassRegistry::Add<AnimationEventHelper, SoundTrigger, CurveContainer, ExTweenEntity>();
+    ClassRegistry::Add<SceneObjectContainer, SceneObjectFactory>();
+    ClassRegistry::Add<AnimationEventHelper, SoundTrigger>();
     ClassRegistry::Add<AniBridge, AniBridgeControl, AniCollection, AniBridgeConstSettings>();
     ClassRegistry::Add<VisualSequenceCollection>();
-    ClassRegistry::Add<BloomBuiltIn>();
-    ClassRegistry::Add<FabaoSword, FabaoHolder, FloatFabao, FabaoTest, BezierCurveScript, FxController,
-                       FxMatController, MeshFxController, UIFxController>();
-    ClassRegistry::Add<EffectControl, PSEffectCollisonEvent, PSEffectStopActionEvent, DressColorChange>();
-    ClassRegistry::Add<ChainEffect, ConnectPartical, UVChainLightning, UVChainLightningContainer, MoveLine>();
-    ClassRegistry::Add<GangGuardEffect, SceneShadow, CameraController>();
-    ClassRegistry::Add<Delay, PageScrollControl, PointerEventHandler, TemplateGUID, RandomActiveChild, Rotate,
-                       SetUnactiveOnLoad, SingleObject, SortingLayerEx, TrailCleaner, WorldMap,
-                       ScreenRegionVisualizer>();
-    ClassRegistry::Add<DMCManager, DMCObj>();
-    ClassRegistry::Add<AssemblyPaster>();
+    RegisterEffectClasses();
     RegisterToolClasses();
-    ClassRegistry::Add<CombatJson, CombatSequence, CombatSkill, CombatFrame, CombatAction>();
 
     // The boot's own scenes.
     ClassRegistry::Add<LoadRoot, Launcher, LoadSceneCanvas, CloudServicesInit, Win32Console, controller>();

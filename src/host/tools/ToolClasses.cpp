@@ -1,6 +1,7 @@
 #include "host/tools/ToolClasses.h"
 
 #include "engine/scene/ClassRegistry.h"
+#include "host/tools/CombatJson.h"
 #include "host/tools/assist/AudioKitVersionData.h"
 #include "host/tools/assist/ECS_CreateMapBg.h"
 #include "host/tools/assist/TemplateData.h"
@@ -27,6 +28,7 @@ void RegisterToolClasses() {
     ClassRegistry::Add<BulletCurveEditor, BulletEditorManager, BulletSimulator>();
     ClassRegistry::Add<PreviewCtrler, EffectPreviewData, AnimatorPlayTest>();
     ClassRegistry::Add<ECS_CreateMapBg, TemplateData, TemplateDataWhiteList, AudioKitVersionData>();
+    ClassRegistry::Add<CombatJson, CombatSequence, CombatSkill, CombatFrame, CombatAction>();
 }
 
 }  // namespace gamehost
