@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/RunningBehaviours.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/UIComponent.h"
 
 namespace gamehost {
 namespace {
