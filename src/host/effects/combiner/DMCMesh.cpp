@@ -1,8 +1,7 @@
 #include "host/effects/combiner/DMCMesh.h"
 
-#include "base/Text.h"
 #include "engine/core/EngineLog.h"
-#include "engine/core/Settings.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "host/effects/combiner/DMCManager.h"
 
@@ -13,16 +12,6 @@ namespace {
 constexpr Vector3 kHidden{0, -10000, 0};
 /// In the follower's own space: left down, right down, left up, right up.
 constexpr Vector4 kCorners[] = {{-1, -1, 0, 1}, {1, -1, 0, 1}, {-1, 1, 0, 1}, {1, 1, 0, 1}};
-
-/// A render layer by its place in the setting "layers"; an unknown name warns and means "Default".
-int LayerNamed(std::string_view name) {
-    const std::string setting = Settings::Get("layers", "Default, PostProcessing");
-    const auto names = Split(setting, ',');
-    for (std::size_t layer = 0; layer < names.size() && layer < SceneObject::kLayerCount; ++layer)
-        if (Trim(names[layer]) == name) return static_cast<int>(layer);
-    EngineLog::Warning("there is no render layer {0}; the mesh goes on Default", name);
-    return 0;
-}
 
 }  // namespace
 
@@ -46,7 +35,7 @@ DMCMesh::DMCMesh(const Handle<Texture>& mainTexture, std::string name, const std
     mf->Mesh = m_Mesh;
     mr = object->AddComponent<MeshRenderer>();
     mr->SetSharedMaterial(m_mat);
-    object->SetLayer(LayerNamed(layer));
+    object->SetLayer(Layers::NameToLayer(layer));
 }
 
 void DMCMesh::AddElement(const Handle<DMCObj>& followObj, float x0, float y0, float x1, float y1) {
