@@ -74,3 +74,8 @@ test("tween components of a template move their object when it is made, and tell
     test.Near(object.Transform.Position, Vector3.New(0, 4, 0))
     test.Equal({animation.Tween:IsActive(), path.Tween:IsActive()}, {false, false})
 end)
+
+test("a rect offset's sums stay within what a number of its sides holds", function()
+    local offset = Engine.RectOffset.New(1, 2147483647, -2147483648, -1)
+    test.Equal({offset.Horizontal, offset.Vertical}, {2147483647, -2147483648})
+end)
