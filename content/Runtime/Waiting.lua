@@ -27,32 +27,41 @@ local function wait(begin, ...)
     suspended = false
 end
 
--- Runs the function up to its first wait, and gives its coroutine.
+-- (func: function, ...: any) Runs the function in a coroutine of its own up to its first wait, and gives that
+-- coroutine.
 function Routine.Start(func, ...)
     local thread = coroutine.create(func)
     resume(thread, ...)
     return thread
 end
 
--- Takes a coroutine, or the handle of a host routine. A coroutine that is running ends at its next wait.
 local stopHostRoutine = Routine.Stop
+-- (thread: thread|Engine.Routine) Stops a coroutine, or the handle of a host routine. A coroutine that is running
+-- ends at its next wait.
 function Routine.Stop(thread)
     if type(thread) ~= "thread" then return stopHostRoutine(thread) end
     if waits[thread] then stopHostRoutine(waits[thread]) end
     waits[thread] = false
 end
 
+-- Waits for the next frame.
 function Routine.WaitFrame() return wait(Waits.Frame) end
+-- (seconds: number) Waits for that much game time, which the time scale speeds up or slows down.
 function Routine.WaitSeconds(seconds) return wait(Waits.Seconds, seconds) end
+-- (seconds: number) Waits for that much time whatever the time scale.
 function Routine.WaitUnscaledSeconds(seconds) return wait(Waits.UnscaledSeconds, seconds) end
+-- Waits until the frame has been drawn.
 function Routine.WaitEndOfFrame() return wait(Waits.EndOfFrame) end
+-- Waits for the next physics step.
 function Routine.WaitPhysicsStep() return wait(Waits.PhysicsStep) end
 
+-- (condition: fun(): boolean) Waits, a frame at a time, until the function returns true.
 function Routine.WaitUntil(condition)
     while not condition() do Routine.WaitFrame() end
 end
 
--- Waits for an asynchronous operation, a host routine (started or not) or another coroutine.
+-- (what: Engine.AsyncOperation|Engine.Routine|BindingKit.UnstartedRoutine|thread) Waits for an asynchronous
+-- operation, a host routine (started or not) or another coroutine to end.
 function Routine.Wait(what)
     if type(what) ~= "thread" then return wait(Waits.For, what) end
     Routine.WaitUntil(function() return waits[what] == false or coroutine.status(what) == "dead" end)

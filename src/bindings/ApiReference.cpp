@@ -37,7 +37,8 @@ How to read it:
   `transform.Position.x = 1` changes only a copy.
 - `fun(A, B): R` is a callback: pass a function, or a callback made by the constructor of its type (see the callback
   constructors, which take a function and, optionally, a table that the function then gets first).
-- `= value` is the default of an argument that may be left out. A trailing `nil` only holds the place of a result.
+- `name: T = value` is the default of an argument that may be left out. A trailing `nil` only holds the place of a
+  result.
 - A name with several lines has overloads, chosen by the number and the types of the arguments.
 - An event is changed only as `object.Event = object.Event + f` and `object.Event = object.Event - f`.
 - An enumeration has its values as constants, `IntToEnum(n)`, and `value:ToInt()`.
@@ -73,8 +74,15 @@ std::string Anchor(std::string_view heading) {
     return anchor;
 }
 
+/// A table's cells hold no bare "|".
+std::string Cell(std::string_view text) {
+    std::string cell;
+    for (const char c : text) cell += c == '|' ? "\\|" : std::string(1, c);
+    return cell;
+}
+
 std::string Code(std::string_view text) {
-    return Format("`{0}`", text);
+    return Format("`{0}`", Cell(text));
 }
 
 std::string Names(std::span<const lua::TypeName> types) {
@@ -83,9 +91,12 @@ std::string Names(std::span<const lua::TypeName> types) {
     return Join(names, ", ");
 }
 
+using ScriptFunctions = std::map<std::string, std::vector<BindingComments::ScriptFunction>, std::less<>>;
+
 class Writer {
 public:
-    explicit Writer(const Declarations& declarations) {
+    Writer(const Declarations& declarations, BindingComments* comments, ScriptFunctions scripted)
+        : m_comments(comments), m_scripted(std::move(scripted)) {
         for (const Class& declared : declarations.classes)
             if (declared.type || !declared.members.empty()) m_classes.emplace(declared.path, &declared);
         for (const auto& [path, declared] : m_classes)
@@ -100,6 +111,8 @@ public:
         for (const auto& [module, classes] : m_modules) WriteModule(module, classes);
         return std::move(m_text);
     }
+
+    std::vector<std::string>& Problems() { return m_problems; }
 
 private:
     bool IsType(std::string_view path) const {
@@ -205,9 +218,39 @@ private:
         return Format("{0}.{1}", member.isStatic ? declared.path : Receiver(declared), member.name);
     }
 
-    static std::string Signature(const Class& declared, const Member& member, const Declarations::Form& form) {
+    /// What the member's comment says, with the names of its parameters when it is a function.
+    std::optional<BindingComments::Comment> Describe(const Class& declared, const Member& member,
+                                                     const lua::Where& where, int position) {
+        if (!m_comments) return std::nullopt;
+        auto comment = m_comments->Find(where.file_name(), where.line(), position, member.name, m_problems);
+        if (comment && member.kind != Kind::Function && !comment->parameters.empty())
+            m_problems.push_back(Format("{0}:{1}: '{2}.{3}' takes no parameters, but its comment names some",
+                                        where.file_name(), where.line(), declared.path, member.name));
+        return comment;
+    }
+
+    std::string TextOf(const Class& declared, const Member& member) {
+        const auto comment = Describe(declared, member, member.where, member.position);
+        return comment ? Cell(comment->text) : "";
+    }
+
+    std::string Signature(const Class& declared, const Member& member, const Declarations::Form& form,
+                          const std::vector<std::string>* names) {
         std::vector<std::string> arguments;
         for (const lua::TypeName type : form.type.parameters) arguments.push_back(type());
+        if (names && names->size() != arguments.size()) {
+            m_problems.push_back(Format("{0}:{1}: the comment of '{2}.{3}' names {4} parameters of {5}",
+                                        form.where.file_name(), form.where.line(), declared.path, member.name,
+                                        names->size(), arguments.size()));
+        } else if (names) {
+            for (std::size_t i = 0; i < names->size(); ++i) {
+                // The rest of the arguments: "...values: any".
+                const std::string& name = (*names)[i];
+                const bool rest = arguments[i].starts_with("...");
+                arguments[i] = Format("{0}{1}: {2}", rest && !name.starts_with("...") ? "..." : "", name,
+                                      rest ? arguments[i].substr(3) : arguments[i]);
+            }
+        }
         const std::size_t defaulted = std::min(form.defaults.size(), arguments.size());
         for (std::size_t i = 0; i < defaulted; ++i)
             arguments[arguments.size() - defaulted + i] +=
@@ -245,41 +288,58 @@ private:
     void WriteFunctions(const Class& declared, std::string_view title, bool operators) {
         std::vector<const Member*> functions = Sorted(declared, Kind::Function);
         std::erase_if(functions, [&](const Member* function) { return !OperatorOf(function->name) == operators; });
-        if (functions.empty()) return;
-        Table(title, {"Name", "Lua"});
+        std::map<std::string, std::string> rows;
         for (const Member* function : functions) {
             std::vector<std::string> forms;
-            forms.reserve(function->forms.size());
-            for (const auto& form : function->forms)
-                forms.push_back(operators ? Expression(declared, function->name, form)
-                                          : Signature(declared, *function, form));
-            Line(Format("| {0} | {1} |", Code(function->name), Join(forms, "<br>")));
+            std::vector<std::string> texts;
+            for (const auto& form : function->forms) {
+                const auto comment = Describe(declared, *function, form.where, form.position);
+                forms.push_back(
+                    operators ? Expression(declared, function->name, form)
+                              : Signature(declared, *function, form, comment ? &comment->parameters : nullptr));
+                const std::string text = comment ? Cell(comment->text) : "";
+                if (std::ranges::find(texts, text) == texts.end()) texts.push_back(text);
+            }
+            rows[function->name] =
+                Format("| {0} | {1} | {2} |", Code(function->name), Join(forms, "<br>"), Join(texts, "<br>"));
         }
+        if (const auto scripted = m_scripted.find(declared.path); scripted != m_scripted.end() && !operators) {
+            for (const auto& function : scripted->second)
+                rows[function.name] = Format(
+                    "| {0} | {1} | {2} |", Code(function.name),
+                    Code(Format("{0}.{1}({2})", declared.path, function.name, Join(function.parameters, ", "))),
+                    function.text);
+        }
+        if (rows.empty()) return;
+        Table(title, {"Name", "Lua", "What it does"});
+        for (const auto& [name, row] : rows) Line(row);
     }
 
     void WriteVariables(const Class& declared) {
         const auto variables = Sorted(declared, Kind::Variable);
         if (variables.empty()) return;
-        Table("Variables", {"Name", "Type", "Access"});
+        Table("Variables", {"Name", "Type", "Access", "What it is"});
         for (const Member* variable : variables)
-            Line(Format("| {0} | {1} | {2} |", Code(Usage(declared, *variable)), Code(variable->type()),
-                        variable->writable ? "read, write" : "read"));
+            Line(Format("| {0} | {1} | {2} | {3} |", Code(Usage(declared, *variable)), Code(variable->type()),
+                        variable->writable ? "read, write" : "read", TextOf(declared, *variable)));
     }
 
     void WriteEvents(const Class& declared) {
         const auto events = Sorted(declared, Kind::Event);
         if (events.empty()) return;
-        Table("Events", {"Name", "Callback"});
+        Table("Events", {"Name", "Callback", "When it is raised"});
         for (const Member* event : events)
-            Line(Format("| {0} | {1} |", Code(Usage(declared, *event)), Code(event->type())));
+            Line(Format("| {0} | {1} | {2} |", Code(Usage(declared, *event)), Code(event->type()),
+                        TextOf(declared, *event)));
     }
 
     void WriteConstants(const Class& declared) {
         const auto constants = Sorted(declared, Kind::Constant);
         if (constants.empty()) return;
-        Table("Constants", {"Name", "Value"});
+        Table("Constants", {"Name", "Value", "What it is"});
         for (const Member* constant : constants)
-            Line(Format("| {0} | {1} |", Code(Usage(declared, *constant)), Code(constant->value)));
+            Line(Format("| {0} | {1} | {2} |", Code(Usage(declared, *constant)), Code(constant->value),
+                        TextOf(declared, *constant)));
     }
 
     void WriteCallbackConstructors(const Class& declared) {
@@ -292,6 +352,9 @@ private:
         }
     }
 
+    BindingComments* m_comments;
+    ScriptFunctions m_scripted;
+    std::vector<std::string> m_problems;
     std::map<std::string_view, const Class*, std::less<>> m_classes;
     /// The paths with something beneath them.
     std::set<std::string_view, std::less<>> m_parents;
@@ -301,19 +364,30 @@ private:
 
 }  // namespace
 
-std::string ApiReference::Write() {
+std::string ApiReference::Write(const std::filesystem::path& root, std::vector<std::string>& problems) {
     const lua::Declarations declarations;
     // The constructors of callback types describe them once the types are registered.
     DelegateFactory::Init();
     const auto state = lua::State::Create();
     LuaBinder::Declare(*state);
-    std::string reference = Write(declarations);
+    BindingComments comments(root);
+    // The waits that the runtime's own script adds to routines.
+    ScriptFunctions scripted;
+    scripted["Engine.Routine"] =
+        comments.ScriptFunctions(root / "content/Runtime/Waiting.lua", "Routine", problems);
+    Writer writer(declarations, &comments, std::move(scripted));
+    std::string reference = writer.Write();
+    problems.insert(problems.end(), writer.Problems().begin(), writer.Problems().end());
     state->Close();
     return reference;
 }
 
-std::string ApiReference::Write(const lua::Declarations& declarations) {
-    return Writer(declarations).Write();
+std::string ApiReference::Write(const lua::Declarations& declarations, BindingComments* comments,
+                                std::vector<std::string>& problems) {
+    Writer writer(declarations, comments, {});
+    std::string reference = writer.Write();
+    problems = std::move(writer.Problems());
+    return reference;
 }
 
 }  // namespace gamehost

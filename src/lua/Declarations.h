@@ -1,12 +1,16 @@
 #pragma once
 
 #include <deque>
+#include <source_location>
 
 #include "base/Signature.h"
 #include "lua/Glue.h"
 #include "lua/TypeNames.h"
 
 namespace gamehost::lua {
+
+/// Where a member was declared: the start of the statement that declared it, whose comments describe it.
+using Where = std::source_location;
 
 /// One way of calling a function, as C++ declared it.
 struct FormType {
@@ -33,6 +37,9 @@ public:
         /// As scripts would write them, for the last parameters.
         std::vector<std::string> defaults;
         int placeholders = 0;
+        Where where;
+        /// Of the members that the statement at `where` declares, counted from 0.
+        int position = 0;
     };
 
     struct Member {
@@ -48,6 +55,9 @@ public:
         bool isStatic = false;
         /// Of a constant, as scripts would write it.
         std::string value;
+        /// Of all but a function, whose forms each have their own.
+        Where where;
+        int position = 0;
     };
 
     /// A class, an enumeration, or a library of static functions, at its path from the globals.

@@ -125,10 +125,10 @@ void ClassWriter::AddCallbackConstructor(std::string_view name, const CallbackTy
 }
 
 void ClassWriter::Record(std::string_view name, const FormType& type, const std::vector<Value>& defaults,
-                         int placeholders) const {
+                         int placeholders, Where where) const {
     if (!m_declared) return;
     const Call call(m_table.GetState());
-    Declarations::Form form{type, {}, placeholders};
+    Declarations::Form form{type, {}, placeholders, where, PositionIn(where)};
     for (const Value& value : defaults) {
         value.Push(call.L);
         form.defaults.push_back(Declarations::Spell(call.L));
@@ -136,20 +136,36 @@ void ClassWriter::Record(std::string_view name, const FormType& type, const std:
     m_declared->AddForm(name, std::move(form));
 }
 
-void ClassWriter::Record(std::string_view name, Kind kind, TypeName type, bool writable, bool isStatic) const {
+void ClassWriter::Record(std::string_view name, Kind kind, TypeName type, bool writable, bool isStatic,
+                         Where where) const {
     if (!m_declared) return;
-    m_declared->members.push_back(
-        {.name = std::string(name), .kind = kind, .type = type, .writable = writable, .isStatic = isStatic});
+    m_declared->members.push_back({.name = std::string(name),
+                                   .kind = kind,
+                                   .type = type,
+                                   .writable = writable,
+                                   .isStatic = isStatic,
+                                   .where = where,
+                                   .position = PositionIn(where)});
 }
 
-void ClassWriter::RecordConstant(std::string_view name, const Value& value) const {
+void ClassWriter::RecordConstant(std::string_view name, const Value& value, Where where) const {
     if (!m_declared) return;
     const Call call(m_table.GetState());
     value.Push(call.L);
     m_declared->members.push_back({.name = std::string(name),
                                    .kind = Kind::Constant,
                                    .isStatic = true,
-                                   .value = Declarations::Spell(call.L)});
+                                   .value = Declarations::Spell(call.L),
+                                   .where = where,
+                                   .position = PositionIn(where)});
+}
+
+int ClassWriter::PositionIn(Where where) const {
+    const bool same = where.line() == m_statement.line() && where.column() == m_statement.column() &&
+                      std::string_view(where.file_name()) == m_statement.file_name();
+    m_position = same ? m_position + 1 : 0;
+    m_statement = where;
+    return m_position;
 }
 
 Module::Module(State& state) : m_table(state.Globals()) {}

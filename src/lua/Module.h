@@ -35,15 +35,22 @@ protected:
     using Kind = Declarations::Member::Kind;
 
     // Each does nothing unless the declarations are being recorded.
-    void Record(std::string_view name, const FormType& type, const std::vector<Value>& defaults,
-                int placeholders) const;
-    void Record(std::string_view name, Kind kind, TypeName type, bool writable, bool isStatic) const;
-    void RecordConstant(std::string_view name, const Value& value) const;
+    void Record(std::string_view name, const FormType& type, const std::vector<Value>& defaults, int placeholders,
+                Where where) const;
+    void Record(std::string_view name, Kind kind, TypeName type, bool writable, bool isStatic, Where where) const;
+    void RecordConstant(std::string_view name, const Value& value, Where where) const;
 
     Table m_table;
     std::string m_name;
     const TypeInfo* m_type;
     Declarations::Class* m_declared = nullptr;
+
+private:
+    /// Of the members that the statement at `where` declares: they are recorded one after another.
+    int PositionIn(Where where) const;
+
+    mutable Where m_statement;
+    mutable int m_position = 0;
 };
 
 /// Declares the members of a class, one line each. Wherever it takes a function, that is a member function, a
@@ -62,67 +69,69 @@ public:
     /// Declaring a name again adds an overload. The indexer is ".geti" and ".seti" for numbers, and ".get" and
     /// ".set" for other keys that name no member.
     template <auto F>
-    ClassBuilder& Method(std::string_view name, Defaults defaults = Defaults()) {
-        return Add<F>(name, std::move(defaults), 0);
+    ClassBuilder& Method(std::string_view name, Defaults defaults = Defaults(), Where where = Where::current()) {
+        return Add<F>(name, std::move(defaults), 0, where);
     }
     template <auto F>
-    ClassBuilder& Method(std::string_view name, Placeholders placeholders) {
-        return Add<F>(name, Defaults(), placeholders.count);
+    ClassBuilder& Method(std::string_view name, Placeholders placeholders, Where where = Where::current()) {
+        return Add<F>(name, Defaults(), placeholders.count, where);
     }
     /// For the runtime's own classes: a C function that does its own work on the stack, under the guard.
-    ClassBuilder& Raw(std::string_view name, lua_CFunction function) {
-        Record(name, kAnyArguments, {}, 0);
+    ClassBuilder& Raw(std::string_view name, lua_CFunction function, Where where = Where::current()) {
+        Record(name, kAnyArguments, {}, 0, where);
         return AddRaw(name, function), *this;
     }
 
     /// A form of `New`.
     template <class... Args>
-    ClassBuilder& Constructor(Defaults defaults = Defaults()) {
-        return Method<&Construct<Args...>>("New", std::move(defaults));
+    ClassBuilder& Constructor(Defaults defaults = Defaults(), Where where = Where::current()) {
+        return Method<&Construct<Args...>>("New", std::move(defaults), where);
     }
 
     /// A read-only variable; static when the function has no parameter.
     template <auto Get>
-    ClassBuilder& Getter(std::string_view name) {
+    ClassBuilder& Getter(std::string_view name, Where where = Where::current()) {
         if constexpr (kIsAddress<Get>) {
-            Record(name, Kind::Variable, &ScriptTypeName<typename Place<Get>::Type>, false, Place<Get>::kStatic);
+            Record(name, Kind::Variable, &ScriptTypeName<typename Place<Get>::Type>, false, Place<Get>::kStatic,
+                   where);
             AddVariable(name, Place<Get>::Get, nullptr, Place<Get>::kStatic);
         } else {
-            Record(name, Kind::Variable, ResultTypeName<Get>(), false, Thunk<Get>::kParameters.empty());
+            Record(name, Kind::Variable, ResultTypeName<Get>(), false, Thunk<Get>::kParameters.empty(), where);
             AddVariable(name, Thunk<Get>::Invoke, nullptr, Thunk<Get>::kParameters.empty());
         }
         return *this;
     }
     template <auto Get, auto Set>
-    ClassBuilder& Property(std::string_view name) {
-        Record(name, Kind::Variable, ResultTypeName<Get>(), true, Thunk<Get>::kParameters.empty());
+    ClassBuilder& Property(std::string_view name, Where where = Where::current()) {
+        Record(name, Kind::Variable, ResultTypeName<Get>(), true, Thunk<Get>::kParameters.empty(), where);
         AddVariable(name, Thunk<Get>::Invoke, Thunk<Set>::Assign, Thunk<Get>::kParameters.empty());
         return *this;
     }
     /// A variable that is a data member or a static. `Getter` takes such an address, too.
     template <auto Address>
-    ClassBuilder& Field(std::string_view name) {
-        Record(name, Kind::Variable, &ScriptTypeName<typename Place<Address>::Type>, true,
-               Place<Address>::kStatic);
+    ClassBuilder& Field(std::string_view name, Where where = Where::current()) {
+        Record(name, Kind::Variable, &ScriptTypeName<typename Place<Address>::Type>, true, Place<Address>::kStatic,
+               where);
         AddVariable(name, Place<Address>::Get, Place<Address>::Set, Place<Address>::kStatic);
         return *this;
     }
     /// A callback that scripts can only add to and take from: `object.Event = object.Event + f`.
     template <auto Address>
-    ClassBuilder& Event(std::string_view name) {
-        Record(name, Kind::Event, &ScriptTypeName<typename Place<Address>::Type>, true, Place<Address>::kStatic);
+    ClassBuilder& Event(std::string_view name, Where where = Where::current()) {
+        Record(name, Kind::Event, &ScriptTypeName<typename Place<Address>::Type>, true, Place<Address>::kStatic,
+               where);
         AddVariable(name, Place<Address>::GetEvent, Place<Address>::SetEvent, Place<Address>::kStatic);
         return *this;
     }
-    ClassBuilder& Constant(std::string_view name, const Value& value) {
-        RecordConstant(name, value);
+    ClassBuilder& Constant(std::string_view name, const Value& value, Where where = Where::current()) {
+        RecordConstant(name, value, where);
         return AddConstant(name, value), *this;
     }
 
     /// The script-side constructor of a callback type that is nested in the class.
     template <class C>
-    ClassBuilder& NestedCallback(std::string_view name) {
-        Record(name, Kind::CallbackConstructor, &ScriptTypeName<C>, false, true);
+    ClassBuilder& NestedCallback(std::string_view name, Where where = Where::current()) {
+        Record(name, Kind::CallbackConstructor, &ScriptTypeName<C>, false, true, where);
         return AddCallbackConstructor(name, callbackType<C>), *this;
     }
 
@@ -142,9 +151,9 @@ private:
     }
 
     template <auto F>
-    ClassBuilder& Add(std::string_view name, Defaults defaults, int placeholders) {
+    ClassBuilder& Add(std::string_view name, Defaults defaults, int placeholders, Where where) {
         Record(name, kFormType<T, F, typename detail::ParametersFor<T, decltype(F)>::List>, defaults.values,
-               placeholders);
+               placeholders, where);
         AddForm(name, {Thunk<F>::Invoke, Thunk<F>::kParameters, Thunk<F>::kVariadic, std::move(defaults.values),
                        placeholders});
         return *this;
