@@ -21,19 +21,33 @@ another block replaces it, and at the end of the guide. A run packs the game, wh
 or logs an error. A run fails as expected when the block it was made for, the fragment or else the game's last file,
 says "fails". Failures read `GUIDE:LINE: error`, with the line of the block's fence; places in the error that lie in
 the guide's blocks are given as the guide's own lines.
+
+Pictures, fonts, sounds and movies cannot be written in a block. A path of one (`.png`, `.ttf`, `.otf`, `.ttc`,
+`.wav`, `.ogg`) that a block names in quotes, a cue sheet's `Wave`, or the bare name of a packaged movie (`.avi`,
+`.mkv`, `.mp4`), that neither a block nor the built-in content gives, is made as a stand-in: a grey square, the DejaVu
+font, half a second of silence, or 0.4 s of a grey movie.
 """
 
 import argparse
 import concurrent.futures
 import os
 import re
+import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import wave
+import zlib
 from dataclasses import dataclass, field
 from pathlib import Path
 
 CHECKED = {"lua", "json", "jsonc", "glsl"}
+BUILTIN = Path(__file__).resolve().parents[2] / "content"
+MEDIA = re.compile(r'"((?:Assets|Audio)/[^"]+\.(?:png|ttf|otf|ttc|wav|ogg))"')
+MOVIE = re.compile(r'"(\w+\.(?:avi|mkv|mp4))"')
+WAVE = re.compile(r'"Wave":\s*"([^"]+)"')
+FONT = Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 FENCE = re.compile(r"^(`{3,})\s*(\S*)\s*(.*)$")
 BARE_MAIN = "function Main() Loading.SetActive(false) end\n"
 
@@ -155,7 +169,41 @@ def write(run: Run, folder: Path):
             text += part
             at += part.count("\n")
         target.write_text(text, encoding="utf-8")
+    for path, text in list((path, (folder / path).read_text(encoding="utf-8")) for path in run.files):
+        named = MEDIA.findall(text) + ["Packaged/" + movie for movie in MOVIE.findall(text)]
+        named += ["Audio/" + wave for wave in WAVE.findall(text)] if path.endswith(".sheet") else []
+        for media in named:
+            if not (folder / media).exists() and not (BUILTIN / media).exists():
+                stand_in(folder / media)
     return origins
+
+
+def stand_in(target: Path):
+    target.parent.mkdir(parents=True, exist_ok=True)
+    if target.suffix in (".wav", ".ogg"):
+        # The sound library tells a file by its content, so a wave serves for both.
+        with wave.open(str(target), "wb") as sound:
+            sound.setnchannels(1)
+            sound.setsampwidth(2)
+            sound.setframerate(44100)
+            sound.writeframes(bytes(44100))
+    elif target.suffix == ".png":
+        side = 32
+        rows = b"".join(b"\0" + bytes([160, 160, 160, 255]) * side for _ in range(side))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        header = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
+        target.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+                           + chunk(b"IEND", b""))
+    elif target.suffix in (".avi", ".mkv", ".mp4"):
+        # The movie libraries tell a raw stream by its header, whatever the name says.
+        width, height = 64, 36
+        frame = b"FRAME\n" + bytes([128]) * (width * height) + bytes([128]) * (width * height // 2)
+        target.write_bytes(f"YUV4MPEG2 W{width} H{height} F25:1 Ip A1:1 C420jpeg\n".encode() + frame * 10)
+    else:
+        shutil.copyfile(FONT, target)
 
 
 def place(message: str, origins) -> str:
@@ -209,6 +257,10 @@ def execute(run: Run, program: str, strict, root: Path):
         if found:
             break
     where = f"{run.block.guide}:{run.block.line}"
+    # A file that the error names, such as a template that packing refused, is the block that failed.
+    for path, parts in run.files.items():
+        if found and len(parts) == 1 and parts[0][0] and re.search(rf"(^|[\s:]){re.escape(path)}\b", found[0]):
+            where = f"{parts[0][0]}:{parts[0][1] - 1}"
     if run.block.fails:
         return None if found else f"{where}: it is said to fail, and ran"
     return f"{where}: {place(found[0], origins)}" if found else None
