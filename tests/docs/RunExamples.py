@@ -16,9 +16,9 @@ its device file. A fragment is appended to the game's `Lua/Boot.lua`, so it runs
 game is named runs, gets one whose `Main` hides the loading screen.
 
 Each fragment is a run of its game as it stands there. A file that no run has seen is run with its game before
-another block replaces it, and at the end of the guide. A run packs the game, which checks every script and asset, runs the package with
-`--headless --step 0.02 --frames N --strict` and a screenshot, and fails when either step ends with an error status
-or logs an error. A run fails as expected when the block it was made for, the fragment or else the game's last file,
+another block replaces it, and at the end of the guide. A run packs the game, which checks every script and asset,
+runs the package with `--headless --step 0.02 --frames N --strict` and a screenshot, and fails when either step ends
+with an error status or logs an error. The runs see none of the caller's `GAMEHOST_` settings. A run fails as expected when the block it was made for, the fragment or else the game's last file,
 says "fails". Failures read `GUIDE:LINE: error`, with the line of the block's fence; places in the error that lie in
 the guide's blocks are given as the guide's own lines.
 
@@ -103,9 +103,10 @@ def read_blocks(guide: Path, shown_as: str):
 
 def parse_fence(guide: str, line: int, language: str, words, text: str) -> Block:
     block = Block(guide, line, language, text)
+    fragment = False
     for word in words:
         if word == "fragment" and language == "lua":
-            block.path = None
+            fragment = True
         elif word == "fails":
             block.fails = True
         elif word == "shown":
@@ -116,7 +117,9 @@ def parse_fence(guide: str, line: int, language: str, words, text: str) -> Block
             block.game, _, block.path = word.partition("/")
         else:
             raise Refused(f"{guide}:{line}: the fence line cannot say {word!r}")
-    if not block.shown and block.game is None and "fragment" not in words:
+    if fragment and block.game is not None:
+        raise Refused(f"{guide}:{line}: a block is a whole file or a fragment, not both")
+    if not block.shown and not fragment and block.game is None:
         kinds = "a path such as mygame/Lua/Boot.lua" + (", or fragment" if language == "lua" else "")
         raise Refused(f"{guide}:{line}: a {language} block needs {kinds} on its fence line")
     return block
@@ -157,10 +160,8 @@ def plan(blocks):
 
 def write(run: Run, folder: Path):
     """Writes the game, and gives where each of its lines came from: (path, line) -> (guide, line)."""
-    origins = {}
+    origins, named = {}, []
     for path, parts in run.files.items():
-        target = folder / path
-        target.parent.mkdir(parents=True, exist_ok=True)
         text, at = "", 1
         for guide, first, part in parts:
             for offset in range(part.count("\n")):
@@ -168,13 +169,13 @@ def write(run: Run, folder: Path):
                     origins[(path, at + offset)] = (guide, first + offset)
             text += part
             at += part.count("\n")
-        target.write_text(text, encoding="utf-8")
-    for path, text in list((path, (folder / path).read_text(encoding="utf-8")) for path in run.files):
-        named = MEDIA.findall(text) + ["Packaged/" + movie for movie in MOVIE.findall(text)]
+        (folder / path).parent.mkdir(parents=True, exist_ok=True)
+        (folder / path).write_text(text, encoding="utf-8")
+        named += MEDIA.findall(text) + ["Packaged/" + movie for movie in MOVIE.findall(text)]
         named += ["Audio/" + wave for wave in WAVE.findall(text)] if path.endswith(".sheet") else []
-        for media in named:
-            if not (folder / media).exists() and not (BUILTIN / media).exists():
-                stand_in(folder / media)
+    for media in named:
+        if not (folder / media).exists() and not (BUILTIN / media).exists():
+            stand_in(folder / media)
     return origins
 
 
@@ -237,6 +238,7 @@ def strict_option(program: str):
 def execute(run: Run, program: str, strict, root: Path):
     """Gives the failure of a run, or None."""
     folder = root / run.name
+    shutil.rmtree(folder, ignore_errors=True)
     content, data = folder / "game", folder / "data"
     origins = write(run, content)
     steps = [
@@ -246,12 +248,13 @@ def execute(run: Run, program: str, strict, root: Path):
     ]
     if (content / "device.json").is_file():
         steps[1] += ["--device", str(content / "device.json")]
+    environment = {name: value for name, value in os.environ.items() if not name.startswith("GAMEHOST_")}
     found = []
     for step in steps:
         try:
-            done = subprocess.run(step, capture_output=True, text=True, timeout=120, errors="replace")
+            done = subprocess.run(step, capture_output=True, text=True, timeout=120, errors="replace", env=environment)
             (folder / f"{step[1]}.log").write_text(done.stdout + done.stderr, encoding="utf-8")
-            found = errors(done.returncode, done.stderr + done.stdout * (step[1] == "pack"))
+            found = errors(done.returncode, done.stderr)
         except subprocess.TimeoutExpired:
             found = ["it did not end in 120 s"]
         if found:
