@@ -18,8 +18,9 @@ game is named runs, gets one whose `Main` hides the loading screen.
 Each fragment is a run of its game as it stands there. A file that no run has seen is run with its game before
 another block replaces it, and at the end of the guide. A run packs the game, which checks every script and asset,
 runs the package with `--headless --step 0.02 --frames N --strict` and a screenshot, and fails when either step ends
-with an error status or logs an error. The runs see none of the caller's `GAMEHOST_` settings. A run fails as expected when the block it was made for, the fragment or else the game's last file,
-says "fails". Failures read `GUIDE:LINE: error`, with the line of the block's fence; places in the error that lie in
+with an error status or logs an error. The runs see none of the caller's `GAMEHOST_` settings, and their web
+requests go to a closed port of this machine. A run fails as expected when the block it was made for, the fragment
+or else the game's last file, says "fails". Failures read `GUIDE:LINE: error`, with the line of the block's fence; places in the error that lie in
 the guide's blocks are given as the guide's own lines.
 
 Pictures, fonts, sounds and movies cannot be written in a block. A path of one (`.png`, `.ttf`, `.otf`, `.ttc`,
@@ -249,6 +250,12 @@ def execute(run: Run, program: str, strict, root: Path):
     if (content / "device.json").is_file():
         steps[1] += ["--device", str(content / "device.json")]
     environment = {name: value for name, value in os.environ.items() if not name.startswith("GAMEHOST_")}
+    # A request that an example makes to a server of the world goes to a closed port of this machine, and fails
+    # there as it would without a network: no run reaches outside.
+    for name in ("http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"):
+        environment[name] = "http://127.0.0.1:9"
+    environment.pop("no_proxy", None)
+    environment.pop("NO_PROXY", None)
     found = []
     for step in steps:
         try:
