@@ -75,8 +75,8 @@ void Sequence::Render(int loop, float time, bool forward) {
             entry.callback();
         }
     };
-    // Going back, the later tweens give way first, so that the earliest start values are those that stay. Going on,
-    // so do those that have not begun, which a new loop rewinds from their ends.
+    // Going back, the later tweens give way first, so that the earliest start values are those that stay. Going
+    // on, so do those that have not begun, which a new loop rewinds from their ends.
     if (rising) {
         for (std::size_t i = m_entries.size(); i-- > 0 && IsActive();)
             if (m_entries[i].tween && time < m_entries[i].at + m_entries[i].tween->delay) step(m_entries[i]);

@@ -59,8 +59,10 @@ void AniCollection::OnDisable() {
         const bool stays = Owner().IsActiveInHierarchy();
         for (const AniClip& clip : std::vector(hideClips)) {
             if (!Runs(clip.animator)) continue;
-            if (stays) Start(clip);
-            else Keep(clip.animator->StartRoutine(PlayAnimationDelayed(clip)));
+            if (stays)
+                Start(clip);
+            else
+                Keep(clip.animator->StartRoutine(PlayAnimationDelayed(clip)));
         }
     }
     if (enabledTrigger && Owner().IsActiveInHierarchy()) {
