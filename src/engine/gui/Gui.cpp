@@ -209,9 +209,11 @@ auto OnScreen(const Rect& rect, std::string_view kind, std::string_view label, c
     static std::string name;
     name.assign("##").append(kind).append(" ").append(label);
     for (const float coordinate : {rect.x, rect.y}) fmt::format_to(std::back_inserter(name), " {}", coordinate);
+    // It takes no keyboard focus as it appears: a field that is asked for the focus in the same pass, in a window
+    // that appeared before it, would lose it.
     ImGui::Begin(name.c_str(), nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_NoMove);
+                     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoFocusOnAppearing);
     // Widgets may be laid out in it as in any window.
     ++windowDepth;
     const ScopeExit end([] {

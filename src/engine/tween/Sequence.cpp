@@ -75,9 +75,13 @@ void Sequence::Render(int loop, float time, bool forward) {
             entry.callback();
         }
     };
-    // Going back, the later tweens give way first, so that the earliest start values are those that stay.
+    // Going back, the later tweens give way first, so that the earliest start values are those that stay. Going
+    // on, so do those that have not begun, which a new loop rewinds from their ends.
     if (rising) {
-        for (std::size_t i = 0; i < m_entries.size() && IsActive(); ++i) step(m_entries[i]);
+        for (std::size_t i = m_entries.size(); i-- > 0 && IsActive();)
+            if (m_entries[i].tween && time < m_entries[i].at + m_entries[i].tween->delay) step(m_entries[i]);
+        for (std::size_t i = 0; i < m_entries.size() && IsActive(); ++i)
+            if (!m_entries[i].tween || time >= m_entries[i].at + m_entries[i].tween->delay) step(m_entries[i]);
     } else {
         for (std::size_t i = m_entries.size(); i-- > 0 && IsActive();) step(m_entries[i]);
     }

@@ -53,12 +53,12 @@ void AnimationEventHelper::Fire(const std::string& name) {
 }
 
 void AnimationEventHelper::Play(const CueEffect& entry, bool isDelay) {
-    if (isDelay && entry.delayTime > 0) return PlayDelay(entry);
-    entry.PlayNow();
+    if (!isDelay || entry.delayTime <= 0) return entry.PlayNow();
+    StartRoutine(PlayDelay(entry));
 }
 
-void AnimationEventHelper::PlayDelay(const CueEffect& entry) {
-    StartRoutine(PlayLater(this, entry));
+Routine AnimationEventHelper::PlayDelay(const CueEffect& entry) {
+    return PlayLater(this, entry);
 }
 
 AnimationEventHelper::EvtInfo& AnimationEventHelper::AddEventInfo() {

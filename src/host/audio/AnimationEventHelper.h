@@ -47,7 +47,8 @@ public:
     /// Does nothing for a name that no entry of `EventInfoList` has.
     void Fire(const std::string& name);
     void Play(const CueEffect& entry, bool isDelay);
-    void PlayDelay(const CueEffect& entry);
+    /// Waits for the entry's delay and then plays it; the caller starts it.
+    Routine PlayDelay(const CueEffect& entry);
 
     // The editor's. A position outside the lists is an error that changes nothing.
     EvtInfo& AddEventInfo();

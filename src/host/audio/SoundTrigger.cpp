@@ -20,14 +20,13 @@ void SoundTrigger::Describe(Fields& fields) {
 }
 
 void SoundTrigger::Play(CueTrigger& trigger, bool isDelay) {
-    if (isDelay && trigger.delayTime > 0) return PlayDelay(trigger);
-    trigger.PlayNow();
+    if (!isDelay || trigger.delayTime <= 0) return trigger.PlayNow();
+    // An object that is going out takes no new routine.
+    if (Owner().IsActiveInHierarchy()) StartRoutine(PlayDelay(trigger));
 }
 
-void SoundTrigger::PlayDelay(CueTrigger& trigger) {
-    // An object that is going out takes no new routine.
-    if (!Owner().IsActiveInHierarchy()) return;
-    StartRoutine(PlayLater(this, trigger.shared_from_this()));
+Routine SoundTrigger::PlayDelay(CueTrigger& trigger) {
+    return PlayLater(this, trigger.shared_from_this());
 }
 
 void SoundTrigger::Stop(const CueTrigger& trigger) const {

@@ -35,7 +35,8 @@ public:
 
     /// With `isDelay`, an entry that has a delay waits for it first.
     void Play(CueTrigger& trigger, bool isDelay);
-    void PlayDelay(CueTrigger& trigger);
+    /// Waits for the entry's delay and then plays it; the caller starts it, and may stop it.
+    Routine PlayDelay(CueTrigger& trigger);
     void Stop(const CueTrigger& trigger) const;
 
     std::shared_ptr<CueTrigger> AddCueTrigger();

@@ -17,6 +17,7 @@ public:
     bool dirty = false;
     int m_Id = 0;
     OptionalText m_Name;
+    /// A node of a kind takes its own word when it is first enabled.
     std::string m_Type = "Json";
     Handle<CombatJson> m_Parent;
     std::vector<Handle<CombatJson>> m_Children;
@@ -59,35 +60,24 @@ protected:
     /// A plain node starts again as a root without id or name; a node of a kind only takes its type word.
     void OnEnable() override;
 
-    explicit CombatJson(std::string_view type) : m_Type(type) {}
-
 private:
     void Parse();
 };
 
 /// The root of a chain: a sequence of skills.
 class CombatSequence final : public CombatJson {
-public:
-    CombatSequence() : CombatJson("Sequence") {}
-
 protected:
     void OnEnable() override { m_Type = "Sequence"; }
 };
 
 /// A skill of a sequence, made of frames.
 class CombatSkill final : public CombatJson {
-public:
-    CombatSkill() : CombatJson("Skill") {}
-
 protected:
     void OnEnable() override { m_Type = "Skill"; }
 };
 
 /// A frame of a skill, holding its actions.
 class CombatFrame final : public CombatJson {
-public:
-    CombatFrame() : CombatJson("Frame") {}
-
 protected:
     void OnEnable() override { m_Type = "Frame"; }
 };
@@ -98,8 +88,6 @@ public:
     bool clientAction = true;
     bool serverAction = false;
     std::string type = "effect";
-
-    CombatAction() : CombatJson("Action") {}
 
     void Describe(Fields& fields) override;
 

@@ -16,7 +16,7 @@ public:
     static constexpr std::string_view CURSOR = " > ";
     /// Connections that have not logged in; any more are closed at once.
     static constexpr std::ptrdiff_t kMaxGuests = 8;
-    /// How long a connection may take to log in, in seconds.
+    /// How long a connection may take to log in, in seconds of real time.
     static constexpr double kLoginTime = 30;
 
     /// `dataSize` is that of each connection's receive buffer.
@@ -38,7 +38,7 @@ public:
     /// To every client that has logged in, on a line of its own and in place of what the client was typing.
     void sendMessageToAll(std::string_view text);
     /// Kicks the clients that have not logged in within `kLoginTime` of the first call that saw them. Called
-    /// each frame, with the time in seconds.
+    /// each frame, with the real time in seconds.
     void kickLateGuests(double now);
 
     /// Set before the start: what is sent to all shows it as "***".

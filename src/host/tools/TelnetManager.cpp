@@ -100,7 +100,8 @@ void TelnetManager::OnCreate() {
 }
 
 void TelnetManager::OnFrame() {
-    if (_telnetServer) _telnetServer->kickLateGuests(Time::UnscaledNow());
+    // Real time: under a fixed step the frames may run far faster than a person types.
+    if (_telnetServer) _telnetServer->kickLateGuests(Time::RealNow());
 }
 
 std::string TelnetManager::LoginWord() {

@@ -17,8 +17,16 @@ void SceneObjectContainerByPath::Describe(Fields& fields) {
 }
 
 void SceneObjectContainerByPath::AddEntries() {
-    for (const SceneObjectInfo& entry : std::vector(allObjects))
-        Add(entry.name, entry.m_object ? entry.m_object : Resolve(entry.path));
+    // By position: an entry keeps what it resolved to, so that scripts read it there.
+    for (std::size_t i = 0; i < allObjects.size(); ++i) {
+        if (!allObjects[i].m_object) {
+            Handle<Object> resolved = Resolve(allObjects[i].path);
+            if (i >= allObjects.size()) break;
+            allObjects[i].m_object = std::move(resolved);
+        }
+        const SceneObjectInfo entry = allObjects[i];
+        Add(entry.name, entry.m_object);
+    }
 }
 
 Handle<Object> SceneObjectContainerByPath::Resolve(const std::string& path) {

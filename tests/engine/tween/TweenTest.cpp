@@ -150,6 +150,24 @@ TEST(Sequence, PlaysItsTweensAndCallbacksInTime) {
     EXPECT_THROW(Tweens::NewSequence()->Append(up), Error) << "a tween is in one sequence only";
 }
 
+TEST(Sequence, StartsEachLoopWhereItsFirstTweenStartsWithoutAJump) {
+    Probe probe;
+    const auto sequence = Tweens::NewSequence();
+    const auto up = probe.To(10, 0.2f);
+    const auto down = probe.To(0, 0.2f);
+    down->ChangeStartValue(10);
+    sequence->Append(up).Append(down);
+    sequence->loops = -1;
+
+    float leap = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        const float before = probe.value;
+        StepFrames(1);
+        leap = std::max(leap, std::abs(probe.value - before));
+    }
+    EXPECT_NEAR(leap, 1, 1e-4) << "10 frames each way, a tenth of the way a frame";
+}
+
 TEST(Tweens, HoldOnlyPlayingTweensAndLetThoseOfDestroyedTargetsGo) {
     Probe probe;
     std::weak_ptr<Tween> paused = probe.To(1, 1);

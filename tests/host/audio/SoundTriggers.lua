@@ -60,6 +60,31 @@ test("a delayed entry stops and plays only after its delay", function()
     Engine.Object.DestroyNow(object)
 end)
 
+test("a script holds an entry's delayed play, and a stopped one never sounds", function()
+    local Routine = Engine.Routine
+    local cases = {
+        {"a sound trigger", SoundTrigger, "AddCueTrigger"},
+        {"a button", ButtonSFX, "AddCueEffect"},
+    }
+    for _, case in ipairs(cases) do
+        local name, class, add = unpack(case)
+        local sounds = SceneObject.New(name):AddComponent(class)
+        local entry = sounds[add](sounds)
+        entry.cueName, entry.delayTime = "hum", 0.2
+        local kept, dropped = sounds:PlayDelay(entry), sounds:PlayDelay(entry)
+        test.Frames(12)
+        test.Equal(playing "hum", 0, name)
+        Routine.Start(function() Routine.Wait(kept) end)
+        Routine.Stop(Routine.Start(function() Routine.Wait(dropped) end))
+        test.Frames(8)
+        test.Equal(playing "hum", 0, name)
+        test.Frames(4)
+        test.Equal(playing "hum", 1, name)
+        audio:Stop "hum"
+        Engine.Object.DestroyNow(sounds.SceneObject)
+    end
+end)
+
 test("without AudioManager each failing entry is logged with its object's path", function()
     Engine.Object.DestroyNow(audio)
     local parent = SceneObject.New("Panel")

@@ -147,9 +147,16 @@ test("a line turns to its marker and reaches it, scrolls its own material, and p
     test.Near(line.EulerAngles.z, 126.87, 0.01)
     local material = image.Material
     test.Equal(material.Name, "UI/Default_Instance")
-    test.Frames(10)
+    -- Two bobs and a half: up 10 and down again, each in 10 frames, never jumping.
+    local low, high, leap, last = 0, 0, 0, dot.LocalPosition.y
+    for _ = 1, 50 do
+        test.Frames(1)
+        local y = dot.LocalPosition.y
+        low, high, leap, last = math.min(low, y), math.max(high, y), math.max(leap, math.abs(y - last)), y
+    end
     assert(material:GetTextureOffset("_MainTex").x < 0, "the texture scrolls")
-    assert(dot.LocalPosition.y > 0, "the marker bobs")
+    test.Near(E.Vector2.New(low, high), E.Vector2.New(0, 10), 0.6)
+    assert(leap < 2.5, "the marker moves smoothly, not by " .. leap)
 
     route.Transform:Find("Marker"):GetComponent(E.RectTransform).AnchoredPosition = E.Vector2.New(0, 0)
     test.Frames(1)

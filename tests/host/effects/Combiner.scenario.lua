@@ -102,6 +102,7 @@ test("a destroyed follower's slot goes to the next follower", function()
 end)
 
 test("the 17th picture of a size opens a second batch of that size", function()
+    local held = dmc.Batches["Untagged_4096"]
     for i = 3, 16 do
         dmc:AddElementByObj("filler" .. i, follower(0, -20), source(E.Color.Blue), 4, 6, 1, "Default")
     end
@@ -110,8 +111,8 @@ test("the 17th picture of a size opens a second batch of that size", function()
     test.Equal(dmc:GetMeshObjByHash("filler16"), dmc:GetMeshObjByHash("red"))
     test.Equal(second == dmc:GetMeshObjByHash("red"), false)
     test.Equal(second.Name, "DMC_Mesh_4_6_1")
-    test.Equal(dmc.Batches["Untagged_4096"].Length, 2)
-    local batch = dmc.Batches["Untagged_4096"][1]
+    test.Equal({held.Count, dmc.Batches["Untagged_4096"].Count}, {2, 2})
+    local batch = held[1]
     test.Equal({batch.ID, batch.SpriteSize, batch.AtlasSize, batch:GetMeshObj()}, {1, 4, 6, second})
 end)
 
@@ -180,4 +181,16 @@ test("a manager that is gone is made again, with a grab camera of its own", func
     -- A behaviour made in a frame takes its first late step in the next, after the scripts resume.
     test.Frames(2)
     test.Pixels({{50, 50, "#ff0000"}}, camera.TargetTexture)
+end)
+
+test("a photograph holds its source alone, taken far above the scene", function()
+    -- Where a camera that fitted itself to the screen would stand.
+    local crowd = source(E.Color.Blue)
+    crowd.Transform.Position, crowd.Transform.LocalScale = V3(360, 640, 5), V3(10, 10, 1)
+    local small = source(E.Color.Red)
+    small.Transform.LocalScale = V3(0.5, 0.5, 1)
+    DMCManager.Instance:AddElementByObj("small", follower(3, 3), small, 4, 6, 1, "Default")
+    test.Equal(DMCTexture.GrabCamera.Transform.Position, V3(0, 10000, 0))
+    test.Frames(1)
+    test.Pixels({{80, 80, "#ff0000"}, {71, 71, "#000000"}, {89, 89, "#000000"}}, camera.TargetTexture)
 end)

@@ -75,7 +75,19 @@ test("a holder passes its commands and its target on, and stands for its first t
     holder:Aim()
     test.Equal({holder.FabaoState, late.FabaoState}, {State.AIM, State.AIM})
     holder:RemoteFabao(first)
-    test.Equal({holder.FirstFabao, holder.fabaos.Length}, {first, 2})
+    test.Equal(holder.fabaos.Length, 2)
+
+    -- A removed treasure stands for the holder no more; once none is left, none does.
+    local pair = SceneObject.New("Pair"):AddComponent(FabaoHolder)
+    local a, b = sword("d"), sword("e")
+    pair:AddFabao(a)
+    pair:AddFabao(b)
+    b:SetState(State.BACK)
+    test.Equal({pair.FirstFabao, pair.FabaoState}, {a, State.IDLE})
+    pair:RemoteFabao(a)
+    test.Equal({pair.FirstFabao, pair.FabaoState}, {b, State.BACK})
+    pair:RemoteFabao(b)
+    test.Equal({pair.FirstFabao, pair.FabaoState, pair.fabaos.Length}, {nil, State.IDLE, 0})
 end)
 
 test("a drifting sword stays near its fly-out point for two minutes", function()
@@ -140,7 +152,11 @@ test("a Bézier path joins only the points that it has, with lines that it keeps
     test.Equal({first.StartWidth, first.SharedMaterial.Color}, {0.25, Engine.Color.New(0, 0, 1, 1)})
     test.Frames(5)
     test.Equal(curve.Transform.ChildCount, 75)
-    for i = 6, 8 do Engine.Object.DestroyNow(curve.Transform:Find("P" .. i).SceneObject) end
+    -- Seven points make two curves of 50 samples and the first point again: the lines join the first 100.
+    for i = 7, 8 do Engine.Object.DestroyNow(curve.Transform:Find("P" .. i).SceneObject) end
+    test.Frames(1)
+    test.Equal({lines()}, {99, first})
+    Engine.Object.DestroyNow(curve.Transform:Find("P6").SceneObject)
     test.Frames(1)
     test.Equal({lines()}, {50, first})
 end)

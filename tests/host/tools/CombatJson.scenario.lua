@@ -19,6 +19,12 @@ test("new nodes: a plain one is a root without id or name, a kind only takes its
     test.Equal({plain.Type, plain.Id, plain.Name, plain.JsonText, plain.IsDirty}, {"Json", -1, "", "{}", false})
     test.Equal({action.Type, action.Id, action.Name, action.clientAction, action.serverAction, action.type},
                {"Action", 0, nil, true, false, "effect"})
+    local waiting = Engine.SceneObject.New()
+    waiting:SetActive(false)
+    local later = waiting:AddComponent(CombatAction)
+    test.Equal(later.Type, "Json")
+    waiting:SetActive(true)
+    test.Equal(later.Type, "Action")
 end)
 
 test("a node's information names the nodes from the root down, and a repeated word is an error", function()

@@ -103,6 +103,15 @@ test("a dot and escape close it, and a tap on the console button opens it", func
     test.Equal(isOpen(), false, "after back-quote twice")
 end)
 
+test("a line typed in the frame after the console opens runs", function()
+    Input.InjectKeyStroke "backquote"
+    test.Frames(1)
+    test.Equal(isOpen(), true)
+    submit "early = 'typed at once'"
+    test.Equal(early, "typed at once")
+    stroke "Escape"
+end)
+
 test("of a second console, as a tool scene brings, only the first opens until it is gone", function()
     local second = Engine.Object.Instantiate(Client.Game.Instance.ConsolePrefab)
     local secondWindow = second.Transform:Find("ConsoleGUI").SceneObject

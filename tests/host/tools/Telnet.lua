@@ -186,8 +186,10 @@ print("greeted", flush=True)]], greeted), "w")
     local member, guests = logIn(), {}
     for i = 1, 8 do guests[i] = connect() end
     test.Equal(talk(socket.connect("127.0.0.1", port), ""), "")
-    test.Frames(30 / 0.02 + 1)
-    for _, guest in ipairs(guests) do test.Equal(talk(guest, ""), "") end
+    -- Guests have 30 s of real time to log in, however fast the frames run.
+    test.Frames(2 * 30 / 0.02)
+    talk(guests[1], "sesame\r", "******")
+    for _, guest in ipairs(guests) do guest:close() end
     talk(connect(), "x\r\n")
     talk(member, "`4\r\n", "`4" .. PROMPT .. "\r\n<4>" .. PROMPT)
 end)

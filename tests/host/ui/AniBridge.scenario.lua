@@ -34,9 +34,10 @@ test("a collection plays its lists as it appears and goes, and its groups by nam
     test.Frames(1)
     test.Equal({card:GetCurrentStateName(), lid:GetCurrentStateName()}, {"Show", "Open"})
 
+    -- Its object goes out: the hide clip still plays on the card, the hide parameters wait for an object that stays.
     collection:SetActive(false)
     test.Frames(10)
-    test.Equal(card:GetCurrentStateName(), "Show")
+    test.Equal({card:GetCurrentStateName(), lid:GetBool "closed"}, {"Hide", false})
     collection:SetActive(true)
     test.Frames(2)
     shelf.Transform:Find("ByName").SceneObject:GetComponent(UI.Button):Click()
@@ -51,7 +52,7 @@ test("a collection plays its lists as it appears and goes, and its groups by nam
     -- The component alone goes off, and its object stays: the hide list plays after its delay.
     collection:GetComponent(Engine.Behaviour).Enabled = false
     test.Frames(2)
-    test.Equal(card:GetCurrentStateName(), "Idle")
+    test.Equal({card:GetCurrentStateName(), lid:GetBool "closed"}, {"Idle", true})
     test.Frames(5)
     test.Equal(card:GetCurrentStateName(), "Hide")
     test.Equal(test.Logged("error"), 0)

@@ -17,6 +17,8 @@ test("registries give objects by name, and the first of two with one name stays"
 
     test.Equal({byPath:FindSceneObject("icon").Name, byPath:FindObject("lost")}, {"Icon"})
     local note = byPath:FindObject("note")
+    local entries = byPath.allObjects
+    test.Equal({entries[0].m_object.Name, entries[1].m_object, entries[2].m_object}, {"Icon", note, nil})
     PResourceManager.CheckRefInterval = 0
     test.Frames(5)
     test.Equal(note.Text, "hello\n")

@@ -45,6 +45,8 @@ void MoveLine::OnStart() {
         const auto down = Tweens::LocalMove(marker, {0, -kBob, 0}, half);
         up->SetRelative(true);
         down->SetRelative(true);
+        // Each tween takes its start as it is built: the way down starts where the way up ends.
+        down->ChangeStartValue(up->StartValue() + Vector3(0, kBob, 0));
         const auto bob = Tweens::NewSequence();
         bob->Append(up).Append(down);
         bob->loops = -1;

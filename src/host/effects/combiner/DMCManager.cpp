@@ -30,7 +30,10 @@ void DMCManager::AddElementByObj(const std::string& Hash, const Handle<SceneObje
         if (const auto refusal = DMCTexture::RefusedPowers(spriteSizePowerOf2, atlasSizePowerOf2))
             return EngineLog::Error(*refusal);
 
-        auto& list = Batches[SizeClassKey(Owner(), spriteSizePowerOf2, atlasSizePowerOf2)];
+        auto& kept = Batches[SizeClassKey(Owner(), spriteSizePowerOf2, atlasSizePowerOf2)];
+        // A script may have put nil in the place of a list.
+        if (!kept) kept = std::make_shared<BatchList>();
+        BatchList& list = *kept;
         const auto fits = [&](const std::shared_ptr<DMCBatch>& candidate) {
             return candidate && !candidate->IsFull() && candidate->SpriteSize == spriteSizePowerOf2 &&
                    candidate->AtlasSize == atlasSizePowerOf2;
@@ -74,8 +77,9 @@ void DMCManager::ForgetHash(const std::string& hash, const DMCBatch& batch) {
 
 void DMCManager::OnLateFrame() {
     for (const auto& [key, list] : Batches)
-        for (const auto& batch : list)
-            if (batch) batch->Update();
+        if (list)
+            for (const auto& batch : *list)
+                if (batch) batch->Update();
 }
 
 }  // namespace gamehost

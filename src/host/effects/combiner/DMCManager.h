@@ -10,8 +10,11 @@ namespace gamehost {
 /// made at first use; scene loads take it like any other object. Main thread only.
 class DMCManager final : public Behaviour {
 public:
-    /// Batches by the key of their sizes; each list in the order of creation.
-    InsertionMap<std::string, std::vector<std::shared_ptr<DMCBatch>>> Batches;
+    using BatchList = std::vector<std::shared_ptr<DMCBatch>>;
+
+    /// Batches by the key of their sizes; each list in the order of creation. Shared, so that scripts hold the
+    /// lists themselves.
+    InsertionMap<std::string, std::shared_ptr<BatchList>> Batches;
     /// The batch that holds each known hash.
     InsertionMap<std::string, std::shared_ptr<DMCBatch>> HashMenu;
 

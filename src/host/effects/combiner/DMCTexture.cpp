@@ -59,13 +59,15 @@ Handle<Camera> DMCTexture::GrabCamera() {
     if (grabCam) return grabCam;
     const auto object = SceneObject::New("GrabCamera");
     object->SetParent(&DMCManager::Instance()->Owner());
-    object->GetTransform().SetLocalPose({0, 10000, 0}, Quaternion(1, 0, 0, 0), Vector3(1));
     grabCam = object->AddComponent<Camera>();
     grabCam->Clear = ClearMode::SolidColor;
     grabCam->BackgroundColor = {0.5f, 0.5f, 0.5f, 0};
     grabCam->Orthographic = true;
     grabCam->SetEnabled(false);
     object->AddComponent<Canvas>()->SetMode(RenderMode::World);
+    // Placed after the canvas, which fits itself to the screen until it is told that it stands in the world: far
+    // above the scene, so that a photograph holds its source alone and no camera of the game sees parked sources.
+    object->GetTransform().SetLocalPose({0, 10000, 0}, Quaternion(1, 0, 0, 0), Vector3(1));
     return grabCam;
 }
 

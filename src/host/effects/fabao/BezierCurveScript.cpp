@@ -62,7 +62,10 @@ void BezierCurveScript::Draw() {
         if (object) points.push_back(object->GetTransform().Position());
     path.Build(points);
 
-    const std::size_t joins = path.pathPoints.empty() ? 0 : path.pathPoints.size() - 1;
+    // The points 0 to pointCount - 1, or all of them when the path has fewer.
+    const std::size_t joined =
+        std::min(path.pathPoints.size(), static_cast<std::size_t>(std::max(path.pointCount, 0)));
+    const std::size_t joins = joined == 0 ? 0 : joined - 1;
     for (std::size_t i = 0; i < joins; ++i) {
         LineRenderer& line = LineAt(i);
         const Transform& space = line.GetTransform();

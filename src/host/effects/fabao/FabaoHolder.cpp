@@ -27,7 +27,10 @@ FabaoBase::State FabaoHolder::FabaoState() {
 
 void FabaoHolder::RemoteFabao(const Handle<FabaoBase>& fabao) {
     const auto found = std::ranges::find(fabaos, fabao);
-    if (found != fabaos.end()) fabaos.erase(found);
+    if (found == fabaos.end()) return;
+    fabaos.erase(found);
+    // A treasure that has left no longer stands for the holder; the next look takes the new first.
+    if (_firstFabao == fabao) _firstFabao = nullptr;
 }
 
 void FabaoHolder::Each(void (FabaoBase::*command)()) {

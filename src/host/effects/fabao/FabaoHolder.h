@@ -12,7 +12,7 @@ public:
     const Handle<Transform>& Target() const { return _target; }
     /// Also the target of every treasure in the list now; those added later do not get it.
     void SetTarget(Handle<Transform> target);
-    /// The first treasure as it was found, which a removal does not forget; empty without any.
+    /// The first treasure as it was found, until it is removed or destroyed; empty without any.
     Handle<FabaoBase> FirstFabao();
     /// `IDLE` without treasures.
     FabaoBase::State FabaoState();

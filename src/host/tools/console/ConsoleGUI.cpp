@@ -57,12 +57,14 @@ void ConsoleGUI::OnGui() {
             scrollToEnd = false;
         }
         Gui::ScrollView("log", scrollPos, {0, -Gui::RowHeight()}, [this] { Gui::Label(consoleLog->log); });
+        // Asked for before the field is laid out, so that it takes the focus in this very pass, and what is typed
+        // in the next frame waits for it.
+        if (GuiPass::IsLayingOut() && std::exchange(focus, false)) Gui::FocusControl(kInput);
         Gui::Row([this] {
             Gui::TextField(kInput, input, -2 * (kButtonWidth + Gui::Spacing()));
             if (Gui::Button("ok", kButtonWidth)) DoSubmit();
             if (Gui::Button("close", kButtonWidth) && escapeAction) escapeAction->Activate();
         });
-        if (GuiPass::IsLayingOut() && std::exchange(focus, false)) Gui::FocusControl(kInput);
     });
 }
 

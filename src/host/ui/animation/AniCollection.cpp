@@ -41,22 +41,32 @@ void AniCollection::ListMethods(Methods& methods) {
 
 void AniCollection::OnEnable() {
     StopAllAniRoutines();
-    StartLists(showClips, showParameters);
+    if (enabledClip) {
+        for (const AniClip& clip : std::vector(showClips))
+            if (Runs(clip.animator)) Start(clip);
+    }
+    if (enabledTrigger) {
+        for (const AniParameter& parameter : std::vector(showParameters))
+            if (Runs(parameter.animator)) Start(parameter);
+    }
 }
 
 void AniCollection::OnDisable() {
     StopAllAniRoutines();
-    // No routine starts on an object that is going out.
-    if (Owner().IsActiveInHierarchy()) StartLists(hideClips, hideParameters);
-}
-
-void AniCollection::StartLists(const std::vector<AniClip>& clips, const std::vector<AniParameter>& parameters) {
+    // A hide clip plays even as this object goes out, so that a panel can close with its own animation; a routine
+    // can only run on an active object, so then it runs on the state machine it drives.
     if (enabledClip) {
-        for (const AniClip& clip : std::vector(clips))
-            if (Runs(clip.animator)) Start(clip);
+        const bool stays = Owner().IsActiveInHierarchy();
+        for (const AniClip& clip : std::vector(hideClips)) {
+            if (!Runs(clip.animator)) continue;
+            if (stays)
+                Start(clip);
+            else
+                Keep(clip.animator->StartRoutine(PlayAnimationDelayed(clip)));
+        }
     }
-    if (enabledTrigger) {
-        for (const AniParameter& parameter : std::vector(parameters))
+    if (enabledTrigger && Owner().IsActiveInHierarchy()) {
+        for (const AniParameter& parameter : std::vector(hideParameters))
             if (Runs(parameter.animator)) Start(parameter);
     }
 }

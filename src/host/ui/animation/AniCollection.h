@@ -5,8 +5,8 @@
 namespace gamehost {
 
 /// Plays lists of states and parameter changes, each after its own delay, on the state machines that they name:
-/// the show lists when it is enabled, the hide lists when it is disabled while its object stays active, and
-/// named groups on request. Starting a list stops what it started before.
+/// the show lists when it is enabled, the hide lists when it is disabled (the hide parameters only while its
+/// object stays active), and named groups on request. Starting a list stops what it started before.
 class AniCollection : public Behaviour {
 public:
     bool enabledClip = false;
@@ -41,8 +41,6 @@ private:
     void Start(const AniParameter& parameter);
     /// Records a started routine, forgetting those that have ended.
     void Keep(RoutineHandle routine);
-    /// The show or hide lists, for entries whose state machine runs.
-    void StartLists(const std::vector<AniClip>& clips, const std::vector<AniParameter>& parameters);
 
     std::vector<RoutineHandle> m_routines;
 };

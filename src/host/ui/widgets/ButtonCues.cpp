@@ -30,12 +30,15 @@ void CueEffect::Describe(Fields& fields) {
 }
 
 void ButtonCues::Play(CueEffect& cueEffect, bool isDelay) {
-    if (isDelay && cueEffect.delayTime > 0) return PlayDelay(cueEffect);
+    if (isDelay && cueEffect.delayTime > 0) {
+        m_self.StartRoutine(PlayDelay(cueEffect));
+        return;
+    }
     PlayNow(cueEffect);
 }
 
-void ButtonCues::PlayDelay(CueEffect& cueEffect) {
-    m_self.StartRoutine(PlayLater(cueEffect.shared_from_this()));
+Routine ButtonCues::PlayDelay(CueEffect& cueEffect) {
+    return PlayLater(cueEffect.shared_from_this());
 }
 
 std::shared_ptr<CueEffect> ButtonCues::AddCueEffect() {

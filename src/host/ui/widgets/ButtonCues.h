@@ -41,10 +41,10 @@ public:
 
     void OnButtonDown() { PlayAll(CueType::DOWN); }
     void OnButtonUp() { PlayAll(CueType::UP); }
-    /// With `isDelay`, a cue that has a delay waits for it.
+    /// With `isDelay`, a cue that has a delay waits for it; the cue is lost when the object is deactivated first.
     void Play(CueEffect& cueEffect, bool isDelay);
-    /// The cue is lost when the object is deactivated first.
-    void PlayDelay(CueEffect& cueEffect);
+    /// Waits for the cue's delay and then plays it; the caller starts it, and may stop it.
+    Routine PlayDelay(CueEffect& cueEffect);
 
     std::shared_ptr<CueEffect> AddCueEffect();
     // These throw when a record that they need is not there.
