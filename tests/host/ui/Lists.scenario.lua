@@ -88,6 +88,21 @@ test("a jump to the end of 100,000 entries refills the pool once", function()
     stage.Expect {{150, 320, "red"}, {260, 320, "blue"}, {150, 510, "red"}}
 end)
 
+test("back at the top after a jump to the end, the grid shows its first entries", function()
+    for _, case in ipairs {{"Grid", "VerticalNormalizedPosition", 0, 30, {0, -112.5, 0}},
+                           {"Row", "HorizontalNormalizedPosition", 1, 20, {0, 0, 37.5}}} do
+        local list, scroll, fills = open(case[1])
+        scroll:SetDataSize(100000)
+        list:GetComponent(Engine.UI.ScrollRect)[case[2]] = case[3]
+        test.Frames(2)
+        scroll:ResetPosititon()
+        test.Frames(1)
+        local rows = shown(list, fills)
+        test.Equal({#rows, rows[1], rows[#rows][1]}, {case[4], case[5], case[4] - 1}, case[1])
+        test.Equal(list.Transform:Find("Content").AnchoredPosition, V2(0, 0), case[1])
+    end
+end)
+
 test("with gaps before the first row and column, recycled rows keep their columns", function()
     local list, scroll, fills = open("GapGrid")
     scroll:SetDataSize(60)

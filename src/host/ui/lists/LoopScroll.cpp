@@ -87,16 +87,13 @@ void LoopScroll::DelItems(int count) {
 void LoopScroll::ResetPosition() {
     if (!m_scroll) return;
     switch (GetOrientation()) {
-        case Orientation::Vertical:
-            m_scroll->ScrollTo(kAxisY, 1);
-            m_verticalNormalizedValue = 1;
-            break;
-        case Orientation::Horizontal:
-            m_scroll->ScrollTo(kAxisX, 0);
-            m_horizontalNormalizedValue = 0;
-            break;
-        case Orientation::None: break;
+        case Orientation::Vertical: m_scroll->ScrollTo(kAxisY, 1); break;
+        case Orientation::Horizontal: m_scroll->ScrollTo(kAxisX, 0); break;
+        case Orientation::None: return;
     }
+    // The check compares with the position it saw last, so it brings the items back from wherever they were
+    // before it remembers the new one.
+    ScrollCheck();
 }
 
 void LoopScroll::PreDestroy() {

@@ -73,7 +73,7 @@ public:
     void AddItems(int count);
     /// Destroys items from the end of the pool, parked ones left alone.
     void DelItems(int count);
-    /// Back to the top, or to the left.
+    /// Back to the top, or to the left, with the first entries in view.
     void ResetPosition();
     /// Tells the dispose listeners of every child of the content.
     void PreDestroy();
