@@ -280,6 +280,21 @@ test("a dynamic list follows the length of its records, and its items call with 
     test.Equal(last.SceneObject.ActiveSelf, false)
 end)
 
+test("a dynamic list refused for items no length apart keeps the list it showed", function()
+    local list = PResourceManager.LoadObject("Assets/Dynamic.prefab", stage.New().Transform)
+    local dynamic, content = list:GetComponent(LuaScrollComponent), list.Transform:Find("Content")
+    local calls = 0
+    dynamic:SetUpdateFunction(function() calls = calls + 1 end)
+    dynamic:InitScroll(5)
+    test.Frames(1)
+    list.Transform:Find("Item").SizeDelta = V2(300, 0)
+    dynamic.spacing = 0
+    test.Raises("needs items a length apart, not 0", dynamic.InitScroll, dynamic, 100000)
+    dynamic:AddItem()
+    test.Frames(2)
+    test.Equal({calls, content.ChildCount, content.Rect.height}, {6, 6, 325})
+end)
+
 test("a dynamic list whose content is moved to no number binds nothing, and comes back", function()
     local list = PResourceManager.LoadObject("Assets/Dynamic.prefab", stage.New().Transform)
     local dynamic, content = list:GetComponent(LuaScrollComponent), list.Transform:Find("Content")
