@@ -261,6 +261,18 @@ test("a list of many heights calls its script functions, and answers 0 without o
     test.Raises("knows no direction 4", feed.ApplyToData, feed, 20, 0, 4)
 end)
 
+test("a height that is no number of units names the function that gave it", function()
+    local feed = PResourceManager.LoadObject("Assets/Feed.prefab", stage.New().Transform):GetComponent(InfiniteListEx)
+    for _, case in ipairs {{1e38, "1e+38"}, {-1e38, "-1e+38"}, {0 / 0, "NaN"}} do
+        feed:SetHeightCallback(function() return case[1] end)
+        test.Raises("the height function of Feed(Clone) (InfiniteListEx) gave " .. case[2] .. " for entry 0",
+                    feed.InitData, feed, 3)
+    end
+    feed:SetHeightCallback(function(index) return 40.5 + index end)
+    feed:InitData(3)
+    test.Equal(feed.SceneObject:GetComponent(InfiniteListKit).Count, 3)
+end)
+
 test("a dynamic list follows the length of its records, and its items call with their own ids", function()
     local list = PResourceManager.LoadObject("Assets/Dynamic.prefab", stage.New().Transform)
     local dynamic, content = list:GetComponent(LuaScrollComponent), list.Transform:Find("Content")
