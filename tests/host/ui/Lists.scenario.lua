@@ -58,6 +58,15 @@ test("a grid lays out as many entries as it has, from a pool of its own size", f
     test.Equal(content.ChildCount, 0)
 end)
 
+test("a grid of items no length apart along its scroll is refused", function()
+    for _, name in ipairs {"FlatGrid", "FlatRow"} do
+        local list, scroll, fills = open(name)
+        test.Raises("needs items a length apart, not 0", scroll.SetDataSize, scroll, 100000)
+        test.Frames(1)
+        test.Equal({fills.calls, list.Transform:Find("Content").ChildCount}, {{}, 0}, name)
+    end
+end)
+
 test("an item that a shrink hides may lay the grid out again from its own script", function()
     local list, scroll, fills = open("HookedGrid")
     scroll:SetDataSize(10)
