@@ -28,8 +28,8 @@ public:
 
     /// Throws for what `Start` would refuse with that spacing: a negative first index or count, or items that lie
     /// no length apart.
-    static void CheckStart(const Handle<ScrollRect>& scroll, const Handle<SceneObject>& itemTemplate, float spacing,
-                           int startIndex, int forceAmount);
+    static void CheckStart(const Handle<ScrollRect>& scroll, const Handle<SceneObject>& itemTemplate,
+                           float spacing, int startIndex, int forceAmount);
     /// Throws, with nothing changed, for what `CheckStart` refuses. `forceAmount` items are made at once; beyond
     /// them, more are made only when `createMoreIfNeeded`.
     void Start(Handle<ScrollRect> scroll, Data data, int startIndex, Handle<SceneObject> itemTemplate,
