@@ -7,6 +7,8 @@
 #include "host/core/LuaManager.h"
 #include "host/ui/lists/LoopScroll.h"
 #include "host/ui/lists/LoopVerticalScrollRectEx.h"
+#include "host/ui/lists/LuaDynamicScrollObject.h"
+#include "host/ui/lists/LuaScrollComponent.h"
 #include "host/ui/lists/ScrollviewOptimizer.h"
 #include "host/ui/lists/UILuaScrollEx.h"
 #include "support/Frames.h"
@@ -174,6 +176,26 @@ void SlotFrame(benchmark::State& state) {
     for (auto _ : state) ScrollFrames(slots, 1);
 }
 
+/// A frame of a dynamic list whose items, of no height, lie so close that `Items` of them are in view.
+template <int Items>
+void DynamicFrame(benchmark::State& state) {
+    static const Handle<LuaScrollComponent> list = [] {
+        const Handle<ScrollRect> view = MakeView<ScrollRect>("Dynamic");
+        const Handle<SceneObject> item = view->Owner().FindChild("Item");
+        RectTransform::Require(*item).SetSizeDelta({100, 0});
+        item->AddComponent<LuaDynamicScrollObject>();
+        const Handle<LuaScrollComponent> dynamic = view->Owner().AddComponent<LuaScrollComponent>();
+        dynamic->scrollRect = view;
+        dynamic->itemTemplate = item;
+        dynamic->spacing = 240.0f / Items;
+        dynamic->SetUpdateFunction(NoFill());
+        dynamic->InitScroll(Items);
+        return dynamic;
+    }();
+    // The list's own step alone, since the frame steps the other list as well.
+    for (auto _ : state) list->OnLateFrame();
+}
+
 const Ratio grid("Lists: a grid's frame scrolled by a row, 100,000 entries / 1,000", 1.1, GridFrame<100'000>,
                  GridFrame<1'000>);
 const Ratio looped("Lists: a looped list's frame scrolled by a row, 100,000 entries / 1,000", 1.1,
@@ -182,6 +204,8 @@ const Count gridAllocations("Lists: allocations in 100 scrolled frames of a grid
 const Count loopedAllocations("Lists: allocations in 100 scrolled frames of a looped list of 100,000", 0,
                               LoopedAllocations);
 const Count jump("Lists: items a grid of 100,000 refreshes for a jump from the top to the end", 30, JumpRefreshes);
+const Ratio dynamic("Lists: a dynamic list's frame with 10,000 items in view / 1,000", 15, DynamicFrame<10'000>,
+                    DynamicFrame<1'000>);
 const Ratio slots("Lists: a slot grid's frame scrolled by a row, 10,000 cells / 1,000", 1.25, SlotFrame<10'000>,
                   SlotFrame<1'000>);
 

@@ -84,6 +84,7 @@ void ScrollAlong(ScrollRect& view, float normalized) {
 
 void BindScrollRect(const Module& ui) {
     ui.Enum<MovementType>("MovementType");
+    ui.Enum<ScrollbarVisibility>("ScrollbarVisibility");
     ui.Class<ScrollRect, UIComponent>("ScrollRect")
         .Method<&ScrollRect::StopMovement>("StopMovement")
         .Method<&ScrollRect::OnBeginDrag>("OnBeginDrag")
@@ -104,9 +105,14 @@ void BindScrollRect(const Module& ui) {
         .Field<&ScrollRect::Inertia>("Inertia")
         .Field<&ScrollRect::DecelerationRate>("DecelerationRate")
         .Field<&ScrollRect::ScrollSensitivity>("ScrollSensitivity")
+        .Field<&ScrollRect::RubberScale>("RubberScale")
         .Field<&ScrollRect::HorizontalScrollbar>("HorizontalScrollbar")
         .Field<&ScrollRect::VerticalScrollbar>("VerticalScrollbar")
         .Field<&ScrollRect::AutoHideScrollbars>("AutoHideScrollbars")
+        .Field<&ScrollRect::HorizontalScrollbarVisibility>("HorizontalScrollbarVisibility")
+        .Field<&ScrollRect::VerticalScrollbarVisibility>("VerticalScrollbarVisibility")
+        .Field<&ScrollRect::HorizontalScrollbarSpacing>("HorizontalScrollbarSpacing")
+        .Field<&ScrollRect::VerticalScrollbarSpacing>("VerticalScrollbarSpacing")
         .Field<&ScrollRect::Velocity>("Velocity");
 }
 

@@ -159,3 +159,68 @@ test("a height may start the list over", function()
     test.Frames(1)
     test.Equal(list.Count, 3)
 end)
+
+test("a height beyond reach names the callback that gave it", function()
+    local list = PResourceManager.LoadObject("Assets/Feed.prefab", stage.New().Transform):GetComponent(InfiniteListKit)
+    list.onHeight = list.onHeight + InfiniteListKit.HeightItem(function() return 1e38 end)
+    test.Raises("was given the height 1e+38 for entry 0 by onHeight", list.InitData, list, 3)
+end)
+
+test("a reversed list rises from the bottom, and a drag down brings its later entries", function()
+    local list, fills = open("Rising", UI.LoopVerticalScrollRect)
+    list:RefillCells()
+    test.Equal({fills.calls, list.ItemTypeEnd}, {range(0, 7), 8})
+    test.Frames(2)
+    stage.Expect {{250, 325, "red"}, {250, 305, "blue"}, {250, 375, "red"}}
+    for _ = 1, 6 do
+        stage.Drag(250, 650, 250, 350)
+        stage.Release()
+    end
+    assert(list.ItemTypeStart >= 25, list.ItemTypeStart)
+    assert(fills.count <= 20, fills.count)
+
+    list:RefillCellsFromEnd()
+    test.Frames(2)
+    test.Equal({list.ItemTypeEnd, list.verticalNormalizedPosition}, {100, 1})
+    local shelf = open("Shelf", UI.LoopHorizontalScrollRect)
+    shelf.reverseDirection = true
+    test.Raises("cannot lay a grid out in reverse", shelf.RefillCells, shelf)
+end)
+
+test("a drag past the start stretches by the rubber scale", function()
+    local pulled = {}
+    for _, scale in ipairs {1, 0.5, 0} do
+        local list = open("Column", UI.LoopVerticalScrollRect)
+        list.rubberScale = scale
+        list:RefillCells()
+        stage.Drag(250, 650, 250, 350)
+        pulled[scale] = list.content.AnchoredPosition.y
+        stage.Release()
+        Engine.Object.DestroyNow(list.SceneObject)
+    end
+    assert(pulled[1] < -50, pulled[1])
+    test.Near(pulled[0.5], pulled[1] / 2, 0.01)
+    test.Equal(pulled[0], 0)
+end)
+
+test("bars that expand the viewport show only while needed, and take their room with their spacing", function()
+    local list = open("Framed", UI.LoopVerticalScrollRect)
+    local view, bar, under = list.viewport, list.verticalScrollbar, list.horizontalScrollbar
+    for _, case in ipairs {
+        {UI.ScrollbarVisibility.Permanent, 3, true, 300},
+        {UI.ScrollbarVisibility.AutoHideAndExpandViewport, 100, true, 275},
+        {UI.ScrollbarVisibility.AutoHideAndExpandViewport, 3, false, 300},
+        {UI.ScrollbarVisibility.AutoHide, 3, false, 300},
+    } do
+        list.verticalScrollbarVisibility, list.totalCount = case[1], case[2]
+        list:RefillCells()
+        test.Frames(2)
+        test.Equal({bar.SceneObject.ActiveSelf, under.SceneObject.ActiveSelf, view.Rect.width, view.Rect.height},
+                   {case[3], false, case[4], 400}, tostring(case[1]) .. " " .. case[2])
+    end
+    list.verticalScrollbarVisibility, list.totalCount = UI.ScrollbarVisibility.AutoHideAndExpandViewport, 100
+    list:RefillCells()
+    test.Frames(2)
+    -- The bar's handle at the right edge, five units clear of the viewport.
+    stage.Expect {{390, 500, "white"}, {377, 675, "blue"}, {360, 675, "red"}}
+end)

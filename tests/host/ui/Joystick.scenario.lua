@@ -106,3 +106,26 @@ test("on a canvas of twice the scale, pixels count half as much", function()
     stage.Expect {{480, 640, "red"}}
     stage.Release()
 end)
+
+test("a dynamic stick appears over a pad only when allowed, and within its own area when it has one", function()
+    for _, case in ipairs {
+        {"FullScreen", false, 160, 940, false},
+        {"FullScreen", true, 160, 940, true},
+        {"UserDefined", false, 560, 340, true},
+        {"UserDefined", false, 160, 340, false},
+    } do
+        local stick = open("PadStick")
+        local what = ("%s %s %d,%d"):format(case[1], tostring(case[2]), case[3], case[4])
+        stick.joystickArea, stick.allowJoystickOverTouchPad = SkillJoystick.JoystickArea[case[1]], case[2]
+        local pad = stick.Transform.Parent:Find("Pad"):GetComponent(TouchBase)
+        stage.Drag(case[3], case[4], case[3] + 40, case[4])
+        test.Equal(stick.isVisible, case[5], what)
+        if case[5] then
+            test.Equal(stick.Transform.AnchoredPosition, V2(case[3] - 360, case[4] - 640), what)
+        end
+        -- A pad that the stick leaves alone takes the drag itself.
+        test.Equal(pad.isOnDrag, not case[5] and case[4] == 940, what)
+        stage.Release()
+        Engine.Object.DestroyNow(stick.Transform.Parent.Parent.SceneObject)
+    end
+end)

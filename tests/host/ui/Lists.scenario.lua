@@ -58,6 +58,15 @@ test("a grid lays out as many entries as it has, from a pool of its own size", f
     test.Equal(content.ChildCount, 0)
 end)
 
+test("a grid of items no length apart along its scroll is refused", function()
+    for _, name in ipairs {"FlatGrid", "FlatRow"} do
+        local list, scroll, fills = open(name)
+        test.Raises("needs items a length apart, not 0", scroll.SetDataSize, scroll, 100000)
+        test.Frames(1)
+        test.Equal({fills.calls, list.Transform:Find("Content").ChildCount}, {{}, 0}, name)
+    end
+end)
+
 test("an item that a shrink hides may lay the grid out again from its own script", function()
     local list, scroll, fills = open("HookedGrid")
     scroll:SetDataSize(10)
@@ -86,6 +95,21 @@ test("a jump to the end of 100,000 entries refills the pool once", function()
     for _, id in ipairs(before) do assert(fills.at[id] >= 99970) end
     -- The last entry stands alone in its row, at the bottom left of the view.
     stage.Expect {{150, 320, "red"}, {260, 320, "blue"}, {150, 510, "red"}}
+end)
+
+test("back at the top after a jump to the end, the grid shows its first entries", function()
+    for _, case in ipairs {{"Grid", "VerticalNormalizedPosition", 0, 30, {0, -112.5, 0}},
+                           {"Row", "HorizontalNormalizedPosition", 1, 20, {0, 0, 37.5}}} do
+        local list, scroll, fills = open(case[1])
+        scroll:SetDataSize(100000)
+        list:GetComponent(Engine.UI.ScrollRect)[case[2]] = case[3]
+        test.Frames(2)
+        scroll:ResetPosititon()
+        test.Frames(1)
+        local rows = shown(list, fills)
+        test.Equal({#rows, rows[1], rows[#rows][1]}, {case[4], case[5], case[4] - 1}, case[1])
+        test.Equal(list.Transform:Find("Content").AnchoredPosition, V2(0, 0), case[1])
+    end
 end)
 
 test("with gaps before the first row and column, recycled rows keep their columns", function()
@@ -246,6 +270,18 @@ test("a list of many heights calls its script functions, and answers 0 without o
     test.Raises("knows no direction 4", feed.ApplyToData, feed, 20, 0, 4)
 end)
 
+test("a height that is no number of units names the function that gave it", function()
+    local feed = PResourceManager.LoadObject("Assets/Feed.prefab", stage.New().Transform):GetComponent(InfiniteListEx)
+    for _, case in ipairs {{1e38, "1e+38"}, {-1e38, "-1e+38"}, {0 / 0, "NaN"}} do
+        feed:SetHeightCallback(function() return case[1] end)
+        test.Raises("the height function of Feed(Clone) (InfiniteListEx) gave " .. case[2] .. " for entry 0",
+                    feed.InitData, feed, 3)
+    end
+    feed:SetHeightCallback(function(index) return 40.5 + index end)
+    feed:InitData(3)
+    test.Equal(feed.SceneObject:GetComponent(InfiniteListKit).Count, 3)
+end)
+
 test("a dynamic list follows the length of its records, and its items call with their own ids", function()
     local list = PResourceManager.LoadObject("Assets/Dynamic.prefab", stage.New().Transform)
     local dynamic, content = list:GetComponent(LuaScrollComponent), list.Transform:Find("Content")
@@ -263,6 +299,21 @@ test("a dynamic list follows the length of its records, and its items call with 
     dynamic:RemoveItem()
     test.Frames(1)
     test.Equal(last.SceneObject.ActiveSelf, false)
+end)
+
+test("a dynamic list refused for items no length apart keeps the list it showed", function()
+    local list = PResourceManager.LoadObject("Assets/Dynamic.prefab", stage.New().Transform)
+    local dynamic, content = list:GetComponent(LuaScrollComponent), list.Transform:Find("Content")
+    local calls = 0
+    dynamic:SetUpdateFunction(function() calls = calls + 1 end)
+    dynamic:InitScroll(5)
+    test.Frames(1)
+    list.Transform:Find("Item").SizeDelta = V2(300, 0)
+    dynamic.spacing = 0
+    test.Raises("needs items a length apart, not 0", dynamic.InitScroll, dynamic, 100000)
+    dynamic:AddItem()
+    test.Frames(2)
+    test.Equal({calls, content.ChildCount, content.Rect.height}, {6, 6, 325})
 end)
 
 test("a dynamic list whose content is moved to no number binds nothing, and comes back", function()

@@ -8,13 +8,21 @@
 
 namespace gamehost {
 
-void DynamicScroll::Start(Handle<ScrollRect> scroll, Data data, int startIndex, Handle<SceneObject> itemTemplate,
-                          bool createMoreIfNeeded, int forceAmount) {
+void DynamicScroll::CheckStart(const Handle<ScrollRect>& scroll, const Handle<SceneObject>& itemTemplate,
+                               float spacing, int startIndex, int forceAmount) {
     if (startIndex < 0 || forceAmount < 0 || forceAmount > kMaxItems)
         throw Error("a dynamic list cannot start at {0} with {1} items", startIndex, forceAmount);
-    if (!scroll || !scroll->Content || !itemTemplate || !data)
+    if (!scroll || !scroll->Content || !itemTemplate)
         throw Error("a dynamic list needs a scroll view with content, records and an item template");
-    const RectTransform* shape = RectTransform::Of(*itemTemplate);
+    const float pitch = CellOf(*scroll, *itemTemplate) + spacing;
+    if (!(pitch > 0)) throw Error("a dynamic list needs items a length apart, not {0}", pitch);
+}
+
+void DynamicScroll::Start(Handle<ScrollRect> scroll, Data data, int startIndex, Handle<SceneObject> itemTemplate,
+                          bool createMoreIfNeeded, int forceAmount) {
+    // All is checked before anything changes, so that a refused start leaves the list that was shown.
+    CheckStart(scroll, itemTemplate, spacing, startIndex, forceAmount);
+    if (!data) throw Error("a dynamic list needs a scroll view with content, records and an item template");
     for (const Bound& bound : m_bound)
         if (bound.item) bound.item->Owner().Destroy();
     m_bound.clear();
@@ -26,8 +34,7 @@ void DynamicScroll::Start(Handle<ScrollRect> scroll, Data data, int startIndex, 
     m_pool.emplace(m_template, Handle<SceneObject>(&m_scroll->Content->Owner()));
     m_createMore = createMoreIfNeeded;
     m_forced = forceAmount;
-    m_cell = shape ? shape->GetRect().Size()[Vertical() ? kAxisY : kAxisX] : 0;
-    if (!(Pitch() > 0)) throw Error("a dynamic list needs items a length apart, not {0}", Pitch());
+    m_cell = CellOf(*m_scroll, *m_template);
     std::vector<Handle<SceneObject>> made;
     made.reserve(forceAmount);
     for (int i = 0; i < forceAmount; ++i) made.push_back(Make());
@@ -41,7 +48,8 @@ void DynamicScroll::Start(Handle<ScrollRect> scroll, Data data, int startIndex, 
 }
 
 void DynamicScroll::Update() {
-    if (!m_scroll || !m_scroll->Content || !m_data || !m_pool) return;
+    // A spacing changed since the start to leave no length between the items binds nothing, not every entry.
+    if (!m_scroll || !m_scroll->Content || !m_data || !m_pool || !(Pitch() > 0)) return;
     if (m_data->size() != m_length) Resize();
     const Axis along = Vertical() ? kAxisY : kAxisX;
     const float offset =
@@ -77,6 +85,11 @@ bool DynamicScroll::Vertical() const {
     return !m_scroll || m_scroll->Vertical;
 }
 
+float DynamicScroll::CellOf(const ScrollRect& scroll, const SceneObject& itemTemplate) {
+    const RectTransform* shape = RectTransform::Of(itemTemplate);
+    return shape ? shape->GetRect().Size()[scroll.Vertical ? kAxisY : kAxisX] : 0;
+}
+
 Handle<SceneObject> DynamicScroll::Make() {
     const int before = m_pool->Created();
     const Handle<SceneObject> item = m_pool->Get(m_createMore || before < m_forced);
@@ -100,11 +113,15 @@ void DynamicScroll::Bind(int first, int last) {
         if (bound.item) m_pool->Return(Handle<SceneObject>(&bound.item->Owner()));
         return true;
     });
-    // The updates come once every item stands, since they may change the list.
+    // The updates come once every item stands, since they may change the list. The items kept are in the order of
+    // their entries, so one walk beside them finds the entries that lack one.
     auto binding = std::move(m_binding);
     binding.clear();
+    const std::size_t kept = m_bound.size();
+    std::size_t next = 0;
     for (int index = first; index < last; ++index) {
-        if (std::ranges::any_of(m_bound, [index](const Bound& bound) { return bound.index == index; })) continue;
+        while (next < kept && m_bound[next].index < index) ++next;
+        if (next < kept && m_bound[next].index == index) continue;
         const Handle<SceneObject> item = Make();
         const Handle<DynamicScrollItem> scrollItem = item ? item->GetComponent<DynamicScrollItem>() : nullptr;
         if (!scrollItem) {
@@ -115,7 +132,7 @@ void DynamicScroll::Bind(int first, int last) {
         Place(m_bound.back());
         binding.push_back(m_bound.back());
     }
-    std::ranges::sort(m_bound, {}, &Bound::index);
+    if (!std::ranges::is_sorted(m_bound, {}, &Bound::index)) std::ranges::sort(m_bound, {}, &Bound::index);
     for (const Bound& bound : binding)
         if (bound.item && bound.index < std::ssize(*m_data))
             bound.item->UpdateScrollObject((*m_data)[bound.index], bound.index);

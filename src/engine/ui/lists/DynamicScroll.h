@@ -26,8 +26,12 @@ public:
 
     float spacing = 0;
 
-    /// Throws for a negative first index or count. `forceAmount` items are made at once; beyond them, more are
-    /// made only when `createMoreIfNeeded`.
+    /// Throws for what `Start` would refuse with that spacing: a negative first index or count, or items that lie
+    /// no length apart.
+    static void CheckStart(const Handle<ScrollRect>& scroll, const Handle<SceneObject>& itemTemplate,
+                           float spacing, int startIndex, int forceAmount);
+    /// Throws, with nothing changed, for what `CheckStart` refuses. `forceAmount` items are made at once; beyond
+    /// them, more are made only when `createMoreIfNeeded`.
     void Start(Handle<ScrollRect> scroll, Data data, int startIndex, Handle<SceneObject> itemTemplate,
                bool createMoreIfNeeded, int forceAmount);
     void Update();
@@ -42,6 +46,8 @@ private:
     };
 
     bool Vertical() const;
+    /// The length of an item along the list.
+    static float CellOf(const ScrollRect& scroll, const SceneObject& itemTemplate);
     Handle<SceneObject> Make();
     float Pitch() const { return m_cell + spacing; }
     void Resize();

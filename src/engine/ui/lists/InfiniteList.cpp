@@ -1,6 +1,7 @@
 #include "engine/ui/lists/InfiniteList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Error.h"
 #include "engine/ui/widgets/ScrollRect.h"
@@ -97,8 +98,11 @@ void InfiniteList::AskHeights(int count) {
     std::vector<float> heights(count);
     std::vector<float> starts(count + 1);
     for (int index = 0; index < count; ++index) {
-        const int asked = onHeight(index);
-        heights[index] = asked > 0 ? static_cast<float>(asked) : fallback;
+        const double asked = onHeight(index);
+        if (!(std::abs(asked) <= kMaxHeight))
+            throw Error("{0} was given the height {1} for entry {2} by onHeight", *this, asked, index);
+        const double whole = std::trunc(asked);
+        heights[index] = whole > 0 ? static_cast<float>(whole) : fallback;
         starts[index + 1] = starts[index] + heights[index] + (index + 1 < count ? spacing : 0);
     }
     m_heights = std::move(heights);

@@ -14,12 +14,13 @@ enum class ListDirection { Top, Bottom, Left, Right };
 
 /// A list whose entries each have a height of their own, shown through the scroll view of its object with only
 /// the items in view, which pulls for more when the content is dragged past an end and let go. Heights are
-/// asked once an entry, up to the next `InitData` or `ApplyToData`; a height of 0 or less is the template's.
+/// asked once an entry, up to the next `InitData` or `ApplyToData`, and cut to whole units; a height of 0 or less
+/// is the template's, and one that is no number or beyond `kMaxHeight` either way throws.
 /// Fills and pulls call out, and may change the list. Main thread only.
 class InfiniteList : public UIComponent, public DragHandler {
 public:
     using FillItem = Action<int, Handle<SceneObject>>;
-    using HeightItem = Callback<struct HeightItemKind, int(int)>;
+    using HeightItem = Callback<struct HeightItemKind, double(int)>;
     using PullItem = Action<ListDirection>;
 
     Handle<SceneObject> itemTemplate;
@@ -34,6 +35,8 @@ public:
     /// Once a drag that went far enough past an end is let go.
     PullItem onPull;
 
+    /// In units, either way.
+    static constexpr double kMaxHeight = 2'147'483'647;
     /// Each entry keeps its height.
     static constexpr int kMaxEntries = 10'000'000;
     /// Items in view at once; entries of no height could otherwise all be.

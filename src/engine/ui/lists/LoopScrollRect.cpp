@@ -132,6 +132,15 @@ void LoopScrollRect::Describe(Fields& fields) {
     ScrollRect::Describe(fields);
     fields("totalCount", totalCount);
     fields("prefabSource", prefabSource);
+    fields("reverseDirection", reverseDirection);
+}
+
+float LoopScrollRect::ContentLength(Axis axis) const {
+    if (axis != m_along) return ScrollRect::ContentLength(axis);
+    const Shape shape = Measure();
+    const std::int64_t lines = (std::int64_t{std::max(totalCount, 0)} + shape.perLine - 1) / shape.perLine;
+    return shape.padStart + shape.padEnd +
+           (lines > 0 ? static_cast<float>(lines) * shape.Pitch() - shape.spacing : 0);
 }
 
 Handle<GridLayout> LoopScrollRect::Grid() const {
@@ -161,17 +170,24 @@ void LoopScrollRect::CheckCount() const {
     if (totalCount < 0) throw Error("{0} cannot show {1} entries", *this, totalCount);
     if (!(Measure().cell > 0)) throw Error("{0} has items of no length", *this);
     if (PerLine() > kMaxLive) throw Error("{0} cannot put {1} items in a line", *this, PerLine());
+    if (reverseDirection && Grid()) throw Error("{0} cannot lay a grid out in reverse", *this);
+}
+
+Vector2 LoopScrollRect::Forward() const {
+    Vector2 forward{};
+    forward[m_along] = (m_along == kAxisY) == reverseDirection ? 1 : -1;
+    return forward;
 }
 
 float LoopScrollRect::Offset() const {
     const Vector2 position = Content ? Content->AnchoredPosition() : Vector2();
-    return m_along == kAxisY ? position.y : -position.x;
+    return -position[m_along] * Forward()[m_along];
 }
 
 void LoopScrollRect::SetOffset(float offset) {
     if (!Content || !std::isfinite(offset)) return;
     Vector2 position = Content->AnchoredPosition();
-    position[m_along] = m_along == kAxisY ? offset : -offset;
+    position[m_along] = -offset * Forward()[m_along];
     Content->SetAnchoredPosition(position);
 }
 
@@ -235,7 +251,7 @@ bool LoopScrollRect::AddLine(const Shape& shape, bool atStart) {
         m_items.insert(m_items.begin(), fills.size(), {});
         for (std::size_t i = 0; i < fills.size(); ++i) m_items[i] = fills[i].first;
         m_start = first;
-        ShiftContent(m_along == kAxisY ? Vector2(0, shape.Pitch()) : Vector2(-shape.Pitch(), 0));
+        ShiftContent(-Forward() * shape.Pitch());
     } else {
         for (const auto& fill : fills) m_items.push_back(fill.first);
         m_end = last;
@@ -255,7 +271,7 @@ void LoopScrollRect::DropLine(const Shape& shape, bool atStart) {
     m_items.erase(from, from + count);
     if (atStart) {
         m_start += count;
-        ShiftContent(m_along == kAxisY ? Vector2(0, -shape.Pitch()) : Vector2(shape.Pitch(), 0));
+        ShiftContent(Forward() * shape.Pitch());
     } else {
         m_end -= count;
     }
@@ -298,7 +314,7 @@ void LoopScrollRect::Place(const Handle<SceneObject>& item, int index, const Sha
     if (!rect) return;
     const float along = shape.padStart + static_cast<float>(LineOf(index, shape)) * shape.Pitch();
     Vector2 position = rect->AnchoredPosition();
-    position[m_along] = m_along == kAxisY ? -along : along;
+    position[m_along] = along * Forward()[m_along];
     rect->SetAnchoredPosition(position);
 }
 

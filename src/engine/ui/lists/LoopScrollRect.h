@@ -15,8 +15,10 @@ class GridLayout;
 /// to the prefab source, and items that come into view are taken from it and filled through `onRefreshItem`.
 /// The content holds the live items alone, in the order of their indices, and moves by whole lines as they come
 /// and go, so it never grows with the count. A line is a row of the vertical form and a column of the
-/// horizontal form; a `GridLayout` on the content gives its length and how many share it, and places them. Fills
-/// call out, and may change the list or destroy items. Main thread only.
+/// horizontal form; a `GridLayout` on the content gives its length and how many share it, and places them.
+/// Without a grid, the list places its items against the content's top (or left) edge, or with
+/// `reverseDirection` its bottom (or right) one, where the content and its items are then anchored. Fills call
+/// out, and may change the list or destroy items. Main thread only.
 class LoopScrollRect : public ScrollRect {
 public:
     using RefreshItem_Action = Callback<struct RefreshItemKind, void(Handle<SceneObject>, int)>;
@@ -28,8 +30,12 @@ public:
     std::shared_ptr<LoopScrollPrefabSource> prefabSource = std::make_shared<LoopScrollPrefabSource>();
     /// For each item taken into use, once it is under the content, and for each item that `RefreshCells` fills.
     RefreshItem_Action onRefreshItem;
+    /// The entries follow each other upward, or leftward, from the bottom or right of the content. A grid lays
+    /// out from the top left alone, so a reversed list takes none.
+    bool reverseDirection = false;
 
-    // A negative count, or a template that is no more than a point along the list, throws.
+    // A negative count, a template that is no more than a point along the list, or a reversed list on a grid
+    // throws.
 
     /// Lets go of the items and fills the view from the line of that index.
     void RefillCells(int offset = 0);
@@ -66,6 +72,8 @@ protected:
     /// The axis along which the entries follow each other.
     explicit LoopScrollRect(Axis along) : m_along(along) {}
 
+    float ContentLength(Axis axis) const override;
+
 private:
     /// Along the list, with 0 at the start of the view and growing toward later entries.
     struct Shape {
@@ -83,6 +91,8 @@ private:
     int PerLine() const;
     Shape Measure() const;
     void CheckCount() const;
+    /// In the content, toward later entries.
+    Vector2 Forward() const;
     /// How far the content has moved toward later entries.
     float Offset() const;
     void SetOffset(float offset);

@@ -21,6 +21,20 @@ float Stretch(float beyond, float viewSize) {
     return viewSize > 0 ? beyond * kGive / (1 + std::abs(beyond) * kGive / viewSize) : 0;
 }
 
+/// Stretches the rectangle along the axis over its parent, less `start` and `end` at its ends.
+void Span(RectTransform& rect, Axis axis, float start, float end) {
+    Vector2 anchorMin = rect.AnchorMin();
+    Vector2 anchorMax = rect.AnchorMax();
+    Vector2 offsetMin = rect.OffsetMin();
+    Vector2 offsetMax = rect.OffsetMax();
+    anchorMin[axis] = 0;
+    anchorMax[axis] = 1;
+    offsetMin[axis] = start;
+    offsetMax[axis] = -end;
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetOffsets(offsetMin, offsetMax);
+}
+
 /// One step of a critically damped spring, in closed form; gives the new distance from its rest.
 float Spring(float distance, float& velocity, float settleSeconds, float seconds) {
     const float stiffness = 2 / std::fmax(settleSeconds, 1e-3f);
@@ -73,7 +87,7 @@ void ScrollRect::OnDrag(PointerEventData& pointer) {
     position += correction;
     if (Movement == MovementType::Elastic) {
         const Rect& view = View().GetRect();
-        position -= Vector2(Stretch(correction.x, view.width), Stretch(correction.y, view.height));
+        position -= Vector2(Stretch(correction.x, view.width), Stretch(correction.y, view.height)) * RubberScale;
     }
     MoveContent(position);
 }
@@ -93,6 +107,7 @@ void ScrollRect::OnScroll(PointerEventData& pointer) {
 
 void ScrollRect::OnLateFrame() {
     Layout::RebuildDirty();
+    PlaceScrollbars();
     FollowScrollbar(kAxisX);
     FollowScrollbar(kAxisY);
     if (!Content) return;
@@ -127,6 +142,11 @@ void ScrollRect::Describe(Fields& fields) {
     fields("HorizontalScrollbar", HorizontalScrollbar);
     fields("VerticalScrollbar", VerticalScrollbar);
     fields("AutoHideScrollbars", AutoHideScrollbars);
+    fields("RubberScale", RubberScale);
+    fields("HorizontalScrollbarVisibility", HorizontalScrollbarVisibility);
+    fields("VerticalScrollbarVisibility", VerticalScrollbarVisibility);
+    fields("HorizontalScrollbarSpacing", HorizontalScrollbarSpacing);
+    fields("VerticalScrollbarSpacing", VerticalScrollbarSpacing);
     fields("OnValueChanged", OnValueChanged);
 }
 
@@ -190,6 +210,37 @@ void ScrollRect::FollowScrollbar(Axis axis) {
     if (bar && m_barValues[axis] && bar->Value() != m_barValues[axis]) ScrollTo(axis, bar->Value());
 }
 
+void ScrollRect::PlaceScrollbars() {
+    const auto expands = [](const Handle<Scrollbar>& bar, ScrollbarVisibility visibility) {
+        return bar && visibility == ScrollbarVisibility::AutoHideAndExpandViewport;
+    };
+    const bool expandX = expands(HorizontalScrollbar, HorizontalScrollbarVisibility);
+    const bool expandY = expands(VerticalScrollbar, VerticalScrollbarVisibility);
+    if (!Content || !Viewport || Viewport.Get() == &GetRectTransform() || (!expandX && !expandY)) return;
+
+    // Each bar that shows takes room across the view, which may leave too little for the content the other way.
+    // Content stretched along an axis grows and shrinks with the viewport.
+    const Vector2 view = GetRect().Size();
+    const Vector2 shown = View().GetRect().Size();
+    const auto overflows = [&](Axis axis, float room) {
+        const bool stretched = Content->AnchorMin()[axis] != Content->AnchorMax()[axis];
+        return ContentLength(axis) + (stretched ? room - shown[axis] : 0) > room + kSlack;
+    };
+    const float across =
+        expandX ? HorizontalScrollbar->GetRectTransform().GetRect().height + HorizontalScrollbarSpacing : 0;
+    const float beside =
+        expandY ? VerticalScrollbar->GetRectTransform().GetRect().width + VerticalScrollbarSpacing : 0;
+    bool showX = expandX && overflows(kAxisX, view.x);
+    bool showY = expandY && overflows(kAxisY, view.y);
+    if (showX && !showY) showY = expandY && overflows(kAxisY, view.y - across);
+    if (showY && !showX) showX = expandX && overflows(kAxisX, view.x - beside);
+    const Vector2 room(showY ? beside : 0, showX ? across : 0);
+    Span(*Viewport, kAxisX, 0, room.x);
+    Span(*Viewport, kAxisY, room.y, 0);
+    if (expandX) Span(HorizontalScrollbar->GetRectTransform(), kAxisX, 0, room.x);
+    if (expandY) Span(VerticalScrollbar->GetRectTransform(), kAxisY, room.y, 0);
+}
+
 void ScrollRect::UpdateScrollbar(Axis axis, const Extents& extents) {
     const Handle<Scrollbar> bar = axis == kAxisX ? HorizontalScrollbar : VerticalScrollbar;
     m_barValues[axis].reset();
@@ -200,7 +251,10 @@ void ScrollRect::UpdateScrollbar(Axis axis, const Extents& extents) {
     bar->SetSize(std::fmax(shown / extents.content.Size()[axis], kMinHandleSize));
     bar->SetValueWithoutNotify(NormalizedPosition()[axis]);
     m_barValues[axis] = bar->Value();
-    if (AutoHideScrollbars) bar->Owner().SetActive(extents.Travel()[axis] > kSlack);
+    const ScrollbarVisibility visibility =
+        axis == kAxisX ? HorizontalScrollbarVisibility : VerticalScrollbarVisibility;
+    if (AutoHideScrollbars || visibility != ScrollbarVisibility::Permanent)
+        bar->Owner().SetActive(ContentLength(axis) > extents.view.Size()[axis] + kSlack);
 }
 
 }  // namespace gamehost

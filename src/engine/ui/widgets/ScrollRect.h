@@ -10,6 +10,9 @@ class Scrollbar;
 
 /// What happens at the ends of the content.
 enum class MovementType { Unrestricted, Elastic, Clamped };
+/// When a scroll bar shows: always; only while the content does not fit along it; or that, and the viewport takes
+/// the room of the bar while it hides.
+enum class ScrollbarVisibility { Permanent, AutoHide, AutoHideAndExpandViewport };
 
 /// A scroll view: moves its content behind a viewport, which usually carries a `RectMask`. It goes by real time,
 /// whatever the time scale.
@@ -28,10 +31,19 @@ public:
     float DecelerationRate = 0.135f;
     /// Units for a notch of the wheel.
     float ScrollSensitivity = 60;
+    /// How far, against the usual, content follows a drag past its ends: 0 not at all.
+    float RubberScale = 1;
     Handle<Scrollbar> HorizontalScrollbar;
     Handle<Scrollbar> VerticalScrollbar;
-    /// Deactivates a bar while the content fits along it.
+    /// Deactivates a bar while the content fits along it, as `AutoHide` does.
     bool AutoHideScrollbars = false;
+    /// A bar that expands the viewport is placed by the scroll view: along its bottom or right edge, clear of the
+    /// other bar, and the viewport, stretched over the view, leaves it room. That needs a viewport of its own.
+    ScrollbarVisibility HorizontalScrollbarVisibility = ScrollbarVisibility::Permanent;
+    ScrollbarVisibility VerticalScrollbarVisibility = ScrollbarVisibility::Permanent;
+    /// Between a bar that expands the viewport and the viewport, in units.
+    float HorizontalScrollbarSpacing = 0;
+    float VerticalScrollbarSpacing = 0;
     /// Of the content, in units a second.
     Vector2 Velocity{};
 
@@ -63,6 +75,9 @@ protected:
     /// For a list that recycles its items: moves the content without disturbing a drag or the speed.
     void ShiftContent(Vector2 by);
     RectTransform& View() const { return Viewport ? *Viewport : GetRectTransform(); }
+    /// Along the axis, in the viewport's space, which decides whether a bar that hides shows: by default the
+    /// content's, and for a list that holds only what is in view the length of all it would show.
+    virtual float ContentLength(Axis axis) const { return Content->BoundsIn(View()).Size()[axis]; }
 
 private:
     /// Both in the viewport's space; the content is padded, about its pivot, to at least the size of the view.
@@ -88,6 +103,8 @@ private:
     void MoveContent(Vector2 position) const;
     void Glide(float seconds);
     void FollowScrollbar(Axis axis);
+    /// Gives the bars that expand the viewport their places, and the viewport the room that they leave.
+    void PlaceScrollbars();
     void UpdateScrollbar(Axis axis, const Extents& extents);
 
     std::optional<Drag> m_drag;

@@ -1,5 +1,7 @@
 #include "host/ui/lists/InfiniteListEx.h"
 
+#include <cmath>
+
 #include "base/Error.h"
 #include "engine/ui/widgets/ScrollRect.h"
 
@@ -31,9 +33,12 @@ InfiniteList& InfiniteListEx::List() {
         function.Call(item, index);
     };
     m_height = [self](int index) {
-        if (!self || !self->m_OnHeightCallback) return 0;
+        if (!self || !self->m_OnHeightCallback) return 0.0;
         const lua::Function function = self->m_OnHeightCallback;
-        return function.Call<int>(index);
+        const double height = function.Call<double>(index);
+        if (!(std::abs(height) <= InfiniteList::kMaxHeight))
+            throw Error("the height function of {0} gave {1} for entry {2}", *self, height, index);
+        return height;
     };
     m_pull = [self](ListDirection direction) {
         if (!self || !self->m_OnPullCallback) return;

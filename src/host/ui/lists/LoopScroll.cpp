@@ -87,16 +87,13 @@ void LoopScroll::DelItems(int count) {
 void LoopScroll::ResetPosition() {
     if (!m_scroll) return;
     switch (GetOrientation()) {
-        case Orientation::Vertical:
-            m_scroll->ScrollTo(kAxisY, 1);
-            m_verticalNormalizedValue = 1;
-            break;
-        case Orientation::Horizontal:
-            m_scroll->ScrollTo(kAxisX, 0);
-            m_horizontalNormalizedValue = 0;
-            break;
-        case Orientation::None: break;
+        case Orientation::Vertical: m_scroll->ScrollTo(kAxisY, 1); break;
+        case Orientation::Horizontal: m_scroll->ScrollTo(kAxisX, 0); break;
+        case Orientation::None: return;
     }
+    // The check compares with the position it saw last, so it brings the items back from wherever they were
+    // before it remembers the new one.
+    ScrollCheck();
 }
 
 void LoopScroll::PreDestroy() {
@@ -168,6 +165,12 @@ void LoopScroll::CheckShape() const {
         throw Error("{0} needs at least one cell to a row and a column, not {1} and {2}", *this, PerColCount,
                     PerRowCount);
     if (!TargetObj) throw Error("{0} has no item template", *this);
+    // Rows no length apart would all pass a bound at once, and a scroll would walk the whole list.
+    const Orientation orientation = GetOrientation();
+    const float pitch = orientation == Orientation::Vertical     ? ItemHeight + ItemSpaceY
+                        : orientation == Orientation::Horizontal ? ItemWidth + ItemSpaceX
+                                                                 : 1;
+    if (!(pitch > 0)) throw Error("{0} needs items a length apart, not {1}", *this, pitch);
 }
 
 void LoopScroll::CreatePool() {

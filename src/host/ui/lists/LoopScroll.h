@@ -56,7 +56,7 @@ public:
 
     /// Applying a list makes the pool, when there is none, lays the items out for the new count and fills them;
     /// the same list again with its count unchanged only fills them. Throws, with nothing changed, for a count
-    /// per row or column below 1 or without a template.
+    /// per row or column below 1, items no length apart along the scroll, or without a template.
     void SetData(Data data);
     const Data& GetData() const { return m_datas; }
     void ClearAll() { SetData(nullptr); }
@@ -73,7 +73,7 @@ public:
     void AddItems(int count);
     /// Destroys items from the end of the pool, parked ones left alone.
     void DelItems(int count);
-    /// Back to the top, or to the left.
+    /// Back to the top, or to the left, with the first entries in view.
     void ResetPosition();
     /// Tells the dispose listeners of every child of the content.
     void PreDestroy();

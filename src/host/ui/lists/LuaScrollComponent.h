@@ -16,7 +16,8 @@ public:
     /// Each entry is a record of its own.
     static constexpr int kMaxEntries = 1'000'000;
 
-    /// Starts the list over on that many entries. Throws for a negative count, or one above the most.
+    /// Starts the list over on that many entries. Throws, with nothing changed, for a negative count, one above
+    /// the most, or items that would lie no length apart.
     void InitScroll(int size);
     /// One entry more at the end, or one less; the list follows at its next frame.
     void AddItem();
