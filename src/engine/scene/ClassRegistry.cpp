@@ -9,7 +9,7 @@ namespace gamehost {
 namespace {
 
 auto& Classes() {
-    static std::map<std::string_view, const ObjectClass*> classes = {{"Transform", &ClassOf<Transform>()}};
+    static std::map<std::string, const ObjectClass*, std::less<>> classes = {{"Transform", &ClassOf<Transform>()}};
     return classes;
 }
 
@@ -24,6 +24,10 @@ void ClassRegistry::Add(const ObjectClass& type) {
     const auto [entry, added] = Classes().emplace(type.name, &type);
     if (entry->second != &type) throw Error("two classes are named {0}", type.name);
     if (added) InOrder().push_back(&type);
+}
+
+void ClassRegistry::AddName(std::string_view name, const ObjectClass& type) {
+    if (Find(type.name) == &type) Classes().emplace(name, &type);
 }
 
 const ObjectClass* ClassRegistry::Find(std::string_view name) {
