@@ -65,7 +65,8 @@ void BindMeshes(const Module& engine) {
         .Property<&Mesh::Normals, &Mesh::SetNormals>("Normals")
         .Property<&Mesh::Triangles, &Mesh::SetTriangles>("Triangles");
     engine.Class<MeshFilter, Component>("MeshFilter").Field<&MeshFilter::Mesh>("Mesh");
-    engine.Class<MeshRenderer, Renderer>("MeshRenderer");
+    engine.OnFirstUse<MeshRenderer, Renderer>(
+        "MeshRenderer", [](Module& home) { home.Class<MeshRenderer, Renderer>("MeshRenderer"); });
     engine.Class<LineRenderer, Renderer>("LineRenderer")
         .Method<&LineRenderer::SetPosition>("SetPosition")
         .Method<&LineRenderer::GetPosition>("GetPosition")
