@@ -3,6 +3,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinWeights.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -67,6 +68,8 @@ void BindMeshes(const Module& engine) {
     engine.Class<MeshFilter, Component>("MeshFilter").Field<&MeshFilter::Mesh>("Mesh");
     engine.OnFirstUse<MeshRenderer, Renderer>(
         "MeshRenderer", [](Module& home) { home.Class<MeshRenderer, Renderer>("MeshRenderer"); });
+    engine.OnFirstUse<SkinWeights, void>("SkinWeights",
+                                         [](Module& home) { home.Enum<SkinWeights>("SkinWeights"); });
     engine.Class<LineRenderer, Renderer>("LineRenderer")
         .Method<&LineRenderer::SetPosition>("SetPosition")
         .Method<&LineRenderer::GetPosition>("GetPosition")
