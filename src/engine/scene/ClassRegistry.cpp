@@ -9,8 +9,14 @@ namespace gamehost {
 namespace {
 
 auto& Classes() {
-    static std::map<std::string, const ObjectClass*, std::less<>> classes = {{"Transform", &ClassOf<Transform>()}};
+    static std::map<std::string_view, const ObjectClass*> classes = {{"Transform", &ClassOf<Transform>()}};
     return classes;
+}
+
+/// The names that scripts know classes by, which give way to those that classes are added under.
+auto& ScriptNames() {
+    static std::map<std::string, const ObjectClass*, std::less<>> names;
+    return names;
 }
 
 std::vector<const ObjectClass*>& InOrder() {
@@ -27,12 +33,13 @@ void ClassRegistry::Add(const ObjectClass& type) {
 }
 
 void ClassRegistry::AddName(std::string_view name, const ObjectClass& type) {
-    if (Find(type.name) == &type) Classes().emplace(name, &type);
+    if (Find(type.name) == &type) ScriptNames().emplace(name, &type);
 }
 
 const ObjectClass* ClassRegistry::Find(std::string_view name) {
-    const auto entry = Classes().find(name);
-    return entry == Classes().end() ? nullptr : entry->second;
+    if (const auto entry = Classes().find(name); entry != Classes().end()) return entry->second;
+    const auto entry = ScriptNames().find(name);
+    return entry == ScriptNames().end() ? nullptr : entry->second;
 }
 
 const std::vector<const ObjectClass*>& ClassRegistry::All() {
