@@ -1,5 +1,6 @@
 #include "base/Text.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cwctype>
 
@@ -50,6 +51,35 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
         text.remove_prefix(at + from.size());
     }
     return replaced.append(text);
+}
+
+std::optional<std::string_view> NearestName(std::string_view name, const std::vector<std::string_view>& names) {
+    // Case counts half a letter, so that "Fontsize" finds "FontSize" before "Fontsizes".
+    const auto distance = [lowered = ToLower(name)](std::string_view other) {
+        const std::string lowerOther = ToLower(other);
+        std::vector<int> row(lowerOther.size() + 1);
+        for (std::size_t j = 0; j < row.size(); ++j) row[j] = static_cast<int>(2 * j);
+        for (std::size_t i = 1; i <= lowered.size(); ++i) {
+            int diagonal = std::exchange(row[0], static_cast<int>(2 * i));
+            for (std::size_t j = 1; j < row.size(); ++j) {
+                const int change = lowered[i - 1] == lowerOther[j - 1] ? 0 : 2;
+                diagonal = std::exchange(row[j], std::min({row[j] + 2, row[j - 1] + 2, diagonal + change}));
+            }
+        }
+        return row.back() + (lowered == lowerOther ? 1 : 0);
+    };
+    // Two letters in a short name, a third of a long one.
+    const int most = 2 * std::max<int>(2, static_cast<int>(name.size()) / 3);
+    std::optional<std::string_view> best;
+    int bestDistance = most + 1;
+    bool tied = false;
+    for (const std::string_view other : names) {
+        if (other == name) continue;
+        const int found = distance(other);
+        if (found == bestDistance) tied = true;
+        if (found < bestDistance) best = other, bestDistance = found, tied = false;
+    }
+    return tied ? std::nullopt : best;
 }
 
 std::string ToLower(std::string_view text) {

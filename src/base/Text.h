@@ -22,6 +22,10 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+/// The one of `names` that `name` most likely misspells: the same but for case, or a letter or two away. None
+/// when nothing is that near, or when two are equally near.
+std::optional<std::string_view> NearestName(std::string_view name, const std::vector<std::string_view>& names);
+
 template <class Range>
 std::string Join(const Range& parts, std::string_view separator) {
     std::string text;

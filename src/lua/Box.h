@@ -24,6 +24,20 @@ private:
     int m_index;
 };
 
+/// Nil where a member cannot work without an object: a script error of its own, since the type is not at fault.
+class MissingObject : public ScriptError {
+public:
+    MissingObject(int index, std::string_view expected)
+        : ScriptError(Format("{0} needed, got nil", expected)), m_index(index), m_expected(expected) {}
+
+    int Index() const { return m_index; }
+    const std::string& Expected() const { return m_expected; }
+
+private:
+    int m_index;
+    std::string m_expected;
+};
+
 /// The head of every userdata that the host makes; its payload follows it.
 struct Box {
     enum class Kind : std::uint32_t {

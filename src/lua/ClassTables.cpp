@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "lua/Member.h"
 
 namespace gamehost::lua {
@@ -127,12 +128,40 @@ int IndexObject(lua_State* L) {
     return 1;
 }
 
+/// The names of the variables of the type and of its bases.
+std::vector<std::string> VariableNames(lua_State* L, const TypeInfo* type) {
+    std::vector<std::string> names;
+    for (; type; type = type->base) {
+        ClassTables::PushClassTable(L, *type);
+        if (lua_istable(L, -1)) {
+            ClassTables::ToVariables(L);
+            for (lua_pushnil(L); lua_next(L, -2) != 0; lua_pop(L, 1))
+                if (lua_type(L, -2) == LUA_TSTRING) names.emplace_back(lua_tostring(L, -2));
+        }
+        lua_pop(L, 1);
+    }
+    return names;
+}
+
+/// For the key at index 2, which names nothing of the type: says so, and what it may misspell.
+int RefuseName(lua_State* L, const TypeInfo& type, std::string_view kind) {
+    {
+        const std::string name = lua_isstring(L, 2) ? lua_tostring(L, 2) : luaL_typename(L, 2);
+        std::string message = Format("{0} has no {1} '{2}'", type.DisplayName(), kind, name);
+        const std::vector<std::string> names = VariableNames(L, &type);
+        if (const auto near = NearestName(name, {names.begin(), names.end()}))
+            message += Format("; did you mean '{0}'?", *near);
+        luaL_where(L, 1);
+        Push(L, message);
+        lua_concat(L, 2);
+    }
+    return lua_error(L);
+}
+
 int AssignObject(lua_State* L) {
     if (const Member* variable = PushInherited(L, true)) return variable->Set(L);
     if (lua_isnil(L, -1) && CallIndexer(L, ".seti", ".set", 3)) return 0;
-    Push(L, OwnType(L)->DisplayName());
-    return luaL_error(L, "%s has no variable '%s'", lua_tostring(L, -1),
-                      lua_isstring(L, 2) ? lua_tostring(L, 2) : luaL_typename(L, 2));
+    return RefuseName(L, *OwnType(L), "variable");
 }
 
 int IndexClass(lua_State* L) {
@@ -145,6 +174,9 @@ int IndexClass(lua_State* L) {
 int AssignClass(lua_State* L) {
     if (const Member* variable = PushMember(L); variable && variable->isStatic) return variable->Set(L);
     if (!lua_isnil(L, -1) && !lua_isfunction(L, -1)) return luaL_error(L, "%s is read-only", lua_tostring(L, 2));
+    // An enumeration has the values that the host gave it, and no others.
+    if (const TypeInfo* type = ClassTables::TypeAt(L, 1); type && !type->entries.empty())
+        return RefuseName(L, *type, "value");
     lua_settop(L, 3);
     lua_rawset(L, 1);
     return 0;

@@ -36,6 +36,11 @@ void detail::ThrowMismatch(lua_State* L, int index, std::string_view expected) {
     throw TypeError(L, index, expected);
 }
 
+void detail::ThrowNoObject(lua_State* L, int index, std::string_view expected) {
+    if (lua_isnoneornil(L, index)) throw MissingObject(index, expected);
+    throw TypeError(L, index, expected);
+}
+
 void detail::ThrowOutOfRange(int index, double number) {
     throw TypeError(index, Format("the number {0} is out of range", number));
 }

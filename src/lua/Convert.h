@@ -12,6 +12,8 @@ namespace detail {
 
 // Out of line, so that the code generated for each member holds only its quick path.
 [[noreturn]] void ThrowMismatch(lua_State* L, int index, std::string_view expected);
+/// For an object that a member needs: nil is `MissingObject`, anything else a mismatch.
+[[noreturn]] void ThrowNoObject(lua_State* L, int index, std::string_view expected);
 [[noreturn]] void ThrowOutOfRange(int index, double number);
 
 }  // namespace detail
@@ -31,7 +33,7 @@ struct Convert {
     static bool Is(lua_State* L, int index) { return Box::PointerAt(L, index, typeInfo<T>) != nullptr; }
     static T& Read(lua_State* L, int index) {
         if (void* pointer = Box::PointerAt(L, index, typeInfo<T>)) return *static_cast<T*>(pointer);
-        detail::ThrowMismatch(L, index, typeInfo<T>.DisplayName());
+        detail::ThrowNoObject(L, index, typeInfo<T>.DisplayName());
     }
     static void Push(lua_State* L, const T& value) {
         if constexpr (requires { value.shared_from_this(); }) {
@@ -253,7 +255,7 @@ template <std::derived_from<Object> T>
 struct Convert<T> : Convert<Handle<T>> {
     static T& Read(lua_State* L, int index) {
         if (Object* object = detail::ReadObject(L, index, typeInfo<T>)) return static_cast<T&>(*object);
-        detail::ThrowMismatch(L, index, typeInfo<T>.DisplayName());
+        detail::ThrowNoObject(L, index, typeInfo<T>.DisplayName());
     }
     static void Push(lua_State* L, const T& object) { Box::PushObject(L, const_cast<T*>(&object)); }
 };

@@ -47,6 +47,13 @@ std::string Describe(lua_State* L, const std::exception& error, const Member& me
             "'{0}'",
             member.owner, member.name);
     }
+    if (const auto* missing = dynamic_cast<const MissingObject*>(&error); missing && missing->Index() >= 1) {
+        if (isVariable)
+            return Format("{0}.{1} cannot be set to nil: it needs {2}", member.owner, member.name,
+                          missing->Expected());
+        return Format("{0}.{1} needs {2} as argument #{3}, not nil", member.owner, member.name,
+                      missing->Expected(), missing->Index());
+    }
     const auto* mismatch = dynamic_cast<const TypeError*>(&error);
     if (!mismatch || mismatch->Index() < 1) return error.what();
     if (isVariable) return Format("bad value for '{0}' ({1})", member.name, error);

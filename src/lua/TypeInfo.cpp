@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Object.h"
 
 namespace gamehost::lua {
@@ -23,6 +24,11 @@ bool TypeInfo::DerivesFrom(const TypeInfo& ancestor) const {
 
 void TypeInfo::Publish(std::string_view scriptName, const std::type_info& type) {
     name = *names.emplace(scriptName).first;
+    // Templates may name a class as scripts do, by its path or by the last word of it.
+    if (objectClass) {
+        ClassRegistry::AddName(name, *objectClass);
+        ClassRegistry::AddName(name.substr(name.rfind('.') + 1), *objectClass);
+    }
     if (published.emplace(type, this).second) nearest.clear();
 }
 

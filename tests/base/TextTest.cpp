@@ -19,6 +19,20 @@ TEST(Format, FillsPlaceholdersAndNeverReadsDataAsFormat) {
         EXPECT_THROW(Format(malformed, 1), Error) << malformed;
 }
 
+TEST(Text, NearestNameIsAMisspellingOfOneNameOnly) {
+    const std::vector<std::string_view> names = {"FontSize", "FontSizes", "Font", "Color", "Colour"};
+    for (const auto& [name, nearest] :
+         std::vector<std::pair<std::string_view, std::optional<std::string_view>>>{{"Fontsize", "FontSize"},
+                                                                                   {"FontSiz", "FontSize"},
+                                                                                   {"Fnot", "Font"},
+                                                                                   {"Colr", "Color"},
+                                                                                   {"Colors", "Color"},
+                                                                                   {"Colou", std::nullopt},
+                                                                                   {"Width", std::nullopt},
+                                                                                   {"Font", std::nullopt}})
+        EXPECT_EQ(NearestName(name, names), nearest) << name;
+}
+
 TEST(Text, NumbersAreParsedStrictly) {
     EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
     EXPECT_EQ(ParseNumber<double>("-1.5e3"), -1500);

@@ -89,3 +89,14 @@ test("the classes that callback types name are class tables", function()
     for i, class in ipairs(classes) do test.Equal(select(2, entriesOf(class)), "class", i) end
     test.Equal(select(2, entriesOf(DialogResult)), "enumeration")
 end)
+
+test("engine classes that few scripts use are declared on first use, and the keyboard is a class", function()
+    for _, key in ipairs {"Engine.MeshRenderer", "Engine.BoxCollider", "Engine.MeshCollider", "Engine.SphereCollider",
+                          "Engine.CapsuleCollider", "Engine.AnimationClip", "Engine.SkinWeights",
+                          "Engine.RenderTexture"} do
+        test.Equal(type(package.preload[key]), "function", key)
+    end
+    test.Equal(select(2, entriesOf(require "Engine.RenderTexture")), "class")
+    test.Equal({select(2, entriesOf(Engine.SkinWeights)), tostring(Engine.SkinWeights.FourBones)}, {"enumeration", "FourBones"})
+    test.Equal(select(2, entriesOf(Engine.TouchScreenKeyboardNew)), "class")
+end)

@@ -3,11 +3,19 @@
 
 namespace gamehost {
 
-void BindAnimation(Module& globals) {
-    const Module engine = globals.Open("Engine");
+namespace {
+
+void BindAnimationClip(Module& engine) {
     engine.Class<AnimationClip, Asset>("AnimationClip")
         .Property<[](const AnimationClip& clip) { return clip.length; }, &AnimationClip::SetLength>("Length")
         .Field<&AnimationClip::loop>("Loop");
+}
+
+}  // namespace
+
+void BindAnimation(Module& globals) {
+    const Module engine = globals.Open("Engine");
+    engine.OnFirstUse<AnimationClip, Asset>("AnimationClip", BindAnimationClip);
 
     engine.Class<AnimatorController, Asset>("AnimatorController").Method<&AnimatorController::Clips>("GetClips");
 

@@ -1,5 +1,7 @@
+#include "base/Error.h"
 #include "bindings/Bindings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +18,38 @@ namespace {
 std::vector<Vector3> WorldCorners(const RectTransform& rectangle) {
     const auto corners = rectangle.WorldCorners();
     return {corners.begin(), corners.end()};
+}
+
+Vertex& VertexAt(Geometry& mesh, int index) {
+    auto& vertices = mesh.EditVertices();
+    if (index < 0 || index >= std::ssize(vertices)) throw Error("no vertex {0} among {1}", index, vertices.size());
+    return vertices[index];
+}
+
+void AddTriangle(Geometry& mesh, int a, int b, int c) {
+    if (a < 0 || b < 0 || c < 0) throw Error("a triangle of vertices {0}, {1} and {2}", a, b, c);
+    for (const int index : {a, b, c}) mesh.EditIndices().push_back(static_cast<std::uint32_t>(index));
+}
+
+/// What mesh modifiers work on, for scripts that hand them a mesh of their own.
+void BindMeshBuilder(const Module& ui) {
+    ui.Struct<Vertex>("MeshVertex")
+        .Constructor<>()
+        .Field<&Vertex::position>("position")
+        .Property<[](const Vertex& vertex) { return vertex.color.ToColor(); },
+                  [](Vertex& vertex, Color color) { vertex.color = Color32::From(color); }>("color")
+        .Field<&Vertex::uv>("uv0")
+        .Field<&Vertex::uv1>("uv1");
+    ui.Class<Geometry>("MeshBuilder")
+        .Constructor<>()
+        .Getter<[](const Geometry& mesh) { return static_cast<int>(mesh.Vertices().size()); }>("VertexCount")
+        .Getter<&Geometry::IndexCount>("IndexCount")
+        .Method<[](Geometry& mesh, int index) { return VertexAt(mesh, index); }>("GetVertex")
+        .Method<[](Geometry& mesh, int index, const Vertex& vertex) { VertexAt(mesh, index) = vertex; }>(
+            "SetVertex")
+        .Method<[](Geometry& mesh, const Vertex& vertex) { mesh.EditVertices().push_back(vertex); }>("AddVertex")
+        .Method<&AddTriangle>("AddTriangle")
+        .Method<&Geometry::Clear>("Clear");
 }
 
 void BindRectTransform(const Module& engine) {
@@ -91,6 +125,7 @@ void BindGraphics(const Module& ui) {
         .Property<&Graphic::IsMaskable, &Graphic::SetMaskable>("Maskable")
         .Field<&Graphic::RaycastTarget>("RaycastTarget");
     ui.Class<GraphicModifier, UIComponent>("GraphicModifier").Getter<&GraphicModifier::GetGraphic>("Graphic");
+    BindMeshBuilder(ui);
 
     ui.Enum<ImageType>("ImageType");
     ui.Enum<FillMethod>("FillMethod");

@@ -36,7 +36,7 @@ void BindLoopScrollRect(const Module& ui) {
                       list.prefabSource = std::move(source);
                   }>("prefabSource")
         .Field<&LoopScrollRect::totalCount>("totalCount")
-        .Event<&LoopScrollRect::onRefreshItem>("onRefreshItem")
+        .Field<&LoopScrollRect::onRefreshItem>("onRefreshItem")
         .Field<&LoopScrollRect::reverseDirection>("reverseDirection")
         // The scroll view's own members, under the names that looped lists give them.
         .Field<&ScrollRect::Content>("content")

@@ -3,6 +3,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinWeights.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,7 +66,10 @@ void BindMeshes(const Module& engine) {
         .Property<&Mesh::Normals, &Mesh::SetNormals>("Normals")
         .Property<&Mesh::Triangles, &Mesh::SetTriangles>("Triangles");
     engine.Class<MeshFilter, Component>("MeshFilter").Field<&MeshFilter::Mesh>("Mesh");
-    engine.Class<MeshRenderer, Renderer>("MeshRenderer");
+    engine.OnFirstUse<MeshRenderer, Renderer>(
+        "MeshRenderer", [](Module& home) { home.Class<MeshRenderer, Renderer>("MeshRenderer"); });
+    engine.OnFirstUse<SkinWeights, void>("SkinWeights",
+                                         [](Module& home) { home.Enum<SkinWeights>("SkinWeights"); });
     engine.Class<LineRenderer, Renderer>("LineRenderer")
         .Method<&LineRenderer::SetPosition>("SetPosition")
         .Method<&LineRenderer::GetPosition>("GetPosition")

@@ -125,6 +125,8 @@ void BindRichText(const Module& kit) {
         }>("Add", Defaults(1))
         .Getter<[](Sprites& self) { return static_cast<int>(self.Sprites.size()); }>("Count");
 
+    kit.Enum<RichTextStyle>("RichTextStyle");
+    kit.Enum<RichTextAlignment>("RichTextAlignment");
     using R = RichTextText;
     kit.Class<R, Label>("RichTextText")
         // The flag asks for the text variable to be kept in step, which it always is.
@@ -142,7 +144,13 @@ void BindRichText(const Module& kit) {
         .Property<&R::GetText, [](R& label, const OptionalText& text) { label.SetText(text.value_or("")); }>(
             "Text")
         .Property<&R::GetFont, &R::SetFont>("Font")
-        .Property<&R::SpriteAsset, &R::SetSpriteAsset>("SpriteAsset");
+        .Property<&R::SpriteAsset, &R::SetSpriteAsset>("SpriteAsset")
+        .Property<[](const R& label) { return static_cast<RichTextStyle>(label.GetFontStyle()); },
+                  [](R& label, RichTextStyle style) { label.SetFontStyle(static_cast<FontStyle>(style)); }>(
+            "fontStyle")
+        .Property<[](const R& label) { return static_cast<RichTextAlignment>(label.GetAlignment()); },
+                  [](R& label, RichTextAlignment to) { label.SetAlignment(static_cast<Alignment>(to)); }>(
+            "alignment");
 }
 
 }  // namespace

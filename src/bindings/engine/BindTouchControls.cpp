@@ -1,5 +1,6 @@
 #include "base/Error.h"
 #include "bindings/engine/BindEngineEvent.h"
+#include "bindings/engine/BindPointerHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/touch/TouchButton.h"
 #include "engine/ui/touch/TouchJoystick.h"
@@ -63,8 +64,8 @@ void BindTouchControls(Module& globals) {
     BindAxis(globals);
 
     globals.Class<TouchButton, TouchBase>("TouchButton")
-        .Method<&TouchButton::OnPointerDown>("OnPointerDown")
-        .Method<&TouchButton::OnPointerUp>("OnPointerUp")
+        .Method<&PointerOrNil<&TouchButton::OnPointerDown>>("OnPointerDown")
+        .Method<&PointerOrNil<&TouchButton::OnPointerUp>>("OnPointerUp")
         .Getter<&TouchButton::IsPressed>("IsPressed")
         .Field<&TouchButton::onDown>("onDown")
         .Field<&TouchButton::onPressed>("onPressed")
@@ -72,8 +73,8 @@ void BindTouchControls(Module& globals) {
     BindEngineEvent<TouchButton::OnButtonHandler>(globals, "TouchButton.OnButtonHandler");
 
     globals.Class<TouchJoystick, TouchBase>("TouchJoystick")
-        .Method<&TouchJoystick::OnPointerDown>("OnPointerDown")
-        .Method<&TouchJoystick::OnPointerUp>("OnPointerUp")
+        .Method<&PointerOrNil<&TouchJoystick::OnPointerDown>>("OnPointerDown")
+        .Method<&PointerOrNil<&TouchJoystick::OnPointerUp>>("OnPointerUp")
         .Method<&TouchJoystick::OnDrag>("OnDrag")
         .Method<&TouchJoystick::GetRadius>("GetRadius")
         .Getter<&TouchJoystick::ThumbPosition>("thumbPosition")

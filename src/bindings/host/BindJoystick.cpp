@@ -1,4 +1,5 @@
 #include "bindings/engine/BindEngineEvent.h"
+#include "bindings/engine/BindPointerHandler.h"
 #include "host/ui/joystick/SkillJoystick.h"
 
 namespace gamehost {
@@ -7,9 +8,9 @@ void BindJoystick(Module& globals) {
     globals.Class<SkillJoystick, TouchBase>("SkillJoystick")
         .Method<&SkillJoystick::OnPointerEnter>("OnPointerEnter")
         .Method<&SkillJoystick::OnPointerDown>("OnPointerDown")
-        .Method<&SkillJoystick::OnBeginDrag>("OnBeginDrag")
+        .Method<&PointerOrNil<&SkillJoystick::OnBeginDrag>>("OnBeginDrag")
         .Method<&SkillJoystick::OnDrag>("OnDrag")
-        .Method<&SkillJoystick::OnPointerUp>("OnPointerUp")
+        .Method<&PointerOrNil<&SkillJoystick::OnPointerUp>>("OnPointerUp")
         .Field<&SkillJoystick::isNoReturnThumb>("IsNoReturnThumb")
         .Field<&SkillJoystick::isNoOffsetThumb>("IsNoOffsetThumb")
         .Field<&SkillJoystick::isNoOffsetThumb>("isNoOffsetThumb")

@@ -1,4 +1,5 @@
 #include "bindings/Bindings.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "host/ui/meshes/UIOutline_PLOV.h"
@@ -14,6 +15,7 @@ void BindMeshEffects(Module& globals) {
         .Method<&O::SetGaussianWidth>("SetGaussianWidth")
         .Method<&O::SetGaussianPower>("SetGaussianPower")
         .Method<&O::Refresh>("Refresh")
+        .Method<&O::ModifyMesh>("ModifyMesh")
         .Field<&O::OutlineColor>("OutlineColor")
         .Field<&O::OutlineWidth>("OutlineWidth")
         .Field<&O::GaussianWidth>("GaussianWidth")

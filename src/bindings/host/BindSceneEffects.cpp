@@ -1,4 +1,5 @@
 #include "bindings/Bindings.h"
+#include "bindings/engine/BindPointerHandler.h"
 #include "host/effects/beams/ChainEffect.h"
 #include "host/effects/beams/ConnectPartical.h"
 #include "host/effects/beams/UVChainLightningContainer.h"
@@ -71,8 +72,8 @@ void BindSceneEffects(Module& globals) {
     globals.Class<TemplateGUID, Behaviour>("TemplateGUID").Field<&TemplateGUID::guid>("guid");
 
     globals.Class<PageScrollControl, Behaviour>("PageScrollControl")
-        .Method<&PageScrollControl::OnPointerDown>("OnPointerDown")
-        .Method<&PageScrollControl::OnPointerUp>("OnPointerUp")
+        .Method<&PointerOrNil<&PageScrollControl::OnPointerDown>>("OnPointerDown")
+        .Method<&PointerOrNil<&PageScrollControl::OnPointerUp>>("OnPointerUp")
         .Method<&PageScrollControl::RefreshTargetValue>("RefreshTargetValue")
         .Method<&PageScrollControl::SetAllPage>("SetAllPage")
         .Method<&PageScrollControl::SetCurPage>("SetCurPage")

@@ -83,7 +83,8 @@ void BindSmallWidgets(Module& globals) {
         .Field<&CustomTag::intArg>("intArg")
         .Field<&CustomTag::floatArg>("floatArg");
 
-    globals.Library("Engine.TouchScreenKeyboardNew").Method<&TouchScreenKeyboardNew::GetSelection>("GetSelection");
+    globals.Class<TouchScreenKeyboardNew>("Engine.TouchScreenKeyboardNew")
+        .Method<&TouchScreenKeyboardNew::GetSelection>("GetSelection");
 }
 
 }  // namespace gamehost

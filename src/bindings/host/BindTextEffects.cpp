@@ -1,4 +1,6 @@
 #include "bindings/Bindings.h"
+#include "bindings/engine/BindPointerHandler.h"
+#include "engine/render/Geometry.h"
 #include "engine/ui/RectTransform.h"
 #include "host/ui/masks/RectMaskSelf.h"
 #include "host/ui/text/PLOV_TextSpacing.h"
@@ -19,6 +21,7 @@ void BindTextEffects(Module& globals) {
         .Method<&S::UpdateBeat>("UpdateBeat")
         .Method<&S::OnModeChange>("OnModeChange")
         .Method<&S::OnTextChange>("OnTextChange")
+        .Method<&S::ModifyMesh>("ModifyMesh")
         .Field<&S::text>("text")
         .Field<&S::rectTransform>("rectTransform")
         .Field<&S::rectMaskSelf>("rectMaskSelf")
@@ -37,15 +40,16 @@ void BindTextEffects(Module& globals) {
         .Property<&S::offsetMax, &S::SetOffsetMax>("offsetMax");
 
     globals.Class<TextSelector, Behaviour>("TextSelector")
-        .Method<&TextSelector::OnPointerEnter>("OnPointerEnter")
-        .Method<&TextSelector::OnPointerExit>("OnPointerExit")
+        .Method<&PointerOrNil<&TextSelector::OnPointerEnter>>("OnPointerEnter")
+        .Method<&PointerOrNil<&TextSelector::OnPointerExit>>("OnPointerExit")
         .Method<&TextSelector::OnPointerClick>("OnPointerClick")
-        .Method<&TextSelector::OnPointerUp>("OnPointerUp")
+        .Method<&PointerOrNil<&TextSelector::OnPointerUp>>("OnPointerUp")
         .Method<&TextSelector::SetLinkCallback>("SetLinkCallback");
 
     globals.Open("PLOV")
         .Open("UI")
         .Class<PLOV_TextSpacing, GraphicModifier>("PLOV_TextSpacing")
+        .Method<&PLOV_TextSpacing::ModifyMesh>("ModifyMesh")
         .Field<&PLOV_TextSpacing::Spacing>("Spacing");
 }
 

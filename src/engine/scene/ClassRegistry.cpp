@@ -13,6 +13,12 @@ auto& Classes() {
     return classes;
 }
 
+/// The names that scripts know classes by, which give way to those that classes are added under.
+auto& ScriptNames() {
+    static std::map<std::string, const ObjectClass*, std::less<>> names;
+    return names;
+}
+
 std::vector<const ObjectClass*>& InOrder() {
     static std::vector<const ObjectClass*> classes = {&ClassOf<Transform>()};
     return classes;
@@ -26,9 +32,14 @@ void ClassRegistry::Add(const ObjectClass& type) {
     if (added) InOrder().push_back(&type);
 }
 
+void ClassRegistry::AddName(std::string_view name, const ObjectClass& type) {
+    if (Find(type.name) == &type) ScriptNames().emplace(name, &type);
+}
+
 const ObjectClass* ClassRegistry::Find(std::string_view name) {
-    const auto entry = Classes().find(name);
-    return entry == Classes().end() ? nullptr : entry->second;
+    if (const auto entry = Classes().find(name); entry != Classes().end()) return entry->second;
+    const auto entry = ScriptNames().find(name);
+    return entry == ScriptNames().end() ? nullptr : entry->second;
 }
 
 const std::vector<const ObjectClass*>& ClassRegistry::All() {

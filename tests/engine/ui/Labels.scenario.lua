@@ -96,6 +96,13 @@ case("links are found under a pixel", function()
     test.Raises("no link 2", rich.GetLinkId, rich, 2)
 end)
 
+case("a rich label's style and alignment are the rich-text package's own", function()
+    local rich = label(Kit.RichTextText, "█")
+    rich.alignment, rich.fontStyle = Kit.RichTextAlignment.Right, Kit.RichTextStyle.BoldAndItalic
+    test.Equal({rich.Alignment, rich.FontStyle, rich.alignment, rich.fontStyle},
+               {E.Alignment.Right, E.FontStyle.BoldAndItalic, Kit.RichTextAlignment.Right, Kit.RichTextStyle.BoldAndItalic})
+end)
+
 case("a text mesh is drawn by a camera", function()
     local camera = add(E.Camera)
     camera.Orthographic, camera.TargetTexture = true, E.RenderTexture.New(16, 16, 24)

@@ -5,7 +5,7 @@ local UI = Engine.UI
 local function open(name, class)
     local list = PResourceManager.LoadObject("Assets/" .. name .. ".prefab", stage.New().Transform):GetComponent(class)
     local fills = {calls = {}, items = {}, count = 0}
-    list.onRefreshItem = list.onRefreshItem + function(item, index)
+    list.onRefreshItem = function(item, index)
         fills.calls[#fills.calls + 1] = index
         if not fills.items[item.InstanceId] then fills.count = fills.count + 1 end
         fills.items[item.InstanceId] = true
@@ -98,6 +98,26 @@ test("a horizontal list puts its grid's rows in each column, and ends on the las
     test.Equal({list.ItemTypeStart, list.ItemTypeEnd, active(list.content)}, {992, 1000, 8})
     test.Frames(2)
     stage.Expect {{375, 460, "red"}, {375, 350, "red"}, {325, 460, "blue"}}
+end)
+
+test("the fill callback is a variable: set whole, or chained with + and -", function()
+    local list = open("Column", UI.LoopVerticalScrollRect)
+    local heard = {}
+    local function hear(name) return function(_, index) heard[#heard + 1] = name .. index end end
+    local a, b = hear "a", UI.LoopScrollRect.RefreshItem_Action(hear "b")
+    for _, case in ipairs {
+        {function() list.onRefreshItem = a end, {"a0"}},
+        {function() list.onRefreshItem = b end, {"b0"}},
+        {function() list.onRefreshItem = list.onRefreshItem + a end, {"b0", "a0"}},
+        {function() list.onRefreshItem = list.onRefreshItem - b end, {"a0"}},
+        {function() list.onRefreshItem = nil end, {}},
+    } do
+        case[1]()
+        heard = {}
+        list.totalCount = 1
+        list:RefillCells()
+        test.Equal(heard, case[2], #case[2])
+    end
 end)
 
 test("a fill may destroy its item or change the count", function()

@@ -23,6 +23,16 @@ test("a drag beyond the page threshold snaps to the next page, a shorter one bac
     end
 end)
 
+test("a script may press and release the pages with no pointer", function()
+    local control, bar = pages()
+    test.Frames(1)
+    control:OnPointerDown(nil)
+    bar.Value = 0.5
+    control:OnPointerUp(nil)
+    test.WaitUntil(function() return not control.needMove end)
+    test.Equal({control.curPage, bar.Value}, {1, 0.5})
+end)
+
 test("the page count clamps the page in hand, and one page sits in the middle", function()
     local control, bar = pages()
     control:SetCurPage(2)

@@ -190,3 +190,32 @@ test("a template says what the outline holds", function()
     test.Equal({material:GetFloat("_OutlineWidth"), material:GetFloat("_GaussianPower")}, {6, 2})
     Expect {{96, 600, "red"}, {150, 600, "white"}, {90, 600, "black"}}
 end)
+
+test("a script may hand a mesh of its own to an outline, and read and write its vertices", function()
+    local outline = Add(Box(stage.New(), "red", 0, 0, 100, 100), UIOutline_PLOV, {OutlineWidth = 2})
+    local mesh = UI.MeshBuilder.New()
+    for _, corner in ipairs {{0, 0}, {0, 10}, {10, 10}} do
+        local vertex = UI.MeshVertex.New()
+        vertex.position = Engine.Vector3.New(corner[1], corner[2], 0)
+        vertex.uv0, vertex.color = V2(corner[1] / 10, corner[2] / 10), Engine.Color.Red
+        mesh:AddVertex(vertex)
+    end
+    mesh:AddTriangle(0, 1, 2)
+    outline:ModifyMesh(mesh)
+
+    local corners = {}
+    for i = 0, mesh.VertexCount - 1 do
+        local vertex = mesh:GetVertex(i)
+        corners[#corners + 1] = {vertex.position.x, vertex.position.y, tostring(vertex.color)}
+    end
+    local red = tostring(Engine.Color.Red)
+    test.Equal({corners, mesh.IndexCount}, {{{-2, -2, red}, {-2, 12, red}, {12, 12, red}}, 3})
+
+    local vertex = mesh:GetVertex(1)
+    vertex.uv1 = V4(1, 2, 3, 4)
+    mesh:SetVertex(1, vertex)
+    test.Equal(mesh:GetVertex(1).uv1, V4(1, 2, 3, 4))
+    test.Raises("no vertex 3 among 3", function() mesh:GetVertex(3) end)
+    mesh:Clear()
+    test.Equal({mesh.VertexCount, mesh.IndexCount}, {0, 0})
+end)

@@ -6,6 +6,12 @@ namespace gamehost {
 
 class RichTextFontAsset;
 
+// The rich-text package's own names for a label's style and alignment, value for value a plain label's.
+enum class RichTextStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class RichTextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+static_assert(static_cast<int>(RichTextStyle::BoldAndItalic) == static_cast<int>(FontStyle::BoldAndItalic));
+static_assert(static_cast<int>(RichTextAlignment::BottomRight) == static_cast<int>(Alignment::BottomRight));
+
 /// The rich-text label, which also knows links and inline sprites.
 class RichTextText : public Label {
 public:
