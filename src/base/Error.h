@@ -16,6 +16,9 @@ public:
 
     /// One line a frame, innermost first.
     std::string ToString() const;
+    /// The text without the lines that `ToString` writes, wherever they stand in it, and without the line breaks
+    /// that end it then.
+    static std::string Strip(std::string_view text);
 
 private:
     std::vector<const void*> m_frames;

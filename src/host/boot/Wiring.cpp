@@ -12,6 +12,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/BuiltinContent.h"
+#include "engine/core/EngineLog.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlayerStandIn.h"
 #include "engine/net/NetworkThread.h"
@@ -77,6 +78,9 @@ std::vector<std::string> SceneNames() {
 }
 
 std::optional<Bytes> ReadTextAsset(const std::string& path) {
+    // A script is looked for in several places, and its loader reports the miss.
+    std::optional<EngineLog::Details> details;
+    if (!PResourceManager::IsAssetExist(path)) details.emplace();
     const auto request = PResourceManager::LoadAsset(path, &ClassOf<TextAsset>());
     if (!request) return std::nullopt;
     PResourceManager::UnloadAsset(*request);
@@ -183,6 +187,7 @@ void StartHost(std::function<void(lua::State&)> bind) {
     GameConst::Load();
     ConnectContent();
     ConnectLoadingScreen();
+    EngineLog::ScriptLineStep = lua::State::Where;
     MainLoop::On(MainLoop::Phase::Update, ShowBootFailure);
     ConnectButtonSounds();
 
