@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/Error.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
 
 namespace gamehost {
@@ -63,7 +64,10 @@ void Application::NoteUncaught(const std::exception& error) {
 }
 
 int Application::ExitStatus() {
-    return givenStatus.value_or(failed ? 1 : 0);
+    const bool failedRun = failed || (Strict && EngineLog::ErrorCount() > 0);
+    // A harness that ends with Quit(0) must not hide a step that failed.
+    if (givenStatus && (*givenStatus != 0 || !(FrameLimited || Strict))) return *givenStatus;
+    return failedRun ? 1 : 0;
 }
 
 }  // namespace gamehost

@@ -16,6 +16,11 @@ public:
     static inline std::vector<std::string> Arguments;
     /// Frames a second, when no fixed frame time is set.
     static inline int TargetFrameRate = 60;
+    /// A run with a frame limit is a test or a game's CI: a failure makes the exit status 1 even when the game
+    /// then quits with 0. Set before the first frame.
+    static inline bool FrameLimited = false;
+    /// As for a limited run, and any entry of the log at error level is a failure too. Set before the first frame.
+    static inline bool Strict = false;
 
     /// Ends the run after the current frame. Safe in a signal handler.
     static void RequestQuit();
