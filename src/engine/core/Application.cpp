@@ -15,6 +15,8 @@ std::atomic<bool> bootFailed;
 std::optional<int> givenStatus;
 /// -1 until the boot ends.
 std::atomic<int> bootEndFrame = -1;
+/// -1 until a script error goes uncaught.
+std::atomic<int> lastUncaughtFrame = -1;
 
 void EndBoot() {
     int none = -1;
@@ -60,7 +62,14 @@ std::optional<int> Application::BootEndFrame() {
 }
 
 void Application::NoteUncaught(const std::exception& error) {
-    if (dynamic_cast<const ScriptError*>(&error)) MarkFailed();
+    if (!dynamic_cast<const ScriptError*>(&error)) return;
+    MarkFailed();
+    lastUncaughtFrame = Time::FrameCount();
+}
+
+std::optional<int> Application::LastUncaughtFrame() {
+    const int frame = lastUncaughtFrame;
+    return frame < 0 ? std::nullopt : std::optional(frame);
 }
 
 int Application::ExitStatus() {

@@ -39,6 +39,8 @@ public:
     static std::optional<int> BootEndFrame();
     /// For code that logs an error instead of handling it: a script error fails the run.
     static void NoteUncaught(const std::exception& error);
+    /// The frame of the latest script error that went uncaught; nothing before the first.
+    static std::optional<int> LastUncaughtFrame();
 
     static int ExitStatus();
 };

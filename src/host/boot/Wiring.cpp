@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/BuiltinContent.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlayerStandIn.h"
 #include "engine/net/NetworkThread.h"
@@ -120,12 +121,17 @@ void ConnectLoadingScreen() {
     };
 }
 
-/// In a window, a boot that cannot go on shows its errors, rather than a screen that waits for ever.
-void ShowBootFailure() {
+/// In a window, a boot that cannot go on shows its errors, rather than a screen that waits for ever, and so does
+/// the first script error that goes uncaught once "Main" has run, where the developer looks. A shipped game may
+/// turn that off.
+void ShowErrors() {
     static bool shown = false;
-    if (Application::Headless || shown || !Application::HasBootFailed()) return;
+    if (Application::Headless || shown) return;
+    const auto bootEnd = Application::BootEndFrame();
+    const auto uncaught = Application::LastUncaughtFrame();
+    if (!Application::HasBootFailed() && !(bootEnd && uncaught && *uncaught >= *bootEnd)) return;
     shown = true;
-    ClientAPI::ShowLogWindow(true);
+    if (Settings::GetBool("show_errors", true)) ClientAPI::ShowLogWindow(true);
 }
 
 void LoadBootScene() {
@@ -188,7 +194,7 @@ void StartHost(std::function<void(lua::State&)> bind) {
     ConnectContent();
     ConnectLoadingScreen();
     EngineLog::ScriptLineStep = lua::State::Where;
-    MainLoop::On(MainLoop::Phase::Update, ShowBootFailure);
+    MainLoop::On(MainLoop::Phase::Update, ShowErrors);
     ConnectButtonSounds();
 
     // On the way up.
