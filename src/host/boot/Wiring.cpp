@@ -96,8 +96,15 @@ std::vector<std::string> ListScripts(const std::string& folder) {
 }
 
 Handle<Shader> LoadShader(const std::string& path) {
-    if (!PResourceManager::Inited || !PResourceManager::IsAssetExist(path)) return nullptr;
-    return PResourceManager::LoadObject(path).As<Shader>();
+    if (!PResourceManager::Inited) return nullptr;
+    if (PResourceManager::IsAssetExist(path)) return PResourceManager::LoadObject(path).As<Shader>();
+    // A shader may go by the name that it declares, which its path need not tell. Those loaded are known by it.
+    const std::string name = Shader::NameForPath(path);
+    for (const std::string& other : PResourceManager::AssetsIn("Assets/", ".shader")) {
+        const auto shader = PResourceManager::LoadObject(other).As<Shader>();
+        if (shader && shader->Name() == name) return shader;
+    }
+    return nullptr;
 }
 
 /// Gives the layers beneath the resource system their share of the content.
