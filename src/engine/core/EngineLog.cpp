@@ -161,8 +161,11 @@ void EngineLog::Write(LogType type, const std::string& text, const std::string& 
     std::string stack = given;
     if (IsError(type)) {
         if (detailDepth == 0) ++errorCount;
-        // A script's error says where it happened; one of the host is told where the script called it.
-        if (const std::string cause = ScriptCause(); !cause.empty() && !HasTraceback(text))
+        // A script's error says where it happened, and an exception carries its own story; an error that the host
+        // logs is told where the script called it.
+        const bool logged = type == LogType::Error || type == LogType::Assert;
+        if (const std::string cause = logged ? ScriptCause() : std::string();
+            !cause.empty() && !HasTraceback(text))
             stack = Format("{0}{1}{2}", cause.substr(1), given.empty() ? "" : "\n", given);
     }
     if (IsPrinted(type)) Print(type, text, stack);
