@@ -8,7 +8,11 @@ local waits = setmetatable({}, {__mode = "k"})
 
 local function resume(thread, ...)
     local ok, failure = coroutine.resume(thread, ...)
-    if not ok then Engine.Debug.LogException(debug.traceback(thread, tostring(failure))) end
+    if ok then return end
+    failure = tostring(failure)
+    -- An error that has crossed the host already carries its traceback, which is the fuller one.
+    if not failure:find("\nstack traceback:", 1, true) then failure = debug.traceback(thread, failure) end
+    Engine.Debug.LogException(failure)
 end
 
 local function wait(begin, ...)

@@ -63,6 +63,7 @@ CLI::App* DescribeRun(CLI::App& app, RunCommand& run) {
         ->option_text("FILE");
     command->add_option("--scene", run.scene, "Also load a content or tool scene once the main scene stands")
         ->option_text("NAME");
+    command->add_flag("--strict", run.strict, "Any line logged at error level makes the exit status 1");
     return command;
 }
 

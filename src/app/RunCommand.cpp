@@ -1,6 +1,7 @@
 #include "app/RunCommand.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include "app/FrameDriver.h"
 #include "app/GameSource.h"
@@ -80,6 +81,9 @@ Result<int> RunCommand::Execute() const {
     FrameDriver::CatchSignals();
     if (const Status started = Start(); !started) return Failure{started.Reason()};
     FrameDriver::Run(frames);
+    if (const int errors = EngineLog::ErrorCount(); strict && errors > 0)
+        std::cerr << Format("strict: {0} {1} logged at error level\n", errors,
+                            errors == 1 ? "entry was" : "entries were");
     return Application::ExitStatus();
 }
 
@@ -96,6 +100,8 @@ Status RunCommand::Start() const {
     if (!ready) return Failure{ready.Reason()};
 
     Application::Arguments = scriptArguments;
+    Application::FrameLimited = frames.has_value();
+    Application::Strict = strict;
     Screen::SetSize(width, height);
     Time::SetFixedStep(step);
     if (step) Random::Seed(0);

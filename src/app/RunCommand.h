@@ -21,6 +21,8 @@ struct RunCommand {
     std::string deviceFile;
     /// Loaded beside the main scene once that stands.
     std::string scene;
+    /// Any entry of the log at error level fails the run.
+    bool strict = false;
     std::vector<std::string> scriptArguments;
 
     /// The exit status, or why the game could not be started at all.

@@ -16,6 +16,9 @@ public:
 
     /// One line a frame, innermost first.
     std::string ToString() const;
+    /// The text without the lines that `ToString` writes, wherever they stand in it, and without the line breaks
+    /// that end it then.
+    static std::string Strip(std::string_view text);
 
 private:
     std::vector<const void*> m_frames;
@@ -44,6 +47,18 @@ public:
     using Error::Error;
     std::string StackText() const override { return {}; }
 };
+
+/// Calls a callback for the host and gives its result. A script error that leaves it names the callback first, as
+/// "in the OnClick of the button "Buy": Boot.lua:4: ...": `name()` gives "the OnClick of the button "Buy"", and is
+/// asked only then.
+template <class Name, class Call>
+decltype(auto) CallNamed(const Name& name, Call&& call) {
+    try {
+        return call();
+    } catch (const ScriptError& error) {
+        throw ScriptError(Format("in {0}: {1}", name(), error.what()));
+    }
+}
 
 /// The stack text of an `Error`; empty for any other exception.
 std::string StackTextOf(const std::exception& error);

@@ -1,5 +1,7 @@
 #include "lua/State.h"
 
+#include <ranges>
+
 #include "base/Text.h"
 #include "engine/core/BuiltinContent.h"
 #include "engine/core/StandardStream.h"
@@ -189,6 +191,18 @@ std::string State::Traceback(int level) {
     const Call call(*this);
     luaL_traceback(call.L, call.L, "", level);
     return Read<std::string>(call.L, -1);
+}
+
+std::string State::Where() {
+    lua_Debug frame;
+    for (const State* state : std::views::reverse(liveStates)) {
+        lua_State* const L = state->m_running;
+        for (int level = 0; L && lua_getstack(L, level, &frame) != 0; ++level) {
+            lua_getinfo(L, "Sl", &frame);
+            if (frame.currentline > 0) return Format("{0}:{1}", frame.short_src, frame.currentline);
+        }
+    }
+    return {};
 }
 
 void Call::ThrowTop() const {

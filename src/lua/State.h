@@ -59,6 +59,9 @@ public:
     void ReleaseDropped();
     /// The running script's stack, from that level up.
     std::string Traceback(int level = 1);
+    /// The file and line of the innermost script function that is running in any state, as "Boot.lua:4"; empty
+    /// when the host is not inside a call of a script.
+    static std::string Where();
 
     /// The thread that host code must use: the coroutine that called the host, or else the main one.
     lua_State* Running() const { return m_running; }

@@ -40,5 +40,32 @@ TEST(CommandLine, OptionsAndSettingsReachTheScripts) {
     EXPECT_EQ(game.Run(options).output, first.output);
 }
 
+TEST(CommandLine, StrictFailsARunForEachErrorInTheLogAndCountsThem) {
+    constexpr std::string_view kOne = "strict: 1 entry was logged at error level\n";
+    const std::tuple<std::string_view, std::vector<std::string>, int, std::string_view> cases[] = {
+        {"Engine.Debug.LogError 'one'", {}, 0, ""},
+        {"Engine.Debug.LogError 'one'", {"--strict"}, 1, kOne},
+        {"PResourceManager.LoadObject 'Assets/Absent.prefab' pcall(error, 'caught')", {"--strict"}, 1, kOne},
+        {"Engine.Routine.Start(function() error 'uncaught' end)", {}, 0, ""},
+        {"Engine.Routine.Start(function() error 'uncaught' end)", {"--strict"}, 1, kOne},
+        {"Engine.Debug.LogError 'one' Engine.Debug.LogException 'two'",
+         {"--strict", "--frames", "1"},
+         1,
+         "strict: 2 entries were logged at error level\n"},
+        // Looking in several places for a script is no error of its own, whatever it finds.
+        {"pcall(require, 'absent')", {"--strict"}, 0, ""},
+    };
+    for (const auto& [script, options, status, last] : cases) {
+        TestGame game;
+        game.environment["GAMEHOST_LOG_LEVEL"] = "error";
+        const Outcome outcome =
+            game.Write("Lua/Boot.lua", Format("function Main() {0} Engine.Application.Quit(0) end", script))
+                .Run(options);
+        EXPECT_EQ(outcome.status, status) << script << outcome;
+        if (last.empty()) EXPECT_THAT(outcome.log, testing::Not(testing::HasSubstr("strict:"))) << outcome;
+        if (!last.empty()) EXPECT_TRUE(outcome.log.ends_with(last)) << script << outcome;
+    }
+}
+
 }  // namespace
 }  // namespace gamehost::test

@@ -9,12 +9,17 @@
 
 local xpcall, traceback, logException = xpcall, debug.traceback, Engine.Debug.LogException
 
-local function report(message)
-    logException(traceback(tostring(message), 2))
+-- An error that has crossed the host already carries its traceback, which is the fuller one.
+local function withTraceback(message)
+    message = tostring(message)
+    return message:find("\nstack traceback:", 1, true) and message or traceback(message, 3)
 end
 
-local function newBeat()
+local function newBeat(name)
     local beat, listeners, hasRemoved = {}, {}, false
+    local function report(message)
+        logException("in a listener of " .. name .. ": " .. withTraceback(message))
+    end
 
     function beat:Add(func, target)
         if type(func) ~= "function" then error("function expected, got " .. type(func), 2) end
@@ -50,6 +55,6 @@ local function newBeat()
     return beat
 end
 
-UpdateBeat = UpdateBeat or newBeat()
-LateUpdateBeat = LateUpdateBeat or newBeat()
-FixedUpdateBeat = FixedUpdateBeat or newBeat()
+UpdateBeat = UpdateBeat or newBeat("UpdateBeat")
+LateUpdateBeat = LateUpdateBeat or newBeat("LateUpdateBeat")
+FixedUpdateBeat = FixedUpdateBeat or newBeat("FixedUpdateBeat")

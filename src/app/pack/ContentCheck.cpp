@@ -1,9 +1,11 @@
 #include "app/pack/ContentCheck.h"
 
 #include "base/Json.h"
+#include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "bindings/LuaBinder.h"
 #include "engine/assets/BuiltinAssets.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneReader.h"
 #include "lua/Reference.h"
 
@@ -56,12 +58,28 @@ public:
         Object::Collect();
     }
 
+    /// As the running game finds it: by its path, or by the name that it declares.
+    Handle<Shader> FindShader(const std::string& path) {
+        if (m_content.IsAsset(path)) return LoadShader(path);
+        const std::string name = Shader::NameForPath(path);
+        for (const std::string& other : m_content.List("Assets/")) {
+            const auto shader = other.ends_with(".shader") ? LoadShader(other) : nullptr;
+            if (shader && shader->Name() == name) return shader;
+        }
+        return nullptr;
+    }
+
     std::vector<std::string> faults;
 
 private:
     void CheckSideFile(const std::string& path) {
         if (!m_content.IsAsset(path.substr(0, path.size() - kOptionsEnding.size())))
             faults.push_back(path + ": there is no asset for these options");
+    }
+
+    Handle<Shader> LoadShader(const std::string& path) {
+        const auto shader = m_library.Load(path, ClassOf<Shader>());
+        return shader ? shader->As<Shader>() : nullptr;
     }
 
     Handle<Object> FindAsset(std::string_view name, const ObjectClass& wanted) {
@@ -78,6 +96,8 @@ private:
 
 Status CheckContent(const ContentFolder& content) {
     Checker checker(content);
+    const auto findShader = std::exchange(Shader::LoadStep, std::bind_front(&Checker::FindShader, &checker));
+    const ScopeExit restore([&] { Shader::LoadStep = findShader; });
     checker.CheckScripts();
     checker.CheckAssets();
     checker.CheckScenes();

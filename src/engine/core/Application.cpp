@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/Error.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
 
 namespace gamehost {
@@ -14,6 +15,8 @@ std::atomic<bool> bootFailed;
 std::optional<int> givenStatus;
 /// -1 until the boot ends.
 std::atomic<int> bootEndFrame = -1;
+/// -1 until a script error goes uncaught.
+std::atomic<int> lastUncaughtFrame = -1;
 
 void EndBoot() {
     int none = -1;
@@ -59,11 +62,21 @@ std::optional<int> Application::BootEndFrame() {
 }
 
 void Application::NoteUncaught(const std::exception& error) {
-    if (dynamic_cast<const ScriptError*>(&error)) MarkFailed();
+    if (!dynamic_cast<const ScriptError*>(&error)) return;
+    MarkFailed();
+    lastUncaughtFrame = Time::FrameCount();
+}
+
+std::optional<int> Application::LastUncaughtFrame() {
+    const int frame = lastUncaughtFrame;
+    return frame < 0 ? std::nullopt : std::optional(frame);
 }
 
 int Application::ExitStatus() {
-    return givenStatus.value_or(failed ? 1 : 0);
+    const bool failedRun = failed || (Strict && EngineLog::ErrorCount() > 0);
+    // A harness that ends with Quit(0) must not hide a step that failed.
+    if (givenStatus && (*givenStatus != 0 || !(FrameLimited || Strict))) return *givenStatus;
+    return failedRun ? 1 : 0;
 }
 
 }  // namespace gamehost

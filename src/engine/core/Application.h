@@ -16,6 +16,11 @@ public:
     static inline std::vector<std::string> Arguments;
     /// Frames a second, when no fixed frame time is set.
     static inline int TargetFrameRate = 60;
+    /// A run with a frame limit is a test or a game's CI: a failure makes the exit status 1 even when the game
+    /// then quits with 0. Set before the first frame.
+    static inline bool FrameLimited = false;
+    /// As for a limited run, and any entry of the log at error level is a failure too. Set before the first frame.
+    static inline bool Strict = false;
 
     /// Ends the run after the current frame. Safe in a signal handler.
     static void RequestQuit();
@@ -34,6 +39,8 @@ public:
     static std::optional<int> BootEndFrame();
     /// For code that logs an error instead of handling it: a script error fails the run.
     static void NoteUncaught(const std::exception& error);
+    /// The frame of the latest script error that went uncaught; nothing before the first.
+    static std::optional<int> LastUncaughtFrame();
 
     static int ExitStatus();
 };

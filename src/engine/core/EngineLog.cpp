@@ -1,5 +1,6 @@
 #include "engine/core/EngineLog.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -13,13 +14,31 @@
 namespace gamehost {
 namespace {
 
+/// How deep this thread is in `EngineLog::Details`.
+thread_local int detailDepth = 0;
+std::atomic<int> errorCount;
+
+bool IsError(LogType type) {
+    return type != LogType::Warning && type != LogType::Info;
+}
+
+bool IsDebug() {
+    return Settings::Get("log_level") == "debug";
+}
+
 bool IsPrinted(LogType type) {
     const std::string level = Settings::Get("log_level");
+    if (level == "debug") return true;
+    if (detailDepth > 0) return false;
     if (type == LogType::Info) return level != "warning" && level != "error";
     return type != LogType::Warning || level != "error";
 }
 
 constexpr std::string_view kLabels[] = {"error", "assert", "warning", "info", "error"};
+
+bool HasTraceback(std::string_view text) {
+    return text.find("\nstack traceback:") != std::string_view::npos;
+}
 
 std::string_view LabelOf(LogType type) {
     return kLabels[static_cast<int>(type)];
@@ -35,7 +54,7 @@ class Repeats {
 public:
     /// Whether the entry is a repeat, which is only counted.
     bool Count(LogType type, const std::string& line) {
-        const bool error = type != LogType::Warning && type != LogType::Info;
+        const bool error = IsError(type);
         if (error && line == m_last) {
             ++m_count;
             m_seen = Clock::now();
@@ -73,7 +92,12 @@ Repeats& TheRepeats() {
     return repeats;
 }
 
-void Print(LogType type, const std::string& text, const std::string& stack) {
+/// The host's own call stacks help only whoever works on the host.
+void Print(LogType type, std::string text, std::string stack) {
+    if (!IsDebug()) {
+        text = CallStack::Strip(text);
+        stack = CallStack::Strip(stack);
+    }
     const std::string line = Format("{0}: {1}{2}{3}\n", LabelOf(type), text, stack.empty() ? "" : "\n", stack);
     Repeats& repeats = TheRepeats();
     const std::lock_guard lock(repeats.mutex);
@@ -94,6 +118,23 @@ void CallHooks(LogType type, const std::string& text, const std::string& stack) 
 }
 
 }  // namespace
+
+EngineLog::Details::Details() {
+    ++detailDepth;
+}
+
+EngineLog::Details::~Details() {
+    --detailDepth;
+}
+
+std::string EngineLog::ScriptCause() {
+    const std::string line = MainThread::IsCurrent() && ScriptLineStep ? ScriptLineStep() : std::string();
+    return line.empty() ? line : Format("\n  from {0}", line);
+}
+
+int EngineLog::ErrorCount() {
+    return errorCount;
+}
 
 void EngineLog::Assert(bool condition, std::string_view text) {
     if (!condition) Write(LogType::Assert, std::string(text), CallStack(1).ToString());
@@ -116,7 +157,17 @@ void EngineLog::EndRun() {
     repeats.WriteCount();
 }
 
-void EngineLog::Write(LogType type, const std::string& text, const std::string& stack) {
+void EngineLog::Write(LogType type, const std::string& text, const std::string& given) {
+    std::string stack = given;
+    if (IsError(type)) {
+        if (detailDepth == 0) ++errorCount;
+        // A script's error says where it happened, and an exception carries its own story; an error that the host
+        // logs is told where the script called it.
+        const bool logged = type == LogType::Error || type == LogType::Assert;
+        if (const std::string cause = logged ? ScriptCause() : std::string();
+            !cause.empty() && !HasTraceback(text))
+            stack = Format("{0}{1}{2}", cause.substr(1), given.empty() ? "" : "\n", given);
+    }
     if (IsPrinted(type)) Print(type, text, stack);
     if (MainThread::IsCurrent()) {
         CallHooks(type, text, stack);
@@ -126,6 +177,7 @@ void EngineLog::Write(LogType type, const std::string& text, const std::string& 
 }
 
 void EngineLog::ErrorInDrawing(const std::string& text) {
+    ++errorCount;
     Print(LogType::Error, text, {});
     MainThread::Post([=] { CallHooks(LogType::Error, text, {}); });
 }

@@ -19,13 +19,14 @@ public:
     explicit Shader(ShaderSource source);
     ~Shader() override;
 
-    /// Gives the game's shader at an asset path, if it has one. Filled by the wiring.
+    /// Gives the game's shader at an asset path, or else the game's shader that declares the name that the path
+    /// stands for, if it has one. Filled by the wiring.
     static inline Func<Handle<Shader>(std::string)> LoadStep;
 
     /// The name of a shader whose text gives it none: "Fx/Glow" for "Assets/Shaders/Fx/Glow.shader".
     static std::string NameForPath(std::string_view path);
-    /// Among the loaded shaders, the youngest first; then the built-in ones; then the game's "Assets/Shaders/".
-    /// Empty when there is none.
+    /// Among the loaded shaders, the youngest first; then the built-in ones; then the game's "Assets/Shaders/" by
+    /// path, or any shader of the game by the name that it declares. Empty when there is none.
     static Handle<Shader> Find(std::string_view name);
 
     /// What a shader sees of the properties that neither the material nor its own defaults set.

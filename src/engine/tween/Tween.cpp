@@ -30,12 +30,12 @@ void Tween::Play() {
     if (m_killed || m_playing || (!m_backwards && m_completed)) return;
     m_playing = true;
     if (!m_parent) Tweens::Hold(shared_from_this());
-    onPlay();
+    Tell(onPlay, "OnPlay");
 }
 
 void Tween::Pause() {
     if (!std::exchange(m_playing, false) || m_killed) return;
-    onPause();
+    Tell(onPause, "OnPause");
 }
 
 void Tween::PlayBackwards() {
@@ -78,7 +78,7 @@ void Tween::Kill(bool complete) {
     if (complete) Complete(true);
     if (std::exchange(m_killed, true)) return;
     m_playing = false;
-    onKill();
+    Tell(onKill, "OnKill");
 }
 
 void Tween::Goto(float position, bool andPlay) {
@@ -199,15 +199,15 @@ bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
     if (m_killed) return false;
     if (!withCallbacks) return true;
 
-    onUpdate();
+    Tell(onUpdate, "OnUpdate");
     if (loop > 0 && position > previous) {
         const auto passed = [&](float at) { return at >= total ? lastLoop + 1 : LoopAt(at).first; };
         const int told = std::min(passed(position) - passed(previous), kLoopsToldAtOnce);
-        for (int step = 0; step < told && !m_killed; ++step) onStepComplete();
+        for (int step = 0; step < told && !m_killed; ++step) Tell(onStepComplete, "OnStepCompletion");
     } else if (completes) {
-        onStepComplete();
+        Tell(onStepComplete, "OnStepCompletion");
     }
-    if (completes && !m_killed) onComplete();
+    if (completes && !m_killed) Tell(onComplete, "OnCompletion");
     return !m_killed;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/Callback.h"
+#include "base/Error.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Ease.h"
 
@@ -159,6 +160,10 @@ private:
     /// caller `holds` it, the tween keeps itself alive meanwhile, since a callback may let it go.
     bool MoveTo(float position, bool withCallbacks, bool holds = false);
     bool TargetLost() const { return m_hasTarget && !m_target; }
+    /// A script error in the callback says which it was, by the name that scripts know it by.
+    static void Tell(const TweenCallback<>& callback, std::string_view name) {
+        CallNamed([name] { return Format("the {0} of a tween", name); }, callback);
+    }
 
     Handle<Object> m_target;
     bool m_hasTarget = false;

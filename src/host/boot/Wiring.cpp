@@ -12,6 +12,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/BuiltinContent.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/input/PlayerStandIn.h"
 #include "engine/net/NetworkThread.h"
@@ -77,6 +79,9 @@ std::vector<std::string> SceneNames() {
 }
 
 std::optional<Bytes> ReadTextAsset(const std::string& path) {
+    // A script is looked for in several places, and its loader reports the miss.
+    std::optional<EngineLog::Details> details;
+    if (!PResourceManager::IsAssetExist(path)) details.emplace();
     const auto request = PResourceManager::LoadAsset(path, &ClassOf<TextAsset>());
     if (!request) return std::nullopt;
     PResourceManager::UnloadAsset(*request);
@@ -91,8 +96,15 @@ std::vector<std::string> ListScripts(const std::string& folder) {
 }
 
 Handle<Shader> LoadShader(const std::string& path) {
-    if (!PResourceManager::Inited || !PResourceManager::IsAssetExist(path)) return nullptr;
-    return PResourceManager::LoadObject(path).As<Shader>();
+    if (!PResourceManager::Inited) return nullptr;
+    if (PResourceManager::IsAssetExist(path)) return PResourceManager::LoadObject(path).As<Shader>();
+    // A shader may go by the name that it declares, which its path need not tell. Those loaded are known by it.
+    const std::string name = Shader::NameForPath(path);
+    for (const std::string& other : PResourceManager::AssetsIn("Assets/", ".shader")) {
+        const auto shader = PResourceManager::LoadObject(other).As<Shader>();
+        if (shader && shader->Name() == name) return shader;
+    }
+    return nullptr;
 }
 
 /// Gives the layers beneath the resource system their share of the content.
@@ -116,12 +128,17 @@ void ConnectLoadingScreen() {
     };
 }
 
-/// In a window, a boot that cannot go on shows its errors, rather than a screen that waits for ever.
-void ShowBootFailure() {
+/// In a window, a boot that cannot go on shows its errors, rather than a screen that waits for ever, and so does
+/// the first script error that goes uncaught once "Main" has run, where the developer looks. A shipped game may
+/// turn that off.
+void ShowErrors() {
     static bool shown = false;
-    if (Application::Headless || shown || !Application::HasBootFailed()) return;
+    if (Application::Headless || shown) return;
+    const auto bootEnd = Application::BootEndFrame();
+    const auto uncaught = Application::LastUncaughtFrame();
+    if (!Application::HasBootFailed() && !(bootEnd && uncaught && *uncaught >= *bootEnd)) return;
     shown = true;
-    ClientAPI::ShowLogWindow(true);
+    if (Settings::GetBool("show_errors", true)) ClientAPI::ShowLogWindow(true);
 }
 
 void LoadBootScene() {
@@ -183,7 +200,8 @@ void StartHost(std::function<void(lua::State&)> bind) {
     GameConst::Load();
     ConnectContent();
     ConnectLoadingScreen();
-    MainLoop::On(MainLoop::Phase::Update, ShowBootFailure);
+    EngineLog::ScriptLineStep = lua::State::Where;
+    MainLoop::On(MainLoop::Phase::Update, ShowErrors);
     ConnectButtonSounds();
 
     // On the way up.

@@ -23,8 +23,10 @@ public:
     template <class... Texts>
         requires(sizeof...(Texts) >= 1 && sizeof...(Texts) <= 3)
     static void FireScriptEvent(const std::string& evt, const Texts&... args) {
+        const auto name = [&evt] { return Format("a listener of the event \"{0}\"", evt); };
         for (const EvtInfo& info : Listeners(evt))
-            if (info.function) info.function.Call(info.userData, evt, OptionalText(args)...);
+            if (info.function)
+                CallNamed(name, [&] { info.function.Call(info.userData, evt, OptionalText(args)...); });
     }
 
 private:

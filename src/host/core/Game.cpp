@@ -60,7 +60,8 @@ Routine Game::Boot() {
 
 void Game::OnFrame() {
     m_frameTime = Time::Delta();
-    UpdateEvent(m_frameTime);
+    CallNamed([] { return std::string("a listener of the game's UpdateEvent"); },
+              [this] { UpdateEvent(m_frameTime); });
 }
 
 void Game::OnPause(bool paused) {

@@ -37,6 +37,8 @@ std::optional<Bytes> LuaFileUtils::ReadFile(const std::string& fileName) {
 std::optional<Bytes> LuaFileUtils::ReadZipFile(const std::string& fileName) {
     const std::string name = AssetName(fileName);
     auto bytes = ReadTextAsset(AssetPath(name));
+    // The next place may have it; a script that is nowhere gets one clear error, which names every place tried.
+    const EngineLog::Details details;
     if (!bytes) EngineLog::Error("加载lua文件失败{0}", name);
     return bytes;
 }

@@ -32,7 +32,8 @@ std::shared_ptr<WsClient> WsClient::New(std::string_view url) {
     ws.OnPing = Relay(client, [](WsClient& c, ByteView) { OnWsMessage(c, "", "ping"); });
     ws.OnPong = Relay(client, [](WsClient& c, ByteView) { OnWsMessage(c, "", "pong"); });
     ws.OnError = Relay(client, [](WsClient& c, const std::shared_ptr<Error>& failure) {
-        OnWsWarn(failure ? failure->StackText() : "");
+        // The message first: standard error leaves the host's stack out.
+        OnWsWarn(failure ? Format("{0}\n{1}", failure->what(), failure->StackText()) : "");
         OnWsError(c, 0, ToText(failure));
     });
     return client;

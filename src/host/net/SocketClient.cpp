@@ -46,6 +46,7 @@ void SocketClient::ConnectServer(const std::string& host, int port) {
         _connected = false;
         _host = _ip = host;
         _port = port;
+        m_cause = EngineLog::ScriptCause();
     }
     const Status dialled = Dial();
     if (dialled) return;
@@ -53,7 +54,7 @@ void SocketClient::ConnectServer(const std::string& host, int port) {
     const std::scoped_lock lock(m_mutex);
     _lastError =
         Format("【ConnectServer连接失败】【[{0}],[{1}],[{2}]】【{3}】", _ip, host, port, dialled.Reason());
-    DebugLoggerEx::LogError(_lastError);
+    DebugLoggerEx::LogError(_lastError + m_cause);
     Close(1001, "connect server exception");
 }
 
@@ -83,7 +84,8 @@ void SocketClient::OnConnect(Attempt attempt, std::error_code error) {
     if (!m_client) return;
 
     if (error) {
-        DebugLoggerEx::LogError(Format("[SERVER {0}] Connect {1}:{2} failed", _conn_server_name, _host, _port));
+        DebugLoggerEx::LogError(
+            Format("[SERVER {0}] Connect {1}:{2} failed{3}", _conn_server_name, _host, _port, m_cause));
         Post(SocketEvent::Error);
     } else if (m_byteBuffer) {
         BeginRead();
@@ -98,12 +100,12 @@ void SocketClient::OnConnect(Attempt attempt, std::error_code error) {
 void SocketClient::NoteConnectFailure(std::error_code error) {
     if (error.category() != std::system_category()) {
         _lastError = Format("【socket连接异常】{0}, exception:[{1}]", Endpoints(), error.message());
-        return DebugLoggerEx::LogError(_lastError);
+        return DebugLoggerEx::LogError(_lastError + m_cause);
     }
     const char* const name = strerrorname_np(error.value());
     _lastError = Format("【socket连接失败】{0}, errCode:[{1}], socketErrCode:[{2}], exception:[{3}]", Endpoints(),
                         error.value(), name ? name : "", error.message());
-    m_client ? DebugLoggerEx::LogError(_lastError) : DebugLoggerEx::LogWarning(_lastError);
+    m_client ? DebugLoggerEx::LogError(_lastError + m_cause) : DebugLoggerEx::LogWarning(_lastError);
 }
 
 // Receiving

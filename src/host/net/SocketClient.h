@@ -72,6 +72,8 @@ private:
     std::string _ip;
     int _port = 0;
     std::string _lastError;
+    /// The script line that asked for the connection, for the errors that come of it on the network thread.
+    std::string m_cause;
     Attempt m_attempt = 0;
     std::shared_ptr<TcpStream> m_client;
     std::shared_ptr<Bytes> m_byteBuffer;

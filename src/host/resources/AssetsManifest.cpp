@@ -61,6 +61,16 @@ void AssetsManifest::IndexAsset(std::string_view path, std::string_view scriptRo
         m_luaFileSystem[*folder].push_back(*folder + "/" + PathUtil::GetFileName(Replace(path, ".lua.bytes", "")));
 }
 
+std::vector<std::string> AssetsManifest::AssetsIn(std::string_view folder, std::string_view ending) const {
+    std::vector<std::string> paths;
+    if (!m_paths) return paths;
+    for (const auto& asset : m_paths->assets) {
+        const std::string_view path = asset.key();
+        if (path.starts_with(folder) && path.ends_with(ending)) paths.emplace_back(path);
+    }
+    return paths;
+}
+
 std::string AssetsManifest::ResolvePath(std::string_view path) const {
     if (!m_paths || BundleIndexOf(path)) return std::string(path);
     const auto written = m_paths->lowerToAsset.find(ToLower(path));

@@ -30,6 +30,8 @@ public:
 
     /// "folder/name" for each script of a folder below the script root.
     const std::vector<std::string>* LuaFiles(const std::string& folder) const;
+    /// The paths of the assets below a folder, given with its closing "/", that have that ending. A walk of all.
+    std::vector<std::string> AssetsIn(std::string_view folder, std::string_view ending) const;
 
 private:
     struct Paths;

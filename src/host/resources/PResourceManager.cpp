@@ -260,6 +260,10 @@ std::vector<std::string> PResourceManager::GetLuaFiles(const std::string& dir) {
     return files;
 }
 
+std::vector<std::string> PResourceManager::AssetsIn(std::string_view folder, std::string_view ending) {
+    return manifest.AssetsIn(folder, ending);
+}
+
 // Hot fixes and backups
 
 Routine PResourceManager::StartDownloadHotfixAb(std::string url, std::string configUrl, std::string abFile,

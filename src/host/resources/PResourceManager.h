@@ -79,6 +79,8 @@ public:
     static bool IsAssetExist(std::string_view asset, bool checkBundleFile = false);
     /// "dir/name" for each script of a folder below the script folder.
     static std::vector<std::string> GetLuaFiles(const std::string& dir);
+    /// See `AssetsManifest::AssetsIn`.
+    static std::vector<std::string> AssetsIn(std::string_view folder, std::string_view ending);
 
     /// See `HotFix::Run`.
     static Routine StartDownloadHotfixAb(std::string url, std::string configUrl, std::string abFile, int timeout,

@@ -4,7 +4,9 @@
 
 #include "engine/core/StoredSettings.h"
 #include "support/Frames.h"
+#include "support/LoopbackPort.h"
 #include "support/Paths.h"
+#include "support/TestGame.h"
 
 namespace gamehost::test {
 namespace {
@@ -19,6 +21,40 @@ TEST(EngineLog, HooksHearOtherThreadsAtTheNextFrame) {
     EngineLog::Info("{verbatim}");
     StepFrames();
     EXPECT_THAT(log.lines, ElementsAre("{verbatim}", "from afar"));
+}
+
+TEST(EngineLog, StandardErrorNamesTheScriptLineAndKeepsTheHostsStacksForTheHooks) {
+    const LoopbackPort refusing;
+    TestGame game;
+    game.Write("Lua/Boot.lua", Format(R"(function Main()
+        Engine.Application.LogMessageReceived = Engine.Application.LogMessageReceived + function(text, stack)
+            if text:find("failed", 1, true) then print("stack kept", (text .. (stack or "")):find("  at ", 1, true) ~= nil) end
+        end
+        GNetworkManager.SetNetworkCallback(function(event)
+            if event ~= "error" then return end
+            Engine.Application.Quit()
+            require "ui.absent"
+        end, function() end)
+        DebugLoggerEx.Log "plain info"
+        PResourceManager.LoadObject "Assets/Absent.prefab"
+        GNetworkManager.Connect("127.0.0.1", {0}, GNetworkManager.DEFAULT_NAME)
+    end)",
+                                      refusing.Number()));
+    const Outcome plain = game.Run();
+    EXPECT_EQ(plain.status, 1) << plain;
+    EXPECT_THAT(plain.output, HasSubstr("stack kept\ttrue"));
+    EXPECT_THAT(plain.log, Not(HasSubstr("  at ")));
+    for (const std::string& line : std::vector<std::string>{
+             "info: plain info\n", "Assets/Absent.prefab is not in asset_manifest.json\n  from Boot.lua:11\n",
+             Format("Connect 127.0.0.1:{0} failed\n  from Boot.lua:12\n", refusing.Number()),
+             "module 'ui.absent' not found:"})
+        EXPECT_THAT(plain.log, HasSubstr(line));
+    EXPECT_THAT(plain.log, Not(HasSubstr("加载lua文件失败")));
+
+    game.environment["GAMEHOST_LOG_LEVEL"] = "debug";
+    const Outcome debug = game.Run();
+    EXPECT_THAT(debug.log, HasSubstr("  at gamehost::SocketClient::OnConnect"));
+    EXPECT_THAT(debug.log, HasSubstr("加载lua文件失败ui/absent.lua.bytes"));
 }
 
 TEST(StoredSettings, AreWrittenOnceAFrameAtPauseAndAtQuitAndADamagedFileIsSetAside) {

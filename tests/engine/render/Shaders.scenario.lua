@@ -58,3 +58,9 @@ test("sprites whose shader has two passes are drawn with both, one sprite after 
     -- The second's first pass covers the glow of the first where they overlap.
     test.Pixels({{3, 5, "#8000FF"}, {5, 5, "#8000FF"}, {7, 5, "#8000FF"}, {1, 5, "#000"}}, target)
 end)
+
+test("a material may name a shader of the game by the name that the shader declares", function()
+    local material = load "Green.mat"
+    test.Equal({material.Shader.Name, E.Shader.Find "Game/Green"}, {"Game/Green", material.Shader})
+    draws(material, -1, "#00FF00")
+end)

@@ -75,22 +75,34 @@ TEST(Window, TakesRealClicksKeysAndSizes) {
     EXPECT_GT(ReadPicture(shot).At(5, 495).r, 200);
 }
 
-TEST(Window, ShowsTheErrorsOfABootThatFailed) {
+TEST(Window, ShowsTheErrorsOfABootThatFailedAndTheFirstUncaughtOneAfterMain) {
     const VirtualDisplay screen;
     ASSERT_TRUE(screen.IsUp()) << screen.Errors();
-    TestGame game;
-    game.Write("Lua/Boot.lua", "function Main() error('no way on') end");
-    const fs::path shot = game.Data() / "shot.png";
-    const Outcome outcome = RunProgram({"run", game.Content(), "--data", game.Data(), "--size", "360x640",
-                                        "--step", "0.02", "--frames", "5", "--screenshot", shot},
-                                       screen.options);
-    EXPECT_EQ(outcome.status, 1) << outcome;
-
-    // The log viewer writes errors in red, a colour that the loading screen lacks.
-    const auto isErrorText = [](Color32 pixel) {
-        return pixel.r > 180 && pixel.r - pixel.g > 70 && pixel.r - pixel.b > 70;
+    constexpr std::string_view kLate = R"(function Main()
+        Loading.SetActive(false)
+        Engine.Routine.Start(function() Engine.Routine.WaitFrame() error('after main') end)
+    end)";
+    const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+        {"function Main() error('no way on') end", "{}", true},
+        {kLate, "{}", true},
+        {kLate, R"({"show_errors": false})", false},
     };
-    EXPECT_GT(std::ranges::count_if(ReadPicture(shot).Pixels(), isErrorText), 50);
+    for (const auto& [script, settings, shown] : cases) {
+        TestGame game;
+        game.Write("Lua/Boot.lua", script).Write("game.json", settings);
+        const fs::path shot = game.Data() / "shot.png";
+        const Outcome outcome = RunProgram({"run", game.Content(), "--data", game.Data(), "--size", "360x640",
+                                            "--step", "0.02", "--frames", "5", "--screenshot", shot},
+                                           screen.options);
+        EXPECT_EQ(outcome.status, 1) << outcome;
+
+        // The log viewer writes errors in red, a colour that neither the loading screen nor an empty game has.
+        const auto isErrorText = [](Color32 pixel) {
+            return pixel.r > 180 && pixel.r - pixel.g > 70 && pixel.r - pixel.b > 70;
+        };
+        EXPECT_EQ(std::ranges::count_if(ReadPicture(shot).Pixels(), isErrorText) > 50, shown)
+            << script << settings;
+    }
 }
 
 TEST(Window, ADisplayThatCannotBeReachedIsOneClearLine) {

@@ -132,6 +132,13 @@ test("a fill may destroy its item or change the count", function()
     stage.Expect {{250, 575, "blue"}, {250, 625, "red"}, {250, 425, "red"}, {250, 375, "blue"}}
 end)
 
+test("an error of a fill names the list", function()
+    local list = open("Column", UI.LoopVerticalScrollRect)
+    list.onRefreshItem = list.onRefreshItem + function() error "no entry" end
+    test.Raises(('in the fill function of the list "%s": Boot.lua:'):format(list.SceneObject.Name), list.RefillCells, list)
+    Engine.Object.Destroy(list.SceneObject)
+end)
+
 test("a list of many heights asks each once, fills what comes into view, and pulls at its ends", function()
     local list = PResourceManager.LoadObject("Assets/Feed.prefab", stage.New().Transform):GetComponent(InfiniteListKit)
     local function height(index) return 50 + index % 3 * 25 end

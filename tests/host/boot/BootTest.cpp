@@ -23,6 +23,14 @@ TEST(Boot, TheExitStatusTellsHowTheScriptsFared) {
         {"function Main(", 1, "Boot.lua:1:"},
         {"", 1, "no global function \"Main\""},
         {"function Main() UpdateBeat:Add(function() local x = nil + 1 end) end", 1, "arithmetic"},
+        // A harness that ends with Quit(0) does not hide a step that failed, in a run with a frame limit.
+        {R"(function Main() Engine.Routine.Start(function()
+                Engine.Routine.WaitFrame()
+                Engine.Routine.Start(function() error('failed step') end)
+                Engine.Application.Quit(0)
+            end) end)",
+         1, "failed step"},
+        {"function Main() pcall(error, 'caught') Engine.Application.Quit(0) end", 0, ""},
         {"function Main() LuaManager.Instance:Close() Engine.Debug.Log(LuaManager.Instance or 'closed') end", 0,
          ""},
         {R"(BUG_REPORT_MGR = {on_lua_quit = error}

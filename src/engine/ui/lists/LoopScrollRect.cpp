@@ -45,8 +45,13 @@ void LoopScrollRect::RefreshCells() {
     const std::vector<Handle<SceneObject>> items = m_items;
     const int start = m_start;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i]) onRefreshItem(items[i], start + static_cast<int>(i));
+        if (items[i]) Fill(items[i], start + static_cast<int>(i));
     Fit();
+}
+
+void LoopScrollRect::Fill(const Handle<SceneObject>& item, int index) const {
+    CallNamed([this] { return Format("the fill function of the list \"{0}\"", Owner().Name()); },
+              [&] { onRefreshItem(item, index); });
 }
 
 void LoopScrollRect::ClearCells() {
@@ -258,7 +263,7 @@ bool LoopScrollRect::AddLine(const Shape& shape, bool atStart) {
     }
     for (const auto& [item, index] : fills) Place(item, index, shape);
     for (const auto& [item, index] : fills)
-        if (item) onRefreshItem(item, index);
+        if (item) Fill(item, index);
     m_fills = std::move(fills);
     return true;
 }

@@ -106,6 +106,8 @@ private:
     /// Lets go of every item and stops the content.
     Shape StartOver();
     void ReleaseAll();
+    /// Through `onRefreshItem`, whose script errors name the list.
+    void Fill(const Handle<SceneObject>& item, int index) const;
     void Park();
     Handle<SceneObject> Take();
     void Place(const Handle<SceneObject>& item, int index, const Shape& shape) const;

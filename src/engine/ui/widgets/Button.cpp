@@ -3,7 +3,9 @@
 namespace gamehost {
 
 void Button::Click() {
-    if (IsInteractable()) OnClick.Invoke();
+    if (!IsInteractable()) return;
+    CallNamed([this] { return Format("the OnClick of the button \"{0}\"", Owner().Name()); },
+              [this] { OnClick.Invoke(); });
 }
 
 void Button::Describe(Fields& fields) {

@@ -30,7 +30,10 @@ InfiniteList& InfiniteListEx::List() {
     m_fill = [self](int index, const Handle<SceneObject>& item) {
         if (!self || !self->m_OnFillCallback) return;
         const lua::Function function = self->m_OnFillCallback;
-        function.Call(item, index);
+        // The fill may destroy the list.
+        const auto list = [&self] { return self ? self->Owner().Name() : std::string(); };
+        CallNamed([&] { return Format("the fill function of the list \"{0}\"", list()); },
+                  [&] { function.Call(item, index); });
     };
     m_height = [self](int index) {
         if (!self || !self->m_OnHeightCallback) return 0.0;

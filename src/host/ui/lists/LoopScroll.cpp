@@ -351,7 +351,8 @@ void LoopScroll::RefreshBatch(const Element* element) {
 void LoopScroll::Refresh(const Handle<RectTransform>& item, int index, const Element* element) {
     if (!item || index < 0 || index >= Count()) return;
     const Handle<SceneObject> object(&item->Owner());
-    m_onRefreshItem(object, index);
+    CallNamed([this] { return Format("the fill function of the list \"{0}\"", Owner().Name()); },
+              [&] { m_onRefreshItem(object, index); });
     if (!m_onGetItemName || !object || !m_datas || index >= Count()) return;
     if (const OptionalText name = m_onGetItemName(element ? *element : (*m_datas)[index])) object->SetName(*name);
 }

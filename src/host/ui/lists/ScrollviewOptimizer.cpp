@@ -258,7 +258,8 @@ void ScrollviewOptimizer::Fill(int row, int column, bool init) {
     if (!updateFunction) return;
     // The function may replace itself.
     const lua::Function function = updateFunction;
-    function.Call(row, column, item, init);
+    CallNamed([this] { return Format("the fill function of the list \"{0}\"", Owner().Name()); },
+              [&] { function.Call(row, column, item, init); });
 }
 
 }  // namespace gamehost

@@ -1,0 +1,4 @@
+#pragma name Game/Green
+
+#pragma fragment
+void main() { fragColor = vec4(0.0, 1.0, 0.0, 1.0); }
