@@ -78,6 +78,7 @@ public:
     static float Spacing();
 
     /// Whether a window or a button of the latest frame lies at a screen point, in pixels from the bottom left.
+    /// The UI's events pass over the mouse there.
     static bool WantsPointer(Vector2 position);
     /// For the UI's events: whether the GUI takes this touch, which it does from its beginning to its end when it
     /// began where the GUI wants the pointer.

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 namespace gamehost {
 namespace {
@@ -22,6 +23,14 @@ Rect BoxAround(std::span<const Vertex> vertices) {
     }
     const bool flat = min.z > -kFlatness && max.z < kFlatness;
     return flat ? Rect::Between(min, max) : Rect::Between(Vector2(-kFar), Vector2(kFar));
+}
+
+/// Each pass draws the whole batch before the next does, so of two meshes that overlap in it the later one's first
+/// pass would lie under the earlier one's last.
+bool DrawsInPasses(const CanvasBatches::Kind& kind) {
+    const Material* material = kind.material.Get();
+    const Shader* shader = material ? material->GetShader().Get() : nullptr;
+    return shader && shader->PassCount() > 1;
 }
 
 }  // namespace
@@ -49,15 +58,17 @@ void CanvasBatches::Add(const Geometry& mesh, const Matrix4& toCanvas, Color tin
 }
 
 CanvasBatches::Batch& CanvasBatches::BatchFor(Kind kind, const Rect& bounds) {
+    const bool inPasses = DrawsInPasses(kind);
     int passed = 0;
     for (auto batch = m_batches.rbegin(); batch != m_batches.rend() && passed < kMaxBatchesPassed;
          ++batch, ++passed) {
-        if (batch->kind == kind) {
+        const bool overlaps = batch->bounds.Overlaps(bounds);
+        if (batch->kind == kind && !(inPasses && overlaps)) {
             batch->bounds = Rect::Between(glm::min(batch->bounds.Min(), bounds.Min()),
                                           glm::max(batch->bounds.Max(), bounds.Max()));
             return *batch;
         }
-        if (batch->bounds.Overlaps(bounds)) break;
+        if (overlaps) break;
     }
     m_batches.push_back({std::move(kind), bounds});
     return m_batches.back();

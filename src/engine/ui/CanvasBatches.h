@@ -11,7 +11,7 @@ class Material;
 class Texture;
 
 /// Joins meshes into as few draw calls as keep the picture the same: a mesh moves ahead to an earlier batch of its
-/// kind when it overlaps nothing that it would pass.
+/// kind when it overlaps nothing that it would pass, nor, when its shader has several passes, the batch itself.
 class CanvasBatches {
 public:
     /// What the meshes of one draw call have in common.

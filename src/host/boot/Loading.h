@@ -10,7 +10,8 @@ class Slider;
 class Text;
 
 /// What the player sees from the boot scene until the scripts hide it. Each scene carries one, and the static
-/// functions act on the current one.
+/// functions act on the current one. Its own texts, the default server name and the repair button's question
+/// among them, are shown in the current language; what scripts pass is translated only where it says so.
 class Loading : public Behaviour {
 public:
     static inline Handle<Loading> _instance;

@@ -54,7 +54,10 @@ void Game::OnStart() {
 }
 
 Routine Game::Boot() {
-    co_await LuaManager::Instance()->BootLua(BootScript);
+    // "Main" may have put another host in place of this one.
+    const Handle<LuaManager> host = LuaManager::Instance();
+    co_await host->BootLua(BootScript);
+    if (host) host->GameBooted = true;
     Application::MarkMainCalled();
 }
 

@@ -70,6 +70,9 @@ public:
     OptionalText BootScript;
     /// Whether the start step has ended; "Main" may be yet to come.
     bool Started = false;
+    /// Whether the game's boot file and its "Main" have run here, and so its scripts can be found. The updater's
+    /// boot does not count: its state is its own.
+    bool GameBooted = false;
 
     // For scripts; the host neither reads nor raises them.
     std::shared_ptr<std::map<std::string, bool>> LoadFile;

@@ -36,6 +36,18 @@ public:
     void OnPointerClick(PointerEventData&) override { ++clicks; }
 };
 
+/// Hears the pointer come and go, and the wheel, through the UI.
+class HoverCounter : public Behaviour, public HoverHandler, public ScrollHandler {
+public:
+    int entered = 0;
+    int exited = 0;
+    int scrolled = 0;
+
+    void OnPointerEnter(PointerEventData&) override { ++entered; }
+    void OnPointerExit(PointerEventData&) override { ++exited; }
+    void OnScroll(PointerEventData&) override { ++scrolled; }
+};
+
 /// A screen of 300 pixels with one panel.
 class GuiTest : public testing::Test {
 protected:
@@ -59,6 +71,17 @@ protected:
     static void TapAt(Vector2 point) {
         Input::InjectTap({point.x, kSide - point.y});
         StepFrames(3);
+    }
+
+    /// An image under the GUI that fills the screen.
+    static Handle<Image> AddImageBelow() {
+        const auto canvas = SceneObject::New("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<GraphicRaycaster>();
+        const auto image = SceneObject::New("Image", canvas.Get())->AddComponent<Image>();
+        image->GetRectTransform().AnchorTo(Alignment::BottomLeft);
+        image->GetRectTransform().SetOffsets({0, 0}, {kSide, kSide});
+        return image;
     }
 
     Handle<Panel> panel;
@@ -139,13 +162,7 @@ TEST_F(GuiTest, AWindowShowsItsLabelAndItsButtonsClick) {
 }
 
 TEST_F(GuiTest, ATapOnTheGuiDoesNotReachTheUiBelowIt) {
-    const auto canvas = SceneObject::New("Canvas");
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<GraphicRaycaster>();
-    const auto image = SceneObject::New("Image", canvas.Get())->AddComponent<Image>();
-    image->GetRectTransform().AnchorTo(Alignment::BottomLeft);
-    image->GetRectTransform().SetOffsets({0, 0}, {kSide, kSide});
-    const auto below = image->Owner().AddComponent<ClickCounter>();
+    const auto below = AddImageBelow()->Owner().AddComponent<ClickCounter>();
     int clicks = 0;
     panel->draw = [&] {
         Gui::Window(1, {0, 0, kSide, 150}, "Over", [&] {
@@ -159,6 +176,30 @@ TEST_F(GuiTest, ATapOnTheGuiDoesNotReachTheUiBelowIt) {
     EXPECT_EQ(below->clicks, 0);
     TapAt({30, 200});
     EXPECT_EQ(below->clicks, 1);
+}
+
+TEST_F(GuiTest, AMouseOverTheGuiHoversOverNothingBelowIt) {
+    const auto below = AddImageBelow()->Owner().AddComponent<HoverCounter>();
+    panel->draw = [] { Gui::Window(1, {0, 0, kSide, 150}, "Over", [] {}); };
+    StepFrames();
+
+    struct Step {
+        Vector2 point;
+        int entered, exited, scrolled;
+    };
+    for (const auto& [point, entered, exited, scrolled] : {
+             Step{{30, 40}, 0, 0, 0},
+             Step{{30, 200}, 1, 0, 1},
+             Step{{30, 100}, 1, 1, 1},
+         }) {
+        Input::InjectMove({point.x, kSide - point.y});
+        StepFrames();
+        Input::InjectScroll({0, 1});
+        StepFrames(2);
+        EXPECT_EQ(below->entered, entered) << point.y;
+        EXPECT_EQ(below->exited, exited) << point.y;
+        EXPECT_EQ(below->scrolled, scrolled) << point.y;
+    }
 }
 
 TEST_F(GuiTest, TouchesThatBeginOverTheGuiAreItsOwn) {

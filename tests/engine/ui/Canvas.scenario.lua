@@ -21,6 +21,11 @@ local function framedSprite()
     return Engine.Sprite.New(texture, nil, V2(0.5, 0.5), 100, V4(10, 10, 10, 10))
 end
 
+local function drawCalls()
+    Engine.Screen.Capture()
+    return Engine.Rendering.DrawCallCount
+end
+
 test("a rectangle follows its parent, and can keep its place under another", function()
     local canvas = stage.New()
     local parent = Rect(canvas, "parent", 100, 100, 200, 400)
@@ -98,10 +103,6 @@ end)
 
 test("draw calls are shared only where the picture stays the same", function()
     local canvas, sprite = stage.New(), framedSprite()
-    local function drawCalls()
-        Engine.Screen.Capture()
-        return Engine.Rendering.DrawCallCount
-    end
     local before = drawCalls()
     for row = 0, 19 do
         Box(canvas, "blue", 0, row * 40, 200, 40)
@@ -111,6 +112,18 @@ test("draw calls are shared only where the picture stays the same", function()
     Box(canvas, "green", 0, 0, 5, 5)
     test.Equal(drawCalls() - before, 2)
     Expect {{2, 2, "green"}, {7, 7, "red"}}
+end)
+
+test("graphics whose shader has several passes share a draw call only where they do not overlap", function()
+    local canvas, material = stage.New(), Engine.Material.New(Engine.Shader.Find "Test/Shadowed")
+    local empty = drawCalls()
+    for _, box in ipairs {{"red", 100, 100}, {"blue", 150, 150}, {"green", 400, 100}} do
+        Box(canvas, box[1], box[2], box[3], 100, 100).Material = material
+    end
+    -- The blue card's shadow lies over the red card. The green card overlaps neither, and joins the blue one's
+    -- call: two calls of two passes.
+    Expect {{120, 120, "red"}, {165, 145, "grey"}, {200, 200, "blue"}, {205, 95, "grey"}, {450, 150, "green"}}
+    test.Equal(drawCalls() - empty, 4)
 end)
 
 test("masks nest, bound the hits, and end at a canvas that sorts on its own", function()

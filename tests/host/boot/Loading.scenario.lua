@@ -37,21 +37,27 @@ test("the bar fills, and starts again with a new showing", function()
     test.Equal(screen.slider.Value, 0)
 end)
 
+-- The screen's own texts go through the fixed table, the default server name with them; a server's name does not.
 test("a reset reason brings the remote line and the remote tips", function()
     screen.randomTips, screen.remoteRandomTips = {}, {"far"}
     Game.SetConfig("reset_reason", "")
     for _, row in ipairs {
-        {nil, "异界"},
-        {'{"server_info": {"name": "East"}}', "East"},
-        {'{"server_info": {"name": 12}}', "12"},
-        {'{"server_info": {"name": null}}', "异界"},
-        {'{"server_info": 1}', "异界"},
-        {"[{", "异界"},
+        {"ZH_CN", nil, "正在跨界前往异界"},
+        {"ZH_CN", '{"server_info": {"name": "East"}}', "正在跨界前往East"},
+        {"ZH_CN", '{"server_info": {"name": 12}}', "正在跨界前往12"},
+        {"ZH_CN", '{"server_info": {"name": null}}', "正在跨界前往异界"},
+        {"ZH_CN", '{"server_info": 1}', "正在跨界前往异界"},
+        {"ZH_CN", "[{", "正在跨界前往异界"},
+        {"EN", nil, "Crossing over to another realm"},
+        {"EN", '{"server_info": {"name": "异界"}}', "Crossing over to 异界"},
     } do
-        Game.SetConfig("remote_login_info", row[1])
+        I18N_Mgr.Instance:SetCurLanguage(EnLanguage[row[1]], false)
+        Game.SetConfig("remote_login_info", row[2])
         reopen()
-        test.Equal(screen.remoteText.Text, "正在跨界前往" .. row[2], row[1])
+        test.Equal(screen.remoteText.Text, row[3], row[2])
     end
+    I18N_Mgr.Instance:SetCurLanguage(EnLanguage.ZH_CN, false)
+    reopen()
     test.Equal({screen.tips.Text, shows(screen.remoteText), shows(screen.text)}, {"异界经验: far", true, false})
     Game.DelConfig "reset_reason"
     reopen()
@@ -80,9 +86,13 @@ test("a later question replaces the actions of an earlier one, and lies over the
     Engine.Object.DestroyNow(window.SceneObject)
 end)
 
-test("the repair button asks, and confirming reboots", function()
-    test.Click(screen.repairBtn)
-    test.Equal(screen.updateTip.Text, "是否确定删除所有补丁包，\n进行修复？")
+test("the repair button asks in the player's language, and confirming reboots", function()
+    for _, row in ipairs {{"EN", "Delete all patches\nto repair the game?"}, {"ZH_CN", "是否确定删除所有补丁包，\n进行修复？"}} do
+        I18N_Mgr.Instance:SetCurLanguage(EnLanguage[row[1]], false)
+        Loading.HideUpdateTip()
+        test.Click(screen.repairBtn)
+        test.Equal(screen.updateTip.Text, row[2], row[1])
+    end
     if test.HasFailed() then return end
     Game.SetConfig("repaired", "yes")
     test.Click(screen.tipConfirmBtn)

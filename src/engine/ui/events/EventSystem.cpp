@@ -44,6 +44,9 @@ void FollowMouse() {
     if (!mouseHovers) return;
 
     Pointer& mouse = PointerOf(kMouse, position);
+    // Over the immediate-mode GUI it hovers over nothing of the UI below, as a touch that begins there presses
+    // nothing below.
+    if (Gui::WantsPointer(position)) return mouse.Leave();
     mouse.MoveTo(position);
     if (scrolled) mouse.Scroll(Input::ScrollDelta());
 }

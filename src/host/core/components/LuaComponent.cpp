@@ -73,7 +73,13 @@ void LuaComponent::ManualAwake() {
 }
 
 Routine LuaComponent::WaitForHost() {
-    while (!LuaManager::Instance() || !LuaManager::Instance()->Started) co_await EndOfFrame{};
+    // The files of a component of the main scene belong to the game, which is found, and may run, only once the
+    // game has booted: before that the host may still be the updater's.
+    const auto ready = [] {
+        const Handle<LuaManager> host = LuaManager::Instance();
+        return host && host->Started && host->GameBooted;
+    };
+    while (!ready()) co_await EndOfFrame{};
     if (m_delayInit) DelayInit();
 }
 

@@ -10,8 +10,8 @@ namespace gamehost {
 /// Binds a scene object to the table that a script file returns: it calls the table's life-cycle functions, and
 /// keeps the values of the table's "fields" where templates and clones find them.
 ///
-/// Created before the script host, it waits and then catches up. Once its script state has closed it is silent
-/// until it is loaded again. A script's error reaches whoever caused the call.
+/// Created before the script host, it waits until the game has booted in one, and then catches up. Once its script
+/// state has closed it is silent until it is loaded again. A script's error reaches whoever caused the call.
 class LuaComponent : public LuaComponentDetail {
 public:
     static constexpr std::string_view kComponentsDirectory = "components";

@@ -19,6 +19,7 @@ namespace gamehost::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view kRecorder = R"(
     local instance = {}
@@ -28,9 +29,13 @@ constexpr std::string_view kRecorder = R"(
     if deactivating then function instance:Awake() self.gameObject:SetActive(false) end end
     return instance)";
 
-void AddHost() {
+/// As the game's boot leaves it, unless it is to stand for the updater's.
+Handle<LuaManager> AddHost(bool gameBooted = true) {
     LuaManager::BindStep = LuaBinder::Bind;
-    SceneObject::New("host")->AddComponent<LuaManager>()->SetHotfix("Recorder.lua", kRecorder);
+    const auto host = SceneObject::New("host")->AddComponent<LuaManager>();
+    host->SetHotfix("Recorder.lua", kRecorder);
+    host->GameBooted = gameBooted;
+    return host;
 }
 
 Handle<LuaComponent> AddRecorder(const std::string& filename = "Recorder.lua") {
@@ -51,15 +56,19 @@ struct LuaComponentAndHost : testing::Test {
     void TearDown() override { Scenes::DestroyAll(); }
 };
 
-TEST_F(LuaComponentAndHost, WaitsForTheHostAndThenCatchesUp) {
+TEST_F(LuaComponentAndHost, WaitsForTheGameToBootAndThenCatchesUp) {
     const auto waiting = AddRecorder();
     const auto destroyed = AddRecorder();
     StepFrames(2);
-    AddHost();
+    const auto host = AddHost(false);
+    StepFrames(2);
     EXPECT_EQ(TakeCalls(), "");
 
     destroyed->DestroyNow();
     EXPECT_EQ(TakeCalls(), "Awake OnEnable Start OnDisable OnDestroy ");
+    StepFrames(2);
+    EXPECT_EQ(TakeCalls(), "");
+    host->GameBooted = true;
     StepFrames(2);
     EXPECT_EQ(TakeCalls(), "Awake OnEnable Start Update ");
 }
@@ -165,6 +174,25 @@ TEST(LuaComponent, NoFunctionRunsOnceTheApplicationQuits) {
         Engine.Application.Quit()
     end)");
     EXPECT_EQ(game.Run().output, "off\n");
+}
+
+// The main scene is read before the script host exists, and the host finds the game's scripts only once it boots.
+TEST(LuaComponent, OneInTheMainSceneOpensOnceTheGameHasBooted) {
+    TestGame game;
+    json::value root = *ReadJson(SourcePath("content/Scenes/root.scene"), JsonDialect::Authored);
+    root.at("objects").as_array().push_back(*ParseJson(
+        R"({"name": "Early", "components": [{"class": "LuaComponent", "LuaFilename": "components/early.lua"}]})"));
+    game.Write("Scenes/root.scene", ToJson(root));
+    game.Write("Lua/components/early.lua", R"(
+        local early = {}
+        for _, name in ipairs {"Awake", "OnEnable", "Start"} do
+            early[name] = function(self) print(name, self.gameObject.Name, booted) end
+        end
+        return early)");
+    game.Write("Lua/Boot.lua", "booted = true function Main() print 'Main' end");
+    const Outcome outcome = game.Run({"--frames", "3"});
+    EXPECT_THAT(outcome.log, Not(HasSubstr("Create lua instance failed"))) << outcome;
+    EXPECT_EQ(outcome.output, "Main\nAwake\tEarly\ttrue\nOnEnable\tEarly\ttrue\nStart\tEarly\ttrue\n");
 }
 
 Result<Handle<SceneObject>> ReadWithFields(std::string_view fields) {
