@@ -196,7 +196,8 @@ void BindGraphics(const Module& ui) {
         .Getter<&Graphic::MainTexture>("MainTexture")
         // The colour that goes into its vertices; white by default.
         .Property<&Graphic::GetColor, &Graphic::SetColor>("Color")
-        // The material that it draws with, by default the shared one of "UI/Default"; nil goes back to that.
+        // The material that it draws with; nil goes back to the default, the shared one of "UI/Default" or a
+        // rich-text label's font material.
         .Property<&Graphic::GetMaterial, &Graphic::SetMaterial>("Material")
         // Whether the masks above it clip it; true by default.
         .Property<&Graphic::IsMaskable, &Graphic::SetMaskable>("Maskable")
