@@ -43,7 +43,7 @@ Result<FileBatch> ListEntries(const fs::path& path, const fs::path& saveDir) {
     if (const Status once = NamesEachFileOnce(*opened, saveDir); !once) return Failure{once.Reason()};
 
     const auto archive = std::make_shared<ZipFile>(std::move(*opened));
-    FileBatch batch;
+    FileBatch batch{.folder = saveDir};
     std::vector<ZipEntryInfo> files;
     archive->ListFile("", [&](const ZipEntryInfo& entry) {
         if (!entry.IsFile()) return;
