@@ -58,3 +58,13 @@ test("sprites whose shader has two passes are drawn with both, one sprite after 
     -- The second's first pass covers the glow of the first where they overlap.
     test.Pixels({{3, 5, "#8000FF"}, {5, 5, "#8000FF"}, {7, 5, "#8000FF"}, {1, 5, "#000"}}, target)
 end)
+
+test("a keyword is a name, and anything else is refused before it reaches a shader's source", function()
+    local material = E.Material.New(E.Shader.Find "UI/Default")
+    for _, keyword in ipairs {"#define x", "A B", "1ST", "X\nvoid main() {}", ""} do
+        test.Raises("is not a keyword", function() material:EnableKeyword(keyword) end)
+        test.Equal(material:IsKeywordEnabled(keyword), false, keyword)
+    end
+    material:EnableKeyword "_GLOW2"
+    test.Equal(material:IsKeywordEnabled "_GLOW2", true)
+end)
