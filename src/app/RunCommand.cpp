@@ -7,6 +7,7 @@
 #include "app/GameSource.h"
 #include "base/Files.h"
 #include "base/Md5.h"
+#include "base/Text.h"
 #include "bindings/LuaBinder.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Application.h"
@@ -49,7 +50,7 @@ Result<fs::path> DefaultDataFolder(const fs::path& game) {
     const std::string name =
         Settings::Get("name", Format("{0}-{1}", game.filename(), Md5::Of(game.native()).substr(0, 8)));
     const auto folder = ContainedPath(home / "gamehost", name);
-    if (!folder) return Fail("the game's name \"{0}\" cannot name a folder", name);
+    if (!folder) return Fail("the game's name {0} cannot name a folder", Quoted(name));
     return *folder;
 }
 
@@ -111,7 +112,7 @@ Status RunCommand::Start() const {
     if (!screenshotFile.empty()) MainLoop::On(MainLoop::Phase::Quit, [this] { WriteScreenshot(screenshotFile); });
 
     StartHost(LuaBinder::Bind);
-    if (!scene.empty() && !Scenes::Has(scene)) return Fail("there is no scene \"{0}\"", scene);
+    if (!scene.empty() && !Scenes::Has(scene)) return Fail("there is no scene {0}", Quoted(scene));
     if (!scene.empty()) LoadBesideMainScene(scene);
     return {};
 }

@@ -102,6 +102,11 @@ Status File::Truncate(std::uint64_t size) {
     return {};
 }
 
+Status File::Sync() {
+    if (::fdatasync(m_descriptor) != 0) return SystemFailure(m_path);
+    return {};
+}
+
 Status File::Close() {
     if (::close(std::exchange(m_descriptor, -1)) != 0) return SystemFailure(m_path);
     return {};

@@ -37,6 +37,8 @@ public:
     Status WriteFrom(const File& source, std::uint64_t offset, std::uint64_t size);
     Status WriteFrom(const File& source) { return WriteFrom(source, 0, source.Size()); }
     Status Truncate(std::uint64_t size);
+    /// Waits until what was written is on the disk, so that a power cut keeps it.
+    Status Sync();
     /// For a writer that must hear of an error which the system only reports now. Nothing can be done afterwards.
     Status Close();
 

@@ -2,13 +2,22 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "base/Text.h"
 #include "base/Utf.h"
 
 namespace gamehost {
+namespace {
+
+const fs::file_time_type started = fs::file_time_type::clock::now();
+
+}  // namespace
 
 bool FileExists(const fs::path& path) {
     std::error_code ignored;
@@ -39,11 +48,15 @@ Status ReplaceFile(const fs::path& path, const std::function<Status(File&)>& wri
     if (!file) return Failure{file.Reason()};
 
     Status status = write(*file);
+    if (status) status = file->Sync();
     std::error_code error;
     if (status) fs::rename(beside, path, error);
     if (error) status = Fail("{0}: {1}", path, error.message());
-    if (!status) fs::remove(beside, error);
-    return status;
+    if (!status) {
+        fs::remove(beside, error);
+        return status;
+    }
+    return SyncFolder(path.parent_path());
 }
 
 Status ReplaceFile(const fs::path& path, ByteView content) {
@@ -58,6 +71,44 @@ Status CopyFile(const fs::path& source, const fs::path& target) {
     const auto file = File::OpenForReading(source);
     if (!file) return Failure{file.Reason()};
     return ReplaceFile(target, [&](File& copy) { return copy.WriteFrom(*file); });
+}
+
+namespace {
+
+Status SyncThrough(const fs::path& path, int flags, int (*sync)(int)) {
+    const int descriptor = ::open(path.empty() ? "." : path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) return Fail("{0}: {1}", path, std::strerror(errno));
+    const bool synced = sync(descriptor) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    if (!synced) return Fail("{0}: {1}", path, std::strerror(error));
+    return {};
+}
+
+}  // namespace
+
+Status SyncFolder(const fs::path& folder) {
+    return SyncThrough(folder, O_RDONLY | O_DIRECTORY, ::fsync);
+}
+
+Status SyncFileSystem(const fs::path& path) {
+    return SyncThrough(path, O_RDONLY, ::syncfs);
+}
+
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        // Named ".<process>-<serial>.partial", of a process that no longer runs. A process that starts as the
+        // one before it did, as in a container, finds its own number on what was last written before it began.
+        const std::string name = entry->path().filename();
+        if (!name.starts_with('.') || !name.ends_with(".partial")) continue;
+        const auto process = ParseNumber<pid_t>(Split(std::string_view(name).substr(1), '-')[0]);
+        std::error_code ignored;
+        const bool left = !process || *process <= 0 ||
+                          (*process == ::getpid() ? entry->last_write_time(ignored) < started
+                                                  : ::kill(*process, 0) != 0 && errno == ESRCH);
+        if (left) fs::remove(entry->path(), ignored);
+    }
 }
 
 Result<std::vector<std::string>> ListFiles(const fs::path& folder) {

@@ -15,14 +15,24 @@ Result<Bytes> ReadBytes(const fs::path& path);
 /// Without a leading byte-order mark.
 Result<std::string> ReadText(const fs::path& path);
 
-/// Writes beside the file and renames over it, so that readers, and a start after a kill, see the old content or
-/// the new. Makes the folder when it is missing. A failure leaves the old file as it was.
+/// Writes beside the file and renames over it, so that readers, and a start after a kill or a power cut, see the
+/// old content or the new: the content is on the disk before the rename, and the rename before the return. Makes
+/// the folder when it is missing. A failure leaves the old file as it was.
 Status ReplaceFile(const fs::path& path, const std::function<Status(File&)>& write);
 Status ReplaceFile(const fs::path& path, ByteView content);
 Status ReplaceFile(const fs::path& path, std::string_view content);
 
 /// As `ReplaceFile`.
 Status CopyFile(const fs::path& source, const fs::path& target);
+
+/// Waits until the entries of the folder, as a rename or a new file left them, are on the disk.
+Status SyncFolder(const fs::path& folder);
+/// Waits until whatever was written to the file system that holds the path is on the disk: files, folders and
+/// renames alike. For many files at once, which synced one by one would cost a write to the disk apiece.
+Status SyncFileSystem(const fs::path& path);
+
+/// Removes what replacements of files in the folder left when their process was killed during the write.
+void RemoveLeftovers(const fs::path& folder);
 
 /// Every file below the folder, by its path from there, in order. Links to folders are not followed.
 Result<std::vector<std::string>> ListFiles(const fs::path& folder);

@@ -4,6 +4,8 @@
 #include <clocale>
 #include <cwctype>
 
+#include <fmt/format.h>
+
 #include "base/Utf.h"
 
 namespace gamehost {
@@ -26,6 +28,36 @@ std::string MapLetters(std::string_view text, wint_t (*map)(wint_t, locale_t)) {
 }
 
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+    constexpr int kShown = 80;
+    std::string quoted = "\"";
+    int shown = 0;
+    std::size_t at = 0;
+    for (; at < text.size() && shown < kShown; ++shown) {
+        const std::size_t start = at;
+        const char32_t letter = NextCodePoint(text, at);
+        const std::string_view bytes = text.substr(start, at - start);
+        if (letter == kReplacementCharacter && bytes != "\uFFFD") {
+            for (const char byte : bytes) quoted += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+        } else if (letter == '"' || letter == '\\') {
+            quoted += '\\';
+            quoted += static_cast<char>(letter);
+        } else if (letter == '\n') {
+            quoted += "\\n";
+        } else if (letter == '\t') {
+            quoted += "\\t";
+        } else if (letter < 0x20 || letter == 0x7F) {
+            quoted += fmt::format("\\x{:02X}", static_cast<unsigned>(letter));
+        } else if (letter >= 0x80 && letter < 0xA0) {
+            quoted += fmt::format("\\u{:04X}", static_cast<unsigned>(letter));
+        } else {
+            quoted += bytes;
+        }
+    }
+    quoted += at < text.size() ? "...\"" : "\"";
+    return quoted;
+}
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";

@@ -36,6 +36,11 @@ std::string Join(const Range& parts, std::string_view separator) {
     return text;
 }
 
+/// A text that came from a script, a file or a peer, as a message quotes it: in double quotes, with quotes,
+/// backslashes, control characters and bytes that are not UTF-8 as escapes, and cut with "..." after 80
+/// characters, so that the message stays one short line whatever the text holds.
+std::string Quoted(std::string_view text);
+
 /// The whole text as a decimal number of that type. White space around it and a sign are allowed; anything else,
 /// a number that does not fit, "inf" and "nan" give nothing.
 template <class Number>

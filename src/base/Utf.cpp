@@ -46,6 +46,15 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
     return codePoint;
 }
 
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t start = at;
+        if (NextCodePoint(bytes, at) == kReplacementCharacter && bytes.substr(start, at - start) != "\uFFFD")
+            return false;
+    }
+    return true;
+}
+
 void AppendUtf8(std::string& text, char32_t codePoint) {
     if (codePoint < 0x80) {
         text += static_cast<char>(codePoint);

@@ -18,6 +18,9 @@ std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view units);
 std::size_t Utf16Length(std::string_view text);
 
+/// Whether the bytes are well-formed UTF-8.
+bool IsUtf8(std::string_view bytes);
+
 /// Arbitrary bytes as well-formed UTF-8.
 std::string DecodeUtf8(std::string_view bytes);
 

@@ -41,6 +41,23 @@ TEST(Text, NumbersAreParsedStrictly) {
     for (const char* bad : {"nan", "inf", "1e999", "1,5"}) EXPECT_FALSE(ParseNumber<double>(bad)) << bad;
 }
 
+TEST(Text, QuotesAnyBytesAsOneShortLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {"plain é 中", R"("plain é 中")"},
+        {std::string("a\0b\n\t\x1F\x7F\"\\", 9), R"("a\x00b\n\t\x1F\x7F\"\\")"},
+        {"\xC2\x85 \xEF\xBF\xBD", R"("\u0085 �")"},
+        // Truncated, overlong, a surrogate, a stray continuation.
+        {"\xE4\xB8|\xC0\x80|\xED\xA0|\x80", R"("\xE4\xB8|\xC0\x80|\xED\xA0|\x80")"},
+        {std::string(80, 'x'), '"' + std::string(80, 'x') + '"'},
+        {std::string(81, 'x'), '"' + std::string(80, 'x') + "...\""},
+        {std::string(79, 'x') + "中中", '"' + std::string(79, 'x') + "中...\""},
+    };
+    for (const auto& [text, quoted] : cases) EXPECT_EQ(Quoted(text), quoted) << quoted;
+    EXPECT_TRUE(IsUtf8("aé中😀\uFFFD"));
+    EXPECT_FALSE(IsUtf8("a\xFF"));
+}
+
 TEST(Utf, RoundTripsAndReplacesWhatIsMalformed) {
     EXPECT_EQ(ToUtf16("aé中😀"), u"aé中😀");
     EXPECT_EQ(ToUtf8(u"aé中😀"), "aé中😀");

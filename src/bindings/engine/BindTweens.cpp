@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "bindings/Bindings.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/PathMoves.h"
@@ -10,14 +11,17 @@ namespace {
 
 template <class T>
 Tweens::TweenerOf<T> ValueTween(TweenGetter<T> get, TweenSetter<T> set, T to, float seconds) {
-    return Tweens::To<T>([get] { return get(); }, [set](const T& value) { set(value); }, std::move(to), seconds);
+    return Tweens::To<T>([get] { return get(); }, [set](const T& value) { set(value); }, std::move(to), seconds,
+                         [set] { return static_cast<bool>(set); });
 }
 
 /// For plain script functions, which no typed form takes.
 template <class T>
 Tweens::TweenerOf<T> FunctionTween(lua::Function get, lua::Function set, T to, float seconds) {
+    // A setter that reads as released later belongs to a closed state, whose tweens end quietly.
+    if (!set) throw Error("a tween of a value needs a setter");
     return Tweens::To<T>([get] { return get.Call<T>(); }, [set](const T& value) { set.Call(value); },
-                         std::move(to), seconds);
+                         std::move(to), seconds, [set] { return static_cast<bool>(set); });
 }
 
 /// A scene object stands for its transform, which its tweens move.

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Fields.h"
@@ -48,7 +49,7 @@ void AssetKind::AddBasicKinds() {
     AddJson({".asset"}, [](const DataNode& record, const AssetSource&) {
         const std::string_view name = record["class"].AsText();
         const ObjectClass* type = ClassRegistry::Find(name);
-        if (!type) record.Reject("unknown class \"{0}\"", name);
+        if (!type) record.Reject("unknown class {0}", Quoted(name));
         return ReadRecord(*type, record);
     });
 }

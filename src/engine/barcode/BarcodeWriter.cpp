@@ -5,6 +5,8 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include "base/Text.h"
+#include "base/Utf.h"
 #include "engine/barcode/ZxingFormats.h"
 
 namespace gamehost {
@@ -25,6 +27,9 @@ Result<std::shared_ptr<BarcodeMatrix>> BarcodeWriter::Encode(const std::string& 
     if (2 * static_cast<std::int64_t>(Margin) >= std::min(width, height))
         return Fail("{0}x{1} pixels are too few for a margin of {2}", width, height, Margin);
 
+    // The library would read such bytes as no text at all, and say that it is empty.
+    if (!IsUtf8(text)) return Fail("{0} cannot be written as a barcode: it is not valid UTF-8", Quoted(text));
+
     ZXing::MultiFormatWriter writer(ToZxing(Format));
     writer.setEncoding(ZXing::CharacterSet::UTF8).setMargin(Margin);
     if (Format == BarcodeFormat::QrCode) writer.setEccLevel(EccLevel(ErrorCorrection));
@@ -33,10 +38,11 @@ Result<std::shared_ptr<BarcodeMatrix>> BarcodeWriter::Encode(const std::string& 
         modules = writer.encode(text, width, height);
     } catch (const std::exception& error) {
         // The library throws for what its symbology cannot hold.
-        return Fail("\"{0}\" cannot be written as {1}: {2}", text, ZXing::ToString(ToZxing(Format)), error.what());
+        return Fail("{0} cannot be written as {1}: {2}", Quoted(text), ZXing::ToString(ToZxing(Format)),
+                    error.what());
     }
     if (modules.width() != width || modules.height() != height)
-        return Fail("{0}x{1} pixels are too few for \"{2}\"", width, height, text);
+        return Fail("{0}x{1} pixels are too few for {2}", width, height, Quoted(text));
 
     auto matrix = std::make_shared<BarcodeMatrix>(width, height);
     // The library counts rows from the top, a texture from the bottom.

@@ -21,7 +21,7 @@ Status Settings::Load(std::string_view text) {
     values.clear();
     for (const auto& [name, value] : document->get_object()) {
         if (value.is_structured() || value.is_null())
-            return Fail("\"{0}\" must be a text, a number or a boolean", name);
+            return Fail("{0} must be a text, a number or a boolean", Quoted(name));
         values[name] = PlainText(value);
     }
     return {};

@@ -1,5 +1,7 @@
 #include "engine/core/StoredSettings.h"
 
+#include <cmath>
+
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Utf.h"
@@ -18,6 +20,27 @@ std::string_view Checked(std::string_view text) {
     return text;
 }
 
+/// JSON has no number for infinities and NaN, so those are kept as a record that no other kind reads.
+constexpr std::string_view kNonFinite = "float";
+
+json::value FromFloat(float value) {
+    if (std::isfinite(value)) return value;
+    json::object record;
+    record[kNonFinite] = std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf";
+    return record;
+}
+
+std::optional<float> ToFloat(const json::value& value) {
+    if (value.is_number()) return static_cast<float>(value.to_number<double>());
+    const json::object* record = value.if_object();
+    const json::value* kind = record && record->size() == 1 ? record->if_contains(kNonFinite) : nullptr;
+    if (!kind || !kind->is_string()) return std::nullopt;
+    if (*kind == "inf") return INFINITY;
+    if (*kind == "-inf") return -INFINITY;
+    if (*kind == "nan") return NAN;
+    return std::nullopt;
+}
+
 void Set(std::string_view key, json::value value) {
     json::value& slot = store.get_object()[Checked(key)];
     if (slot == value) return;
@@ -31,6 +54,8 @@ void StoredSettings::Open(const fs::path& file) {
     Save();
     storeFile = file;
     store = json::object();
+    // What a write cut short by a kill left beside the file.
+    RemoveLeftovers(file.parent_path());
     if (!FileExists(file)) return;
 
     auto read = ReadJson(file);
@@ -56,7 +81,8 @@ int StoredSettings::GetInt(std::string_view key, int fallback) {
 }
 
 float StoredSettings::GetFloat(std::string_view key, float fallback) {
-    return static_cast<float>(FindNumber(store, key).value_or(fallback));
+    const json::value* value = FindMember(store, key);
+    return (value ? ToFloat(*value) : std::nullopt).value_or(fallback);
 }
 
 void StoredSettings::SetString(std::string_view key, std::string_view value) {
@@ -68,7 +94,7 @@ void StoredSettings::SetInt(std::string_view key, int value) {
 }
 
 void StoredSettings::SetFloat(std::string_view key, float value) {
-    Set(key, value);
+    Set(key, FromFloat(value));
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {

@@ -1,6 +1,7 @@
 #include "engine/device/UrlOpener.h"
 
 #include "base/Process.h"
+#include "base/Text.h"
 #include "base/Tokens.h"
 #include "engine/core/EngineLog.h"
 #include "engine/device/Phone.h"
@@ -10,7 +11,7 @@ namespace gamehost {
 void UrlOpener::OpenURL(const std::string& url) {
     // A URL begins with the first letter of its scheme, so the handler can never take one for an option.
     if (std::isalpha(static_cast<unsigned char>(url[0])) == 0 || url.find('\0') != std::string::npos)
-        return EngineLog::Error("Cannot open \"{0}\", which is not a URL", MaskTokens(url));
+        return EngineLog::Error("Cannot open {0}, which is not a URL", Quoted(MaskTokens(url)));
     Phone::NoteCall(Format("Application.OpenURL({0})", url));
 
     const std::string handler = Phone::DescribedText("url_handler");

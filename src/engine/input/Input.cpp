@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "base/Error.h"
+#include "base/Text.h"
 #include "base/Utf.h"
 #include "engine/input/GuiPass.h"
 #include "engine/scene/MainLoop.h"
@@ -198,7 +199,7 @@ void Input::InjectKeyEvent(KeyEvent event) {
 
 void Input::InjectKeyStroke(std::string_view description) {
     auto event = KeyEvent::Parse(description);
-    if (!event) throw Error("\"{0}\" describes no key", description);
+    if (!event) throw Error("{0} describes no key", Quoted(description));
     InjectKeyEvent(*event);
     event->kind = KeyEvent::Kind::KeyUp;
     InjectKeyEvent(*event);

@@ -61,12 +61,25 @@ public:
         return m_socket.async_write_some(buffers, std::forward<Token>(token));
     }
 
+    /// Once the session gives up waiting, the wait counts as ended well, so that Beast hands on its reason for the
+    /// close: what the peer did wrong, not that the wait timed out.
     template <class Handler>
     friend void async_teardown(boost::beast::role_type role, WatchedSocket& socket, Handler&& handler) {
-        websocket::async_teardown(role, socket.m_socket, std::forward<Handler>(handler));
+        websocket::async_teardown(role, socket.m_socket,
+                                  [&socket, handler = std::forward<Handler>(handler)](error_code error) mutable {
+                                      std::move(handler)(socket.givenUp ? error_code() : error);
+                                  });
+    }
+
+    /// Ends a teardown under way: closed, since the teardown waits again after a mere cancel.
+    void GiveUp() {
+        givenUp = true;
+        error_code ignored;
+        m_socket.close(ignored);
     }
 
     std::function<void()> writing;
+    bool givenUp = false;
 
 private:
     tcp::socket m_socket;
@@ -129,7 +142,10 @@ private:
         m_deadline.expires_after(time);
         m_deadline.async_wait([self = shared_from_this()](error_code) {
             // A wait can complete just before it is cancelled, so the time decides.
-            if (self->m_deadline.expiry() <= std::chrono::steady_clock::now()) self->End(asio::error::timed_out);
+            if (self->m_deadline.expiry() > std::chrono::steady_clock::now()) return;
+            // The read under way then ends with the peer's fault.
+            if (self->m_protocolBroken) return self->m_stream.next_layer().GiveUp();
+            self->End(asio::error::timed_out);
         });
     }
 
@@ -206,6 +222,7 @@ private:
     /// Beast is closing, and the peer is to answer as to any close.
     void OnProtocolBroken() {
         m_phase = Phase::CloseSent;
+        m_protocolBroken = true;
         GiveUpAfter(kCloseTimeout);
     }
 
@@ -303,6 +320,8 @@ private:
     websocket::close_reason m_closeFrame;
     NetworkThread::Unsent m_unsentClose;
     bool m_peerHasClosed = false;
+    /// Beast answered the peer with a close frame of its own.
+    bool m_protocolBroken = false;
 };
 
 }  // namespace

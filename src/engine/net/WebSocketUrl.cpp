@@ -10,7 +10,7 @@ Result<WebSocketUrl> WebSocketUrl::Parse(std::string_view text) {
     constexpr std::string_view kScheme = "ws://";
     if (std::ranges::any_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7F; }))
         return Fail("bad URL: it holds a blank or a control character");
-    const auto bad = [&](std::string_view why) { return Fail("bad URL \"{0}\": {1}", text, why); };
+    const auto bad = [&](std::string_view why) { return Fail("bad URL {0}: {1}", Quoted(text), why); };
     if (ToLower(text.substr(0, kScheme.size())) != kScheme) return bad("it must begin with ws://");
 
     const std::string_view rest = text.substr(kScheme.size(), text.find('#') - kScheme.size());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
+#include "base/Text.h"
 #include "engine/scene/Fields.h"
 
 namespace gamehost {
@@ -62,6 +64,7 @@ void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
 }
 
 void Material::SetKeyword(std::string_view keyword, bool on) {
+    if (on && !IsKeywordName(keyword)) throw Error("{0} is not a keyword, which is a name", Quoted(keyword));
     if (on == IsKeywordEnabled(keyword)) return;
     if (on) {
         // In order, so that equal sets share one compiled program.
@@ -69,6 +72,12 @@ void Material::SetKeyword(std::string_view keyword, bool on) {
     } else {
         std::erase(m_keywords, keyword);
     }
+}
+
+bool Material::IsKeywordName(std::string_view keyword) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    return !keyword.empty() && isLetter(keyword[0]) &&
+           std::ranges::all_of(keyword, [&](char c) { return isLetter(c) || (c >= '0' && c <= '9'); });
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {

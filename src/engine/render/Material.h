@@ -51,7 +51,10 @@ public:
     void SetMainColor(Color color) { SetColor("_Color", color); }
 
     /// A keyword that is on is a defined macro in the shader.
+    /// A keyword is a name of letters, digits and underscores that does not begin with a digit; throws for any
+    /// other, which would be pasted into the shader's source.
     void SetKeyword(std::string_view keyword, bool on);
+    static bool IsKeywordName(std::string_view keyword);
     void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
     void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
     bool IsKeywordEnabled(std::string_view keyword) const;

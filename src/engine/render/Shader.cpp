@@ -5,6 +5,7 @@
 
 #include "engine/core/BuiltinContent.h"
 #include "engine/core/EngineLog.h"
+#include "engine/render/Material.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace gamehost {
@@ -22,7 +23,9 @@ std::string_view Builtin(std::string_view file) {
 std::string StageText(std::string_view stage, const std::vector<std::string>& keywords, std::string_view shared,
                       std::string_view body) {
     std::string text = Format("#version 300 es\n#define {0}\n", stage);
-    for (const std::string& keyword : keywords) text += Format("#define {0} 1\n", keyword);
+    // A template's keywords are not checked as they load: one that is no name would change the source.
+    for (const std::string& keyword : keywords)
+        if (Material::IsKeywordName(keyword)) text += Format("#define {0} 1\n", keyword);
     return Format("{0}{1}\n#line 1\n{2}{3}", text, Builtin("Prelude.glsl"), shared, body);
 }
 

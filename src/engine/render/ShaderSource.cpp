@@ -124,7 +124,7 @@ Result<ShaderSource> ShaderSource::Parse(std::string_view text) {
     int number = 0;
     for (const std::string_view line : Split(text, '\n')) {
         if (!parser.ReadLine(line, ++number))
-            return Fail("line {0}: cannot understand \"{1}\"", number, Trim(line));
+            return Fail("line {0}: cannot understand {1}", number, Quoted(Trim(line)));
     }
     return parser.Finish();
 }

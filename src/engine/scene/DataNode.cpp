@@ -1,6 +1,7 @@
 #include "engine/scene/DataNode.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
 
 namespace gamehost {
 
@@ -68,8 +69,9 @@ Handle<Object> DataNode::AsReference(const ObjectClass& wanted) const {
     } else if (m_source->findAsset) {
         found = m_source->findAsset(name, wanted);
     }
-    if (!found) Reject("dangling reference \"{0}\": {1}", name, reason);
-    if (!wanted.includes(*found)) Reject("\"{0}\" is a {1}, not a {2}", name, found->Class().name, wanted.name);
+    if (!found) Reject("dangling reference {0}: {1}", Quoted(name), reason);
+    if (!wanted.includes(*found))
+        Reject("{0} is a {1}, not a {2}", Quoted(name), found->Class().name, wanted.name);
     return found;
 }
 
@@ -97,7 +99,7 @@ std::optional<DataNode> DataNode::Find(std::string_view member) const {
 
 DataNode DataNode::operator[](std::string_view member) const {
     auto found = Find(member);
-    if (!found) Reject("\"{0}\" is missing", member);
+    if (!found) Reject("{0} is missing", Quoted(member));
     return std::move(*found);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/EngineEvent.h"
 
+#include "base/Text.h"
+
 namespace gamehost {
 
 void FieldTraits<MethodArgument>::Load(MethodArgument& argument, const DataNode& node) {
@@ -34,7 +36,7 @@ void FieldTraits<WiredCall>::Load(WiredCall& call, const DataNode& node) {
     if (const auto argument = node.Find("argument")) FieldTraits<MethodArgument>::Load(call.argument, *argument);
     if (!call.target) node["target"].Reject("a wired call needs a target");
     if (!Methods::Find(*call.target, call.method))
-        node["method"].Reject("{0} has no method \"{1}\"", call.target->Class().name, call.method);
+        node["method"].Reject("{0} has no method {1}", call.target->Class().name, Quoted(call.method));
 }
 
 void FieldTraits<WiredCall>::Copy(WiredCall& to, const WiredCall& from, const Remap& remap) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "engine/scene/Layers.h"
 
 namespace gamehost {
@@ -65,7 +66,7 @@ std::optional<Fields::NumberSlot> Fields::FindNumber(std::string_view path) cons
 
 int LoadEnum(const DataNode& node, std::span<const EnumEntry> entries) {
     const auto entry = std::ranges::find(entries, node.AsText(), &EnumEntry::name);
-    if (entry == entries.end()) node.Reject("\"{0}\" is not one of: {1}", node.AsText(), NamesOf(entries));
+    if (entry == entries.end()) node.Reject("{0} is not one of: {1}", Quoted(node.AsText()), NamesOf(entries));
     return entry->value;
 }
 
@@ -73,7 +74,7 @@ void FieldTraits<Color>::Load(Color& value, const DataNode& node) {
     value = {};
     if (!node.IsText()) return NumberListTraits::Load(value, node);
     const auto color = Color::Parse(node.AsText());
-    if (!color) node.Reject("\"{0}\" is not a colour such as \"#ff8000\"", node.AsText());
+    if (!color) node.Reject("{0} is not a colour such as \"#ff8000\"", Quoted(node.AsText()));
     value = *color;
 }
 

@@ -27,7 +27,7 @@ const std::vector<std::string>& Names() {
 int Layers::NameToLayer(std::string_view name) {
     const auto layer = std::ranges::find(Names(), name);
     if (layer != Names().end() && !name.empty()) return static_cast<int>(layer - Names().begin());
-    EngineLog::Warning("there is no layer \"{0}\": it is taken as \"Default\"", name);
+    EngineLog::Warning("there is no layer {0}: it is taken as \"Default\"", Quoted(name));
     return 0;
 }
 

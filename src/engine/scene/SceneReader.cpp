@@ -1,5 +1,6 @@
 #include "engine/scene/SceneReader.h"
 
+#include "base/Text.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Layers.h"
@@ -95,7 +96,7 @@ void SceneReader::ReadObject(const DataNode& node, SceneObject* parent) {
 void SceneReader::ReadComponent(const DataNode& node, SceneObject& object) {
     const std::string_view name = node["class"].AsText();
     const ObjectClass* type = ClassRegistry::Find(name);
-    if (!type) node.Reject("unknown class \"{0}\"", name);
+    if (!type) node.Reject("unknown class {0}", Quoted(name));
     try {
         m_unloaded.emplace_back(&object.Attach(*type), node.Renamed(Format("{0}:{1}", object.Path(), name)));
     } catch (const Error& error) {

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "engine/core/Guard.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -25,7 +26,7 @@ auto& tops = *new std::map<int, SceneObject*>;
 struct Scenes::PendingLoad {
     PendingLoad(std::string_view name, LoadSceneMode mode) : name(name), mode(mode) {
         const auto listed = std::ranges::find(source.names, name);
-        if (listed == source.names.end()) throw Error("there is no scene \"{0}\"", name);
+        if (listed == source.names.end()) throw Error("there is no scene {0}", Quoted(name));
         buildIndex = static_cast<int>(listed - source.names.begin());
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Error.h"
+#include "base/Text.h"
 
 namespace gamehost {
 namespace {
@@ -51,7 +52,7 @@ void AnimationState::Update(float seconds) {
 std::shared_ptr<TrackEntry> AnimationState::Make(int track, const std::string& animation, bool loop) const {
     if (track < 0 || track > 63) throw Error("there is no track {0}: tracks run from 0 to 63", track);
     const AnimationData* data = m_data->FindAnimation(animation);
-    if (!data) throw Error("the skeleton {0} has no animation \"{1}\"", m_data->Name(), animation);
+    if (!data) throw Error("the skeleton {0} has no animation {1}", m_data->Name(), Quoted(animation));
     const_cast<AnimationState*>(this)->Grow(track);
     auto entry = std::make_shared<TrackEntry>();
     entry->Animation = animation;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "base/Text.h"
+
 namespace gamehost {
 namespace {
 
@@ -105,10 +107,10 @@ Status SkeletonData::Link() {
     m_parents.clear();
     for (const BoneData& bone : bones) {
         if (Find(boneNames, bone.name) != static_cast<int>(m_parents.size()))
-            return Fail("the bone \"{0}\" is named twice", bone.name);
+            return Fail("the bone {0} is named twice", Quoted(bone.name));
         const int parent = bone.parent.empty() ? -1 : Find(boneNames, bone.parent);
         if (!bone.parent.empty() && parent < 0)
-            return Fail("the bone \"{0}\" names the unknown parent \"{1}\"", bone.name, bone.parent);
+            return Fail("the bone {0} names the unknown parent {1}", Quoted(bone.name), Quoted(bone.parent));
         m_parents.push_back(parent);
     }
 
@@ -122,7 +124,7 @@ Status SkeletonData::Link() {
         chain.clear();
         int bone = static_cast<int>(start);
         for (; bone >= 0 && depth[bone] < 0; bone = m_parents[bone]) {
-            if (depth[bone] == kWalking) return Fail("the bone \"{0}\" is its own ancestor", bones[bone].name);
+            if (depth[bone] == kWalking) return Fail("the bone {0} is its own ancestor", Quoted(bones[bone].name));
             depth[bone] = kWalking;
             chain.push_back(bone);
         }
@@ -136,22 +138,22 @@ Status SkeletonData::Link() {
     m_slotBones.clear();
     for (const SlotData& slot : slots) {
         const int bone = Find(boneNames, slot.bone);
-        if (bone < 0) return Fail("the slot \"{0}\" names the unknown bone \"{1}\"", slot.name, slot.bone);
+        if (bone < 0) return Fail("the slot {0} names the unknown bone {1}", Quoted(slot.name), Quoted(slot.bone));
         m_slotBones.push_back(bone);
     }
     for (auto& [name, animation] : animations) {
-        if (!(animation.duration >= 0)) return Fail("the animation \"{0}\" has a negative duration", name);
+        if (!(animation.duration >= 0)) return Fail("the animation {0} has a negative duration", Quoted(name));
         animation.boneIndices.clear();
         for (const auto& [bone, timeline] : animation.bones) {
             animation.boneIndices.push_back(Find(boneNames, bone));
             if (animation.boneIndices.back() < 0)
-                return Fail("the animation \"{0}\" moves the unknown bone \"{1}\"", name, bone);
+                return Fail("the animation {0} moves the unknown bone {1}", Quoted(name), Quoted(bone));
         }
         animation.slotIndices.clear();
         for (const auto& [slot, timeline] : animation.slots) {
             animation.slotIndices.push_back(Find(slotNames, slot));
             if (animation.slotIndices.back() < 0)
-                return Fail("the animation \"{0}\" changes the unknown slot \"{1}\"", name, slot);
+                return Fail("the animation {0} changes the unknown slot {1}", Quoted(name), Quoted(slot));
         }
         std::ranges::stable_sort(animation.events, {}, &TimedName::time);
     }

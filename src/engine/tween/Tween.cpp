@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ScopeExit.h"
 #include "engine/tween/Tweens.h"
 
 namespace gamehost {
@@ -66,16 +67,34 @@ void Tween::Rewind(bool includeDelay) {
 }
 
 void Tween::Complete(bool withCallbacks) {
-    if (m_killed || loops < 0) return;
-    m_backwards = false;
-    if (!MoveTo(Duration(true), withCallbacks)) return;
-    m_playing = false;
-    if (autoKill && !m_parent) Kill();
+    if (m_killed || m_ending) return;
+    m_ending = true;
+    const ScopeExit ended([this] { m_ending = false; });
+    Finish(withCallbacks);
 }
 
 void Tween::Kill(bool complete) {
     if (m_killed) return;
-    if (complete) Complete(true);
+    // Asked again from its own callbacks, which would complete it again from inside its completion.
+    if (m_ending) {
+        if (!complete) Die();
+        return;
+    }
+    m_ending = true;
+    const ScopeExit ended([this] { m_ending = false; });
+    if (complete) Finish(true);
+    Die();
+}
+
+void Tween::Finish(bool withCallbacks) {
+    if (loops < 0) return;
+    m_backwards = false;
+    if (!MoveTo(Duration(true), withCallbacks)) return;
+    m_playing = false;
+    if (autoKill && !m_parent) Die();
+}
+
+void Tween::Die() {
     if (std::exchange(m_killed, true)) return;
     m_playing = false;
     Tell(onKill, "OnKill");
@@ -118,8 +137,8 @@ float Tween::Progress(float time) const {
 
 void Tween::Advance(float gameSeconds, float realSeconds) {
     if (!IsPlaying() || m_parent) return;
-    if (TargetLost()) {
-        // Quietly: whatever it would tell of concerns an object that is gone.
+    if (TargetLost() || WriterLost()) {
+        // Quietly: whatever it would tell of concerns an object or a script state that is gone.
         m_killed = true;
         m_playing = false;
         return;

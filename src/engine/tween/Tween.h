@@ -87,6 +87,8 @@ private:
     bool m_backwards = false;
     bool m_killed = false;
     bool m_completed = false;
+    /// While a completion or a kill of it is under way, or a kill of several has chosen it.
+    bool m_ending = false;
     const Sequence* m_parent = nullptr;
 
 public:
@@ -109,6 +111,8 @@ public:
     /// Back to the start, paused.
     void Rewind(bool includeDelay = true);
     /// To the end at once, and killed if it kills itself then. An endless tween cannot complete.
+    /// Both do nothing to a tween whose completion or kill is under way, as when its own callbacks ask again,
+    /// except that a plain kill still stops it.
     void Complete(bool withCallbacks = false);
     void Kill(bool complete = false);
     /// To a position, paused unless `andPlay`.
@@ -145,6 +149,9 @@ protected:
     /// The first position that `LoopAt` puts in loop number `loop`.
     float LoopStart(int loop) const;
 
+    /// Whether it can no longer write, as when its setter is a function of a closed script state.
+    virtual bool WriterLost() const { return false; }
+
     /// Sets the lane up to write between the ends of loop number `loop`, or leaves `write` empty.
     virtual void FillLane(TweenLane& lane, [[maybe_unused]] int loop) const { lane.write = nullptr; }
 
@@ -152,6 +159,9 @@ private:
     friend Sequence;
     friend class Tweens;
 
+    /// What `Complete` and `Kill` do, once `m_ending` is set.
+    void Finish(bool withCallbacks);
+    void Die();
     /// Moves on by the frame's time.
     void Advance(float gameSeconds, float realSeconds);
     /// After a step that the tween took by itself.

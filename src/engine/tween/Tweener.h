@@ -20,13 +20,15 @@ class Tweener final : public Tween {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
+    /// False once the setter can only fail.
+    using SetterLive = std::function<bool()>;
 
     /// Writes to the object that the tween was made for.
     using TargetSetter = void (*)(Object& target, const T& value);
 
     /// Use `Tweens::To`.
-    Tweener(const Getter& get, Setter set, T end, float duration)
-        : m_set(std::move(set)), m_start(get()), m_end(std::move(end)) {
+    Tweener(const Getter& get, Setter set, T end, float duration, SetterLive live = {})
+        : m_set(std::move(set)), m_setLive(std::move(live)), m_start(get()), m_end(std::move(end)) {
         SetLoopDuration(std::max(0.0f, duration));
     }
     /// Of a value of an object, which also becomes its target. `writeInLane` is `WriteInLane<set>`, or empty.
@@ -60,9 +62,14 @@ protected:
         const auto [start, end] = Ends(loop);
         const T value = TweenValues::Lerp(start, end, Progress(time));
         // Scripts may give the tween another target, but it goes on writing where it was made to.
-        if (!m_setTarget) return m_set(value);
+        if (!m_setTarget) {
+            if (!WriterLost()) m_set(value);
+            return;
+        }
         if (m_written) m_setTarget(*m_written.Get(), value);
     }
+
+    bool WriterLost() const override { return m_setLive && !m_setLive(); }
 
     /// Only while the tween writes to its own target.
     void FillLane(TweenLane& lane, int loop) const override {
@@ -99,6 +106,7 @@ private:
     }
 
     Setter m_set;
+    SetterLive m_setLive;
     TargetSetter m_setTarget = nullptr;
     TweenLane::Write m_writeInLane = nullptr;
     Handle<Object> m_written;

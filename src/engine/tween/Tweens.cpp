@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ScopeExit.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/scene/MainLoop.h"
@@ -106,12 +107,24 @@ int Tweens::KillWhere(const auto& chosen, bool complete) {
     std::vector<std::shared_ptr<Tween>> doomed;
     for (const auto& known : s_known) {
         const auto tween = known.lock();
-        if (tween && tween->IsActive() && !tween->IsNested() && chosen(*tween)) doomed.push_back(tween);
+        if (tween && tween->IsActive() && !tween->m_ending && !tween->IsNested() && chosen(*tween))
+            doomed.push_back(tween);
     }
     std::ranges::sort(doomed);
     const auto [first, last] = std::ranges::unique(doomed);
     doomed.erase(first, last);
-    for (const auto& tween : doomed) tween->Kill(complete);
+    // Those chosen are on their way out already, so that a kill asked from their callbacks passes them by
+    // rather than completing each from inside the completion of the one before.
+    for (const auto& tween : doomed) tween->m_ending = true;
+    std::size_t next = 0;
+    const ScopeExit spared([&] {
+        for (std::size_t i = next; i < doomed.size(); ++i) doomed[i]->m_ending = false;
+    });
+    while (next < doomed.size()) {
+        Tween& tween = *doomed[next++];
+        tween.m_ending = false;
+        tween.Kill(complete);
+    }
     return static_cast<int>(doomed.size());
 }
 

@@ -20,11 +20,12 @@ public:
     template <class T>
     using TweenerOf = std::shared_ptr<Tweener<T>>;
 
-    /// A playing tween of a value from what `get` gives now to `end`.
+    /// A playing tween of a value from what `get` gives now to `end`. Once `live` gives false, the tween is
+    /// killed without a word, as one of a destroyed target is.
     template <class T>
-    static TweenerOf<T> To(const std::function<T()>& get, std::function<void(const T&)> set, T end,
-                           float seconds) {
-        auto tween = std::make_shared<Tweener<T>>(get, std::move(set), std::move(end), seconds);
+    static TweenerOf<T> To(const std::function<T()>& get, std::function<void(const T&)> set, T end, float seconds,
+                           std::function<bool()> live = {}) {
+        auto tween = std::make_shared<Tweener<T>>(get, std::move(set), std::move(end), seconds, std::move(live));
         tween->Play();
         return tween;
     }

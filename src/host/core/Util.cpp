@@ -35,7 +35,7 @@ double ToNumber(const lua::Value& value) {
     if (value.Is<double>()) return value.As<double>();
     if (value.Is<std::int64_t>()) return static_cast<double>(value.As<std::int64_t>());
     const auto parsed = value.Is<std::string>() ? ParseNumber<double>(value.As<std::string>()) : std::nullopt;
-    if (!parsed) throw Error("\"{0}\" is not a number", value);
+    if (!parsed) throw Error("{0} is not a number", Quoted(ToText(value)));
     return *parsed;
 }
 

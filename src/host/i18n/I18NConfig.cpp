@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "engine/core/EngineLog.h"
 #include "engine/scene/Fields.h"
 #include "host/core/GameConst.h"
@@ -31,7 +32,7 @@ I18NConfig Parse(std::string_view text, I18NConfig config) {
     if (const auto language = I18N_Config::LanguageOfCode(code)) {
         config.default_text_lang = *language;
     } else {
-        EngineLog::Error("{0}: the default_text_lang \"{1}\" is no language code", kFile, code);
+        EngineLog::Error("{0}: the default_text_lang {1} is no language code", kFile, Quoted(code));
     }
     return config;
 }

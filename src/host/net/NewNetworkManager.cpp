@@ -32,8 +32,7 @@ std::shared_ptr<WsClient> WsClient::New(std::string_view url) {
     ws.OnPing = Relay(client, [](WsClient& c, ByteView) { OnWsMessage(c, "", "ping"); });
     ws.OnPong = Relay(client, [](WsClient& c, ByteView) { OnWsMessage(c, "", "pong"); });
     ws.OnError = Relay(client, [](WsClient& c, const std::shared_ptr<Error>& failure) {
-        // The message first: standard error leaves the host's stack out.
-        OnWsWarn(failure ? Format("{0}\n{1}", failure->what(), failure->StackText()) : "");
+        OnWsWarn(ToText(failure));
         OnWsError(c, 0, ToText(failure));
     });
     return client;

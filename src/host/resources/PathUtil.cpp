@@ -160,6 +160,9 @@ void PathUtil::CopyFiles(const std::string& sourceDir, const std::string& destDi
 
 void PathUtil::MoveFiles(const std::string& sourceDir, const std::string& destDir, std::string_view pattern,
                          SearchOption option, const Func<bool(OptionalText)>& checkFunc) {
+    // An updater moves the files that name a version only once that version is on the disk, renames included,
+    // and goes on to rely on the moves once they are there too.
+    if (FolderExists(sourceDir)) SyncFileSystem(sourceDir).OrThrow();
     for (const std::string& file : ListFiles(sourceDir, pattern, option)) {
         if (!checkFunc || checkFunc(file)) {
             MoveFile(file, SamePlaceUnder(destDir, sourceDir, file));
@@ -167,6 +170,7 @@ void PathUtil::MoveFiles(const std::string& sourceDir, const std::string& destDi
             EngineLog::Info("移动跳过了目录：[{0}]", file);
         }
     }
+    if (FolderExists(destDir)) SyncFileSystem(destDir).OrThrow();
 }
 
 void PathUtil::DeleteTemp(const std::string& path) {

@@ -46,6 +46,8 @@ public:
     static void MoveFile(const std::string& sourceFile, const std::string& destFile, bool overwrite = true);
     static void CopyFiles(const std::string& sourceDir, const std::string& destDir,
                           std::string_view pattern = "*.*", SearchOption option = SearchOption::AllDirectories);
+    /// What was written anywhere on the file system is on the disk before the first file moves, and the moves
+    /// are when it returns.
     static void MoveFiles(const std::string& sourceDir, const std::string& destDir,
                           std::string_view pattern = "*.*", SearchOption option = SearchOption::AllDirectories,
                           const Func<bool(OptionalText)>& checkFunc = {});

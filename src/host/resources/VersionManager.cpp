@@ -31,7 +31,7 @@ OptionalText VersionIn(const VersionManager::Lines& lines) {
 
 int PartOf(const std::vector<std::string_view>& parts, std::size_t index) {
     const auto number = index < parts.size() ? ParseNumber<int>(parts[index]) : 0;
-    if (!number) throw Error("\"{0}\" is not a version", Join(parts, "."));
+    if (!number) throw Error("{0} is not a version", Quoted(Join(parts, ".")));
     return *number;
 }
 

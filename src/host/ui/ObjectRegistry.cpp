@@ -1,5 +1,6 @@
 #include "host/ui/ObjectRegistry.h"
 
+#include "base/Text.h"
 #include "host/core/Log.h"
 
 namespace gamehost {
@@ -19,7 +20,7 @@ Handle<SceneObject> ObjectRegistry::FindSceneObject(std::string_view name) {
 
 void ObjectRegistry::Add(const std::string& name, const Handle<Object>& object) {
     if (m_allObjectDict.emplace(name, object).second) return m_names.push_back(name);
-    Log::Error("{0} lists the name \"{1}\" more than once", *this, name);
+    Log::Error("{0} lists the name {1} more than once", *this, Quoted(name));
 }
 
 void ObjectRegistry::Build() {

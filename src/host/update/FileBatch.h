@@ -18,13 +18,16 @@ struct FileBatch {
     static Routine RunInSlices(Result<FileBatch> batch, Action<float> progress, Outcome outcome);
 
     /// On a worker, which also calls `prepare` and goes on when the routine is ended. With a `journal`, items that
-    /// it holds are skipped and each finished one is added.
+    /// it holds are skipped, and the finished ones are added, once they are on the disk, at most every 0.5 s of
+    /// real time and at the end.
     static Routine RunOnWorker(std::function<Result<FileBatch>()> prepare, fs::path journal,
                                Action<float> progress, Outcome outcome);
 
     /// As a journal lists them.
     std::vector<std::string> items;
     std::function<Status(std::size_t index)> write;
+    /// Where the files go: its file system is synced before a journal names them.
+    fs::path folder;
 };
 
 }  // namespace gamehost

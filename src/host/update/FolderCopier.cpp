@@ -11,7 +11,7 @@ Result<FileBatch> ListCopies(const fs::path& srcDir, const std::string& destDir)
     const auto names = ListFiles(srcDir);
     if (!names) return Failure{names.Reason()};
 
-    FileBatch batch;
+    FileBatch batch{.folder = destDir};
     for (const std::string& name : *names) batch.items.push_back(Format("{0}/{1}", destDir, name));
     batch.write = [srcDir, names = *names, targets = batch.items](std::size_t index) {
         return CopyFile(srcDir / names[index], targets[index]);

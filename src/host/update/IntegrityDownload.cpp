@@ -1,6 +1,7 @@
 #include "host/update/IntegrityDownload.h"
 
 #include "base/Files.h"
+#include "base/Text.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Folders.h"
 
@@ -52,7 +53,7 @@ Routine IntegrityDownload::FetchFile(std::string name, Action<OptionalText, floa
     const auto part = m_package.Find(name);
     if (!part) co_return Refuse(part.Reason());
     const auto target = ContainedPath(Folders::Persistent / "AssetBundles", name);
-    if (!target) co_return Refuse(Format("the name \"{0}\" leads out of the folder AssetBundles", name));
+    if (!target) co_return Refuse(Format("the name {0} leads out of the folder AssetBundles", Quoted(name)));
 
     const auto note = [this](bool success, int) { m_success = m_success && success; };
     co_await m_loader.Start(m_url, *target, part->offset, part->Last(), note, progress);

@@ -1,5 +1,6 @@
 #include "host/update/Journal.h"
 
+#include "base/Files.h"
 #include "base/Text.h"
 
 namespace gamehost {
@@ -21,10 +22,17 @@ Result<Journal> Journal::Open(const fs::path& path) {
     return journal;
 }
 
-Status Journal::Append(const std::string& item) {
-    // It would read back as other items. Left out, it is merely done again.
-    if (item.find('\n') != std::string::npos) return {};
-    return m_file.Write(AsBytes(item + '\n'));
+Status Journal::Append(const std::vector<std::string>& items, const fs::path& written) {
+    std::string lines;
+    for (const std::string& item : items) {
+        // It would read back as other items. Left out, it is merely done again.
+        if (item.find('\n') == std::string::npos) lines += item + '\n';
+    }
+    if (lines.empty()) return {};
+    // One sync of the file system for all the files, rather than one write to the disk for each.
+    if (Status synced = SyncFileSystem(written); !synced) return synced;
+    if (Status appended = m_file.Write(AsBytes(lines)); !appended) return appended;
+    return m_file.Sync();
 }
 
 }  // namespace gamehost

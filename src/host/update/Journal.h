@@ -1,13 +1,14 @@
 #pragma once
 
 #include <unordered_set>
+#include <vector>
 
 #include "base/File.h"
 
 namespace gamehost {
 
-/// The items that a job has finished, one a line in a text file, so that a run after a kill can skip them. A last
-/// line without its line end was cut off by that kill and does not count. One thread at a time.
+/// The items that a job has finished, one a line in a text file, so that a run after a kill or a power cut can
+/// skip them. A last line without its line end was cut off by that kill and does not count. One thread at a time.
 class Journal {
 public:
     /// Makes the file when it is missing.
@@ -15,8 +16,9 @@ public:
 
     /// Whether an earlier run finished the item.
     bool Holds(const std::string& item) const { return m_finished.contains(item); }
-    /// The line is in the file when this returns.
-    Status Append(const std::string& item);
+    /// The lines are on the disk when this returns, and after what the items wrote to the file system that holds
+    /// `written`, so that no line names a file that a power cut could still take.
+    Status Append(const std::vector<std::string>& items, const fs::path& written);
 
 private:
     explicit Journal(File file) : m_file(std::move(file)) {}

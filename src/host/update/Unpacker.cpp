@@ -13,7 +13,7 @@ namespace {
 /// By index, since a lookup by name would take one of two names that differ only in case for the other.
 Status Export(const ZipFile& archive, const ZipEntryInfo& entry, const fs::path& saveDir) {
     const auto target = ContainedPath(saveDir, entry.Name);
-    if (!target) return Fail("the name \"{0}\" leads out of {1}", entry.Name, saveDir);
+    if (!target) return Fail("the name {0} leads out of {1}", Quoted(entry.Name), saveDir);
     const auto write = [&](File& file) { return archive.ExportFile(entry.Index, file); };
     if (FileExists(*target)) return ReplaceFile(*target, write);
 
@@ -43,7 +43,7 @@ Result<FileBatch> ListEntries(const fs::path& path, const fs::path& saveDir) {
     if (const Status once = NamesEachFileOnce(*opened, saveDir); !once) return Failure{once.Reason()};
 
     const auto archive = std::make_shared<ZipFile>(std::move(*opened));
-    FileBatch batch;
+    FileBatch batch{.folder = saveDir};
     std::vector<ZipEntryInfo> files;
     archive->ListFile("", [&](const ZipEntryInfo& entry) {
         if (!entry.IsFile()) return;

@@ -51,6 +51,20 @@ test("other symbologies, and what they cannot hold", function()
     test.Raises("too few for a margin of 2000000000", function() writer:Write(texts[2], 300, 300) end)
 end)
 
+test("an error quotes the text it could not write in one short line, and says what is wrong with it", function()
+    local writer = Kit.BarcodeWriter.New()
+    local cases = {
+        {"ab\0cd", 10, [[10x10 pixels are too few for "ab\x00cd"]]},
+        {"\255\254", 200, [["\xFF\xFE" cannot be written as a barcode: it is not valid UTF-8]]},
+        {("x"):rep(3000000), 10, '"' .. ("x"):rep(80) .. '..." cannot be written as QRCode: Data too big'},
+    }
+    for _, case in ipairs(cases) do
+        local text, size, expected = unpack(case)
+        local ok, message = pcall(writer.Encode, writer, text, size, size)
+        test.Equal({ok, message}, {false, expected}, expected:sub(1, 40))
+    end
+end)
+
 -- Two codes side by side on white.
 local function sheet(left, right)
     local writer, picture = Kit.BarcodeWriter.New(), Engine.Texture.New(320, 160)

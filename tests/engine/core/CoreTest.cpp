@@ -1,6 +1,8 @@
+#include <cmath>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/core/StoredSettings.h"
 #include "support/Frames.h"
@@ -81,6 +83,40 @@ TEST(StoredSettings, AreWrittenOnceAFrameAtPauseAndAtQuitAndADamagedFileIsSetAsi
     EXPECT_FALSE(StoredSettings::HasKey("level"));
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("damaged")));
     EXPECT_EQ(*ReadText(folder / "settings.damaged"), "{\"level\": ");
+}
+
+TEST(StoredSettings, KeepInfinitiesAndNaNAcrossAStart) {
+    const TempFolder folder;
+    StoredSettings::Open(folder / "settings");
+    const std::pair<std::string, float> cases[] = {
+        {"best", INFINITY}, {"worst", -INFINITY}, {"unknown", NAN}, {"plain", 1.5f}};
+    for (const auto& [key, value] : cases) StoredSettings::SetFloat(key, value);
+    MainLoop::Shutdown();
+    StoredSettings::Open(folder / "settings");
+    for (const auto& [key, value] : cases) {
+        const float read = StoredSettings::GetFloat(key, 7);
+        EXPECT_TRUE(read == value || (std::isnan(read) && std::isnan(value))) << key << " " << read;
+        EXPECT_EQ(StoredSettings::GetInt(key, 7), 7) << key;
+        EXPECT_EQ(StoredSettings::GetString(key, "none"), "none") << key;
+    }
+}
+
+TEST(StoredSettings, RemoveWhatAWriteCutShortLeftBeside) {
+    const TempFolder folder;
+    const auto leave = [&](const std::string& name, bool old) {
+        ReplaceFile(folder / name, std::string(1000, 'x')).OrThrow();
+        if (old) fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    const std::string own = std::to_string(::getpid()), parent = std::to_string(::getppid());
+    // A process number beyond any that runs, this process before it started again, and those that still write.
+    const std::pair<std::string, bool> cases[] = {{".2147483647-0.partial", false},
+                                                  {"." + own + "-0.partial", false},
+                                                  {"." + own + "-1.partial", true},
+                                                  {"." + parent + "-0.partial", true},
+                                                  {"notes.partial", true}};
+    for (const auto& [name, kept] : cases) leave(name, name == "." + own + "-0.partial");
+    StoredSettings::Open(folder / "settings");
+    for (const auto& [name, kept] : cases) EXPECT_EQ(FileExists(folder / name), kept) << name;
 }
 
 }  // namespace

@@ -64,3 +64,13 @@ test("a material may name a shader of the game by the name that the shader decla
     test.Equal({material.Shader.Name, E.Shader.Find "Game/Green"}, {"Game/Green", material.Shader})
     draws(material, -1, "#00FF00")
 end)
+
+test("a keyword is a name, and anything else is refused before it reaches a shader's source", function()
+    local material = E.Material.New(E.Shader.Find "UI/Default")
+    for _, keyword in ipairs {"#define x", "A B", "1ST", "X\nvoid main() {}", ""} do
+        test.Raises("is not a keyword", function() material:EnableKeyword(keyword) end)
+        test.Equal(material:IsKeywordEnabled(keyword), false, keyword)
+    end
+    material:EnableKeyword "_GLOW2"
+    test.Equal(material:IsKeywordEnabled "_GLOW2", true)
+end)

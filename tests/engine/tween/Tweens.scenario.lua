@@ -79,3 +79,37 @@ test("a rect offset's sums stay within what a number of its sides holds", functi
     local offset = Engine.RectOffset.New(1, 2147483647, -2147483648, -1)
     test.Equal({offset.Horizontal, offset.Vertical}, {2147483647, -2147483648})
 end)
+
+test("a kill with completion from a tween's own update completes it once, however it is asked", function()
+    local object = SceneObject.New("ended")
+    local kills = {
+        self = function(tween) tween:Kill(true) end,
+        all = function() Tweens.KillAll(true) end,
+        id = function() Tweens.KillById("ended", true) end,
+        target = function() Tweens.Kill(object, true) end,
+    }
+    for name, kill in pairs(kills) do
+        local updates, completions = 0, 0
+        local tween = Tweens.LocalMove(object.Transform, Vector3.New(1, 0, 0), 1)
+        tween.Id = "ended"
+        tween.OnUpdate = function()
+            updates = updates + 1
+            kill(tween)
+        end
+        tween.OnCompletion = function() completions = completions + 1 end
+        test.Frames(2)
+        test.Equal({updates, completions, tween:IsActive()}, {2, 1, false}, name)
+        test.Near(object.Transform.LocalPosition, Vector3.New(1, 0, 0), 1e-3, name)
+        object.Transform.LocalPosition = Vector3.New(0, 0, 0)
+    end
+
+    -- Each asks for every other one, which is already on its way out.
+    local completions = 0
+    for _ = 1, 1000 do
+        local tween = Tweens.Value(function() return 0 end, function() end, 1, 1)
+        tween.OnUpdate = function() Tweens.KillAll(true) end
+        tween.OnCompletion = function() completions = completions + 1 end
+    end
+    test.Frames(2)
+    test.Equal({completions, Tweens.PlayingCount()}, {1000, 0})
+end)

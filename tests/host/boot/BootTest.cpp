@@ -8,6 +8,7 @@ namespace gamehost::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Boot, RebootsBothWaysAndQuitsInOrder) {
     const Outcome outcome = TestGame().UseScenario("host/boot/Reboots").Run({"--", "2"});
@@ -90,6 +91,44 @@ TEST(Boot, SignalsPauseResumeAndQuit) {
     EXPECT_EQ(process.Output(),
               "ready\nEVT_APP_FOCUS\tFalse\nEVT_APP_PAUSE\tTrue\nEVT_APP_PAUSE\tFalse\nEVT_APP_FOCUS\tTrue\nEVT_"
               "APP_QUIT\t\n");
+}
+
+TEST(Boot, TweensThatOutliveTheirScriptsEndWithoutAWord) {
+    // The second boot finds the first one's tweens still playing, with setters and callbacks of a closed state.
+    const Outcome outcome = TestGame()
+                                .Write("Lua/Boot.lua", R"(
+        local Tweens = TweenKit.Tweens
+        local boot = tonumber(Client.Game.GetConfig "boots" or 0) + 1
+        Client.Game.SetConfig("boots", tostring(boot))
+        function Main()
+            if boot == 1 then
+                local value, mover = 0, Engine.SceneObject.New("mover")
+                local plain = Tweens.Value(function() return value end, function(v) value = v end, 1, 10)
+                local typed = Tweens.Value(TweenKit.Core.TweenGetter_float(function() return value end),
+                                           TweenKit.Core.TweenSetter_float(function(v) value = v end), 1, 10)
+                local moving = Tweens.LocalMove(mover.Transform, Engine.Vector3.New(1, 0, 0), 10)
+                for _, tween in ipairs {plain, typed, moving} do
+                    tween.Id, tween.Loops = "left", -1
+                    tween.OnUpdate = function() value = value + 1 end
+                end
+                local sequence = Tweens.Sequence():AppendInterval(0.1):AppendCallback(function() end)
+                sequence.Loops = -1
+                Engine.Routine.Start(function()
+                    Engine.Routine.WaitSeconds(0.2)
+                    UpdateManager.Instance:BootGame()
+                end)
+            else
+                Engine.Routine.Start(function()
+                    Engine.Routine.WaitSeconds(0.2)
+                    print(Tweens.KillById("left", true), Tweens.PlayingCount())
+                    Engine.Application.Quit()
+                end)
+            end
+        end)")
+                                .Run();
+    EXPECT_TRUE(outcome) << outcome;
+    EXPECT_THAT(outcome.log, Not(HasSubstr("error:"))) << outcome;
+    EXPECT_EQ(outcome.output, "1\t1\n") << outcome;
 }
 
 }  // namespace

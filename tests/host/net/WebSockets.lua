@@ -62,18 +62,27 @@ test("a failure is an error and an abnormal close", function()
 end)
 
 test("a server that breaks the protocol and keeps the line open is given up on as after a close", function()
-    local frames = {
-        "8300", "8b00", "c10178", "a10178", "81810000000078", "897e007e" .. ("00"):rep(126), "880203e7", "880100",
-        "8101ff", "0900", "800178", "010178810178",
+    local faults = {
+        ["8300"] = "frame contained an illegal opcode", ["8b00"] = "frame contained an illegal opcode",
+        c10178 = "frame contained illegal reserved bits", a10178 = "frame contained illegal reserved bits",
+        ["81810000000078"] = "frame was masked", ["897e007e" .. ("00"):rep(126)] = "control frame size was invalid",
+        ["880203e7"] = "close frame reason code was invalid", ["880100"] = "close frame payload size was invalid",
+        ["8101ff"] = "frame payload was not valid utf8", ["0900"] = "control frame was fragmented",
+        ["800178"] = "continuation frame was unexpected", ["010178810178"] = "data frame was unexpected",
     }
+    local frames = {}
+    for frame in pairs(faults) do frames[#frames + 1] = frame end
     local events, count = {}, 0
     local function note(name, ws, detail)
         events[ws], count = (events[ws] or "") .. name .. " " .. (detail or "") .. "|", count + 1
     end
     local function message(_, text, kind) hear(kind or "plain", text) end
-    NewNetworkManager.SetNetworkCallback(function(name, ws, code) note(name, ws, name == "close" and code) end,
-        message)
-    NetworkManager.SetNetworkCallback(function(name, ws, e) note(name, ws, name == "close" and e.Code) end, message)
+    NewNetworkManager.SetNetworkCallback(function(name, ws, code, text)
+        note(name, ws, name == "close" and code or text)
+    end, message)
+    NetworkManager.SetNetworkCallback(function(name, ws, e)
+        note(name, ws, name == "close" and e.Code or name == "error" and e.Message)
+    end, message)
     local clients = {}
     for _, frame in ipairs(frames) do
         local client = WsClient.New(url .. "/" .. frame)
@@ -90,7 +99,10 @@ test("a server that breaks the protocol and keeps the line open is given up on a
     test.WaitUntil(function() return count == 6 * #frames end)
     -- The server's own keep-alive would end the connections after 20 s.
     assert(Engine.Time.RealNow - broken < 10)
-    for client, frame in pairs(clients) do test.Equal(events[client], "error |close 1006|", frame) end
+    for client, frame in pairs(clients) do
+        test.Equal(events[client], "error The WebSocket " .. faults[frame] .. "|close 1006|", frame)
+    end
+    test.Equal(test.Logged("WS_WARN:The WebSocket "), #frames)
     test.Equal(heard, {})
     listen()
 end)

@@ -1,5 +1,6 @@
 #include "host/core/components/FieldValue.h"
 
+#include "base/Text.h"
 #include "engine/scene/ClassRegistry.h"
 #include "host/core/components/LuaComponentTypeTraits.h"
 
@@ -30,14 +31,14 @@ EnumValue LoadEnumValue(const DataNode& typeName, const DataNode& value) {
     } else if (const lua::TypeInfo* type = LuaComponentTypeTraits::FindType(loaded.typeName)) {
         loaded.value = LoadEnum(value, type->entries);
     } else {
-        typeName.Reject("scripts know no enumeration \"{0}\"", loaded.typeName);
+        typeName.Reject("scripts know no enumeration {0}", Quoted(loaded.typeName));
     }
     return loaded;
 }
 
 Handle<Object> LoadObject(const DataNode& reference, const std::optional<DataNode>& className) {
     const ObjectClass* wanted = className ? ClassRegistry::Find(className->AsText()) : &ClassOf<Object>();
-    if (!wanted) className->Reject("unknown class \"{0}\"", className->AsText());
+    if (!wanted) className->Reject("unknown class {0}", Quoted(className->AsText()));
     return reference.AsReference(*wanted);
 }
 

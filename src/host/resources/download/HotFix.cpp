@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Md5.h"
+#include "base/Text.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Folders.h"
 #include "engine/net/WebRequest.h"
@@ -15,7 +16,7 @@ enum Code { kInstalled = 0, kDamaged = 0, kUnavailable = -1, kUnwritable = -2 };
 
 fs::path PathIn(std::string_view folder, std::string_view name) {
     const auto path = ContainedPath(Folders::Persistent / folder, name);
-    if (!path) throw Error("the name \"{0}\" leads out of the folder {1}", name, folder);
+    if (!path) throw Error("the name {0} leads out of the folder {1}", Quoted(name), folder);
     return *path;
 }
 

@@ -91,7 +91,7 @@ private:
     static E ParseName(const std::string& text) {
         if (const auto named = ParseEnum<E>(Trim(text))) return *named;
         if (const auto number = ParseNumber<std::underlying_type_t<E>>(text)) return static_cast<E>(*number);
-        throw Error("\"{0}\" names no value of the enumeration", text);
+        throw Error("{0} names no value of the enumeration", Quoted(text));
     }
 
     template <class T>

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "base/Enum.h"
+#include "base/Text.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -147,7 +148,7 @@ void BulletCurveEditor::ListMethods(Methods& methods) {
     methods("WriteCurve", [this](const std::string& which) {
         if (which == "moveCurve") return WriteCurve(moveCurve);
         if (which == "offsetCurve") return WriteCurve(offsetCurve);
-        throw Error("WriteCurve takes \"moveCurve\" or \"offsetCurve\", not \"{0}\"", which);
+        throw Error("WriteCurve takes \"moveCurve\" or \"offsetCurve\", not {0}", Quoted(which));
     });
     methods("WriteAsset", [this] { WriteAsset(); });
     methods("DumpMoveCurve", [this] { DumpMoveCurve(); });

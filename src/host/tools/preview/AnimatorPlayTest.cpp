@@ -20,7 +20,7 @@ void AnimatorPlayTest::OnFrame() {
     if (isTrigger) return curAni->SetTrigger(playCondition);
     if (conditionName.empty()) return;
     const auto value = ParseNumber<int>(playCondition);
-    if (!value) return EngineLog::Error("AnimatorPlayTest: \"{0}\" is no integer", playCondition);
+    if (!value) return EngineLog::Error("AnimatorPlayTest: {0} is no integer", Quoted(playCondition));
     curAni->SetInteger(conditionName, *value);
 }
 

@@ -35,7 +35,8 @@ bool LiesIn(std::string_view name, std::string_view path) {
 }
 
 Status CheckName(std::string_view name) {
-    if (name.empty() || !Names::CheckAndNormalizeFileName(name)) return Fail("\"{0}\" cannot name an entry", name);
+    if (name.empty() || !Names::CheckAndNormalizeFileName(name))
+        return Fail("{0} cannot name an entry", Quoted(name));
     return {};
 }
 
@@ -222,7 +223,7 @@ Status ZipFile::DeleteFile(std::string_view fileName) {
 
 Status ZipFile::AssureDirectory(std::string_view dirPath) {
     const OptionalText checked = Names::CheckAndNormalizePathName(dirPath);
-    if (!checked) return Fail("\"{0}\" cannot name a folder", dirPath);
+    if (!checked) return Fail("{0} cannot name a folder", Quoted(dirPath));
     const std::string path = Replace(*checked, "\\", "/");
     return Change([&] {
         for (auto slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
