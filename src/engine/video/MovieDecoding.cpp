@@ -12,6 +12,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -25,6 +26,13 @@ constexpr int kReadBufferSize = 64 * 1024;
 constexpr std::size_t kKeptBufferBytes = 16 << 20;
 /// The scaler writes a row in blocks of pixels, and so up to this many bytes past its end.
 constexpr std::size_t kScalerSlack = 64;
+
+/// The bytes of the largest plane of a picture, or 0 for a format that is not known yet.
+std::size_t PlaneBytes(AVPixelFormat format, int width, int height) {
+    int rows[4] = {};
+    if (format == AV_PIX_FMT_NONE || av_image_fill_linesizes(rows, format, width) < 0) return 0;
+    return static_cast<std::size_t>(*std::ranges::max_element(rows)) * static_cast<std::size_t>(height);
+}
 
 std::string Describe(int error) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -204,6 +212,10 @@ public:
         if (width <= 0 || height <= 0 || width > VideoDecoder::kMaxSide || height > VideoDecoder::kMaxSide ||
             std::int64_t{width} * height > VideoDecoder::kMaxPixels)
             return Fail("a picture of {0}x{1} cannot be shown", width, height);
+        // The library takes each plane of a picture at once, with some room around it.
+        const AVPixelFormat pixels = m_pictureCodec->pix_fmt;
+        if (PlaneBytes(pixels, width, height) > kMostBytesAtOnce * 3 / 4)
+            return Fail("a picture of {0}x{1} in {2} cannot be shown", width, height, av_get_pix_fmt_name(pixels));
 
         // A movie whose sound cannot be decoded is still shown.
         m_sound = av_find_best_stream(m_format.get(), AVMEDIA_TYPE_AUDIO, -1, m_video, nullptr, 0);
@@ -253,10 +265,13 @@ public:
     }
 
     double Length() const override {
-        if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
-            return static_cast<double>(m_format->duration) / AV_TIME_BASE;
         const AVStream* stream = m_format->streams[m_video];
-        return stream->duration > 0 ? static_cast<double>(stream->duration) * av_q2d(stream->time_base) : 0;
+        double told = 0;
+        if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
+            told = static_cast<double>(m_format->duration) / AV_TIME_BASE;
+        else if (stream->duration > 0)
+            told = static_cast<double>(stream->duration) * av_q2d(stream->time_base);
+        return std::max(told, LastIndexedEnd());
     }
 
     double FrameRate() const override {
@@ -385,6 +400,16 @@ private:
         avsubtitle_free(&subtitle);
     }
 
+    /// Where the last frame of the container's index ends, or 0. A muxer that gives the last frame no duration
+    /// tells a length that ends where that frame starts.
+    double LastIndexedEnd() const {
+        AVStream* stream = m_format->streams[m_video];
+        const int count = avformat_index_get_entries_count(stream);
+        const AVIndexEntry* last = count > 0 ? avformat_index_get_entry(stream, count - 1) : nullptr;
+        const double rate = FrameRate();
+        return last && rate > 0 ? TimeOf(m_video, last->timestamp) + 1 / rate : 0;
+    }
+
     /// A container whose head promises more than its body holds was cut short.
     std::optional<std::string> EndsEarly() const {
         const double rate = FrameRate();
@@ -465,7 +490,14 @@ private:
 }  // namespace
 
 Result<std::unique_ptr<MovieDecoding>> MovieDecoding::Open(FileRange file) {
-    av_log_set_level(AV_LOG_QUIET);
+    // Once, before any movie opens: the limit is the library's own, and holds for all that it allocates. A size
+    // that a file says it holds is then refused before it is taken, where the library would take it first and
+    // find the file shorter after.
+    [[maybe_unused]] static const bool bounded = [] {
+        av_log_set_level(AV_LOG_QUIET);
+        av_max_alloc(kMostBytesAtOnce);
+        return true;
+    }();
     auto source = std::make_unique<Source>(Source{std::move(file)});
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferSize));
     if (!buffer) return Fail("out of memory");
