@@ -195,7 +195,8 @@ void ScaleUpsideDown(SwsContext* scaler, const AVFrame& picture, std::span<std::
         std::ranges::swap_ranges(row(top), row(bottom));
 }
 
-/// The library's types stay out of the header, and so out of the hand-off. Only the worker touches it once it runs.
+/// The library's types stay out of the header, and so out of the hand-off. Only the worker touches it once it
+/// runs.
 class LibraryDecoding final : public MovieDecoding {
 public:
     LibraryDecoding(std::unique_ptr<Source> source, IoContext io, FormatContext format)
@@ -388,7 +389,8 @@ private:
         if (at != AV_NOPTS_VALUE) {
             const double start = TimeOf(m_subtitle, at) + subtitle.start_display_time / 1000.0;
             const double end = m_packet->duration > 0
-                                   ? TimeOf(m_subtitle, at + m_packet->duration)
+                                   ? TimeOf(m_subtitle, at) + static_cast<double>(m_packet->duration) *
+                                                                  av_q2d(m_format->streams[m_subtitle]->time_base)
                                    : TimeOf(m_subtitle, at) + subtitle.end_display_time / 1000.0;
             std::string text;
             for (unsigned i = 0; i < subtitle.num_rects; ++i) {
@@ -421,7 +423,8 @@ private:
     double TimeOf(int stream, std::int64_t timestamp) const {
         const AVStream* from = m_format->streams[stream];
         const std::int64_t start = from->start_time == AV_NOPTS_VALUE ? 0 : from->start_time;
-        return static_cast<double>(timestamp - start) * av_q2d(from->time_base);
+        // In floating point: a file's timestamps may lie anywhere, and their difference beyond 64 bits.
+        return (static_cast<double>(timestamp) - static_cast<double>(start)) * av_q2d(from->time_base);
     }
 
     void TakePicture(DecodedPacket& decoded) {
