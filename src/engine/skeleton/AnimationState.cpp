@@ -10,6 +10,10 @@ namespace {
 
 /// A long stall runs a short loop round this often at most; the rest is skipped.
 constexpr int kMostRounds = 100;
+/// Besides the entries queued before a step, a track moves on to this many in one step at most. Entries of no
+/// length that listeners queue as they pass, as one that queues an empty animation again when it completes, would
+/// otherwise never let the step end; the rest wait for the next step.
+constexpr std::size_t kMostQueuedInStep = 100;
 
 }  // namespace
 
@@ -70,9 +74,11 @@ void AnimationState::Grow(int track) {
 }
 
 void AnimationState::Advance(int track, float seconds) {
-    // One entry after another while each ends within the step, in a loop however many are queued.
+    // One entry after another while each ends within the step. The entry that reaches the bound starts with the
+    // next step, and what is left of this one is dropped.
+    const std::size_t most = m_queued[track].size() + kMostQueuedInStep;
     std::optional<float> left = seconds;
-    while (left) left = AdvanceEntry(track, *left);
+    for (std::size_t entries = 0; left && entries <= most; ++entries) left = AdvanceEntry(track, *left);
 }
 
 std::optional<float> AnimationState::AdvanceEntry(int track, float seconds) {

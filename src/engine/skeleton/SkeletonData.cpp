@@ -155,6 +155,12 @@ Status SkeletonData::Link() {
             if (animation.slotIndices.back() < 0)
                 return Fail("the animation {0} changes the unknown slot {1}", Quoted(name), Quoted(slot));
         }
+        // An event outside the animation would never be passed.
+        for (const TimedName& event : animation.events) {
+            if (!(event.time >= 0 && event.time <= animation.duration))
+                return Fail("the event \"{0}\" of the animation \"{1}\" is at {2} s, outside its {3} s",
+                            event.name, name, event.time, animation.duration);
+        }
         std::ranges::stable_sort(animation.events, {}, &TimedName::time);
     }
     return {};

@@ -88,7 +88,8 @@ struct AnimationData {
 };
 
 /// A skeleton as a file describes it: bones, the slots that they carry, and animations. A file with the ending
-/// ".skeleton" is read as one, and is refused when a name it uses is unknown or when its bones form a cycle.
+/// ".skeleton" is read as one, and is refused when a name it uses is unknown, when its bones form a cycle, or when
+/// an event lies outside its animation.
 /// Shared by every skeleton shown from it; it does not change once read.
 class SkeletonData final : public Asset {
 public:

@@ -9,9 +9,10 @@ namespace gamehost {
 /// on them after each frame.
 class SkeletonUtility : public Behaviour {
 public:
-    /// In the world; the object's own position for an unknown bone or without a skeleton.
+    /// In the world; the object's own position without a skeleton. Throws for a bone that the skeleton lacks.
     Vector3 BoneWorldPosition(const std::string& bone) const;
-    /// Places the object where the bone is after each frame, until it is followed with an empty name.
+    /// Places the object where the bone is after each frame, until it is followed with an empty name. Throws for a
+    /// bone that the skeleton lacks; one that a later skeleton lacks leaves the object where it is.
     void Follow(const std::string& bone, const Handle<SceneObject>& object);
 
     void OnLateFrame() override;
@@ -23,6 +24,8 @@ private:
     };
 
     const SkeletonInstance* FindInstance() const;
+    /// None for a bone that the skeleton lacks.
+    std::optional<Vector3> FindBone(const std::string& bone) const;
 
     std::vector<Follower> m_followers;
 };

@@ -50,7 +50,7 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    /// In seconds; 0 when the container does not tell.
+    /// In seconds, to the end of the last frame; 0 when the container does not tell.
     double Length() const { return m_length; }
     /// Frames a second; 0 when the container does not tell.
     double FrameRate() const { return m_frameRate; }

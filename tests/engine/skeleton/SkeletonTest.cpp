@@ -62,6 +62,10 @@ TEST_F(SkeletonTest, RefusesWhatItCannotPose) {
         {R"({"slots": [{"name": "s", "bone": "none"}]})", "the slot \"s\" names the unknown bone \"none\""},
         {R"({"animations": {"x": {"bones": {"none": {}}}}})", "moves the unknown bone \"none\""},
         {R"({"animations": {"x": {"events": [[1]]}}})", "expected [time, name]"},
+        {R"({"animations": {"x": {"duration": 1, "events": [[1.5, "late"]]}}})",
+         "the event \"late\" of the animation \"x\" is at 1.5 s, outside its 1 s"},
+        {R"({"animations": {"x": {"duration": 1, "events": [[-0.5, "early"]]}}})",
+         "is at -0.5 s, outside its 1 s"},
     };
     for (const auto& [text, reason] : cases) {
         try {
@@ -160,6 +164,34 @@ TEST_F(SkeletonTest, AStepPassesAnyNumberOfQueuedEntriesThatTakeNoTime) {
     EXPECT_EQ(ended, kBlinks);
     EXPECT_EQ(state.Current(0)->Animation, "wave");
     EXPECT_NEAR(state.Current(0)->Time, 0.5f, 1e-5);
+}
+
+TEST_F(SkeletonTest, EntriesThatListenersQueueWithoutEndLeaveTheRestForTheNextStep) {
+    const auto data = Read(R"({"animations": {
+        "idle": {"duration": 0}, "flash": {"duration": 0, "events": [[0, "flash"]]}}})");
+    // Back to idle whenever idle completes; a looping flash queued again by its own event.
+    for (const auto [animation, loop] : {std::pair("idle", false), std::pair("flash", true)}) {
+        AnimationState state(data);
+        int queued = 0;
+        const auto again = [&, animation, loop] {
+            ++queued;
+            state.Queue(0, animation, loop, 0);
+        };
+        if (loop) {
+            state.EventFired += AnimationState::TrackEntryEventDelegate(
+                [&](const std::shared_ptr<TrackEntry>&, const std::shared_ptr<SkeletonEvent>&) { again(); });
+        } else {
+            state.Completed +=
+                AnimationState::TrackEntryDelegate([&](const std::shared_ptr<TrackEntry>&) { again(); });
+        }
+        state.Play(0, animation, loop);
+        state.Update(0.1f);
+        const int inFirstStep = queued;
+        EXPECT_THAT(inFirstStep, testing::AllOf(testing::Gt(1), testing::Le(200))) << animation;
+        state.Update(0.1f);
+        EXPECT_GT(queued, inFirstStep) << animation;
+        EXPECT_EQ(state.Current(0)->Animation, animation);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ test("a renderer and a utility follow the same bones in the scene", function()
     object.Transform.Position = Engine.Vector3.New(5, 0, 0)
     test.Equal(utility:GetBoneWorldPosition("arm"), Engine.Vector3.New(5, 0, 0))
     test.Raises("has no animation \"dance\"", function() renderer.AnimationState:Play(0, "dance", true) end)
+    for _, ask in ipairs {utility.GetBoneWorldPosition, function(self, bone) self:Follow(bone, object) end} do
+        test.Raises("has no bone \"hand\"", function() ask(utility, "hand") end)
+    end
     Engine.Object.Destroy(object)
 end)
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/video/VideoDecoder.h"
 #include "support/MovieMaker.h"
@@ -17,8 +18,8 @@ constexpr Rgb kBlue{20, 20, 230};
 
 class VideoDecoderTest : public testing::Test {
 protected:
-    std::unique_ptr<VideoDecoder> Open(const test::MovieSpec& spec) {
-        const fs::path path = m_folder / "movie.avi";
+    std::unique_ptr<VideoDecoder> Open(const test::MovieSpec& spec, std::string_view name = "movie.avi") {
+        const fs::path path = m_folder / name;
         test::MakeMovie(path, spec).OrThrow();
         auto file = FileRange::Open(path);
         auto decoder = VideoDecoder::Open(*file);
@@ -45,6 +46,20 @@ protected:
     test::TempFolder m_folder;
 };
 
+/// The most memory that the process has held at once, in bytes.
+std::int64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} * 1024;
+}
+
+/// A chunk of a RIFF file: its four letters, its size as it says it, and what follows.
+std::string Chunk(std::string_view letters, std::uint32_t size, std::string_view rest = {}) {
+    std::string chunk(letters);
+    for (int byte = 0; byte < 4; ++byte) chunk += static_cast<char>((size >> (8 * byte)) & 0xFF);
+    return chunk += rest;
+}
+
 MATCHER_P(Near, colour, "") {
     return std::abs(arg.r - colour.r) < 24 && std::abs(arg.g - colour.g) < 24 && std::abs(arg.b - colour.b) < 24;
 }
@@ -69,6 +84,19 @@ TEST_F(VideoDecoderTest, ShowsEachFrameAtItsTimeAndThenEnds) {
     EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
     EXPECT_TRUE(decoder->Ended());
     EXPECT_FALSE(decoder->Failure());
+}
+
+TEST_F(VideoDecoderTest, TellsTheLengthOfEachContainer) {
+    // Their frames have no durations, as some muxers write them: the last one still lasts a quarter second.
+    for (const std::string_view name : {"movie.avi", "movie.mkv"}) {
+        const auto decoder = Open(RedThenBlue(), name);
+        ASSERT_TRUE(decoder) << name;
+        EXPECT_NEAR(decoder->Length(), 2, 0.01) << name;
+        while (decoder->TakeFrame(10, true)) {
+        }
+        EXPECT_TRUE(decoder->Ended()) << name;
+        EXPECT_FALSE(decoder->Failure()) << name;
+    }
 }
 
 TEST_F(VideoDecoderTest, GivesTheBottomRowFirst) {
@@ -152,6 +180,18 @@ TEST_F(VideoDecoderTest, RefusesWhatIsNoMovie) {
     const auto decoder = VideoDecoder::Open(*FileRange::Open(path));
     ASSERT_FALSE(decoder);
     EXPECT_THAT(decoder.Reason(), testing::HasSubstr("the movie cannot be read"));
+}
+
+TEST_F(VideoDecoderTest, RefusesSizesThatTheFileCannotHoldWithoutTakingThem) {
+    // A list of tags and its one tag that say they hold gigabytes, in a file of a few dozen bytes.
+    const std::string tags = Chunk("LIST", 0xFFFF'FFF0, "INFO" + Chunk("INAM", 0x4000'0000, "a name"));
+    const std::string bytes = Chunk("RIFF", static_cast<std::uint32_t>(tags.size() + 4), "AVI " + tags);
+    const fs::path path = m_folder / "tagged.avi";
+    ReplaceFile(path, std::string_view(bytes)).OrThrow();
+    const std::int64_t before = PeakMemory();
+    const auto decoder = VideoDecoder::Open(*FileRange::Open(path));
+    EXPECT_FALSE(decoder);
+    EXPECT_LT(PeakMemory() - before, 16 << 20);
 }
 
 TEST_F(VideoDecoderTest, ACutMovieNeverEndsWell) {

@@ -59,6 +59,7 @@ test("show makes copies of the chosen effect one under another, at the scale tha
         {count = "3", scale = "1", heights = {0, -0.5, -1}},
         {count = "0", scale = "2", heights = {}},
         {count = "2", scale = "2", heights = {0, -0.5}},
+        {count = "2000000000", scale = "1", copies = 1000},
     }
     for _, row in ipairs(rows) do
         setField("Count", row.count)
@@ -67,7 +68,11 @@ test("show makes copies of the chosen effect one under another, at the scale tha
         click "UIRoot/Show"
         local node, heights = effectNode(), {}
         for index = 0, node.ChildCount - 1 do heights[#heights + 1] = node:GetChild(index).LocalPosition.y end
-        test.Equal(heights, row.heights, row.count)
+        if row.copies then
+            test.Equal({#heights, heights[#heights], test.Logged("1000 copies are shown")}, {row.copies, -499.5, 1}, row.count)
+        else
+            test.Equal(heights, row.heights, row.count)
+        end
         test.Equal(node.LocalScale.x, tonumber(row.scale), row.count)
     end
     test.Equal(SceneObject.Find("EffectRoot").Transform.ChildCount, 1, "one preview at a time")

@@ -122,6 +122,9 @@ bool PreviewCtrler::ShowEffectPreview() {
         EngineLog::Error("count text error");
         return false;
     }
+    if (*count > kMostCopies)
+        EngineLog::Warning("a count of {0} is above {1}: {1} copies are shown", *count, kMostCopies);
+    const int copies = std::min(*count, kMostCopies);
 
     std::string_view name = curAssetName;
     if (name.ends_with(kTemplateEnding)) name.remove_suffix(kTemplateEnding.size());
@@ -140,7 +143,7 @@ bool PreviewCtrler::ShowEffectPreview() {
     Transform& node = EffectNode->GetTransform();
     node.SetLocalPosition({0, 0, 0});
     node.SetLocalRotation(kNoRotation);
-    for (int i = 0; i < *count; ++i) {
+    for (int i = 0; i < copies; ++i) {
         const Handle<SceneObject> copy = loaded.Copy(*EffectNode);
         copy->SetActive(true);
         copy->GetTransform().SetLocalPosition({0, -kCopyGap * static_cast<float>(i), 0});

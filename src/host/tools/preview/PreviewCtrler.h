@@ -17,9 +17,11 @@ public:
     static constexpr std::string_view kProfilerFile = "profiler-got.json";
     /// How long auto play shows each effect.
     static constexpr float kShowSeconds = 3;
+    /// Copies are made in one frame, some hundreds of microseconds each: a count above this shows this many.
+    static constexpr int kMostCopies = 1000;
 
-    /// Shows `count` copies of the chosen effect, from the count label. False, with a log line, when nothing is
-    /// shown.
+    /// Shows `count` copies of the chosen effect, from the count label, and at most `kMostCopies`. False, with a
+    /// log line, when nothing is shown.
     bool ShowEffectPreview();
     /// Hides the UI and walks the whole catalogue, depth first.
     void AutoPlayEffect();
