@@ -92,8 +92,8 @@ end)
 
 test("engine classes that few scripts use are declared on first use, and the keyboard is a class", function()
     for _, key in ipairs {"Engine.MeshRenderer", "Engine.BoxCollider", "Engine.MeshCollider", "Engine.SphereCollider",
-                          "Engine.CapsuleCollider", "Engine.AnimationClip", "Engine.SkinWeights",
-                          "Engine.RenderTexture"} do
+                          "Engine.CapsuleCollider", "Engine.Animation", "Engine.AnimationClip",
+                          "Engine.AnimationState", "Engine.SkinWeights", "Engine.RenderTexture"} do
         test.Equal(type(package.preload[key]), "function", key)
     end
     test.Equal(select(2, entriesOf(require "Engine.RenderTexture")), "class")

@@ -66,10 +66,6 @@ void BindMeshes(const Module& engine) {
         .Property<&Mesh::Normals, &Mesh::SetNormals>("Normals")
         .Property<&Mesh::Triangles, &Mesh::SetTriangles>("Triangles");
     engine.Class<MeshFilter, Component>("MeshFilter").Field<&MeshFilter::Mesh>("Mesh");
-    engine.OnFirstUse<MeshRenderer, Renderer>(
-        "MeshRenderer", [](Module& home) { home.Class<MeshRenderer, Renderer>("MeshRenderer"); });
-    engine.OnFirstUse<SkinWeights, void>("SkinWeights",
-                                         [](Module& home) { home.Enum<SkinWeights>("SkinWeights"); });
     engine.Class<LineRenderer, Renderer>("LineRenderer")
         .Method<&LineRenderer::SetPosition>("SetPosition")
         .Method<&LineRenderer::GetPosition>("GetPosition")
@@ -96,6 +92,14 @@ void BindMeshes(const Module& engine) {
 }
 
 }  // namespace
+
+void BindMeshRenderer(Module& engine) {
+    engine.Class<MeshRenderer, Renderer>("MeshRenderer");
+}
+
+void BindSkinWeights(Module& engine) {
+    engine.Enum<SkinWeights>("SkinWeights");
+}
 
 void BindRenderers(Module& globals) {
     const Module engine = globals.Open("Engine");
