@@ -100,3 +100,10 @@ test("engine classes that few scripts use are declared on first use, and the key
     test.Equal({select(2, entriesOf(Engine.SkinWeights)), tostring(Engine.SkinWeights.FourBones)}, {"enumeration", "FourBones"})
     test.Equal(select(2, entriesOf(Engine.TouchScreenKeyboardNew)), "class")
 end)
+
+test("the game and the loading screen are classes, which scripts name as types", function()
+    test.Equal({select(2, entriesOf(Client.Game)), select(2, entriesOf(Client.LoadSceneCanvas))}, {"class", "class"})
+    local games = Engine.Object.FindComponents(Client.Game)
+    test.Equal({games.Length, games[0] == Client.Game.Instance}, {1, true})
+    test.Equal(type(Client.Game.Instance.FrameTime), "number")
+end)
