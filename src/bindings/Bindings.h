@@ -49,6 +49,18 @@ void BindTweens(Module& globals);
 void BindText(Module& globals);
 void BindSkeletons(Module& globals);
 
+// Engine classes that few scripts use, declared on first use. Each gets the module `Engine`.
+void BindMeshRenderer(Module& engine);
+void BindBoxCollider(Module& engine);
+void BindMeshCollider(Module& engine);
+void BindSphereCollider(Module& engine);
+void BindCapsuleCollider(Module& engine);
+void BindAnimationComponent(Module& engine);
+void BindAnimationClip(Module& engine);
+void BindAnimationState(Module& engine);
+void BindSkinWeights(Module& engine);
+void BindRenderTexture(Module& engine);
+
 // host/
 void BindScriptHost(Module& globals);
 void BindScriptComponents(Module& globals);

@@ -2,10 +2,38 @@
 
 #include "bindings/Bindings.h"
 #include "bindings/DelegateFactory.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinWeights.h"
 
 namespace gamehost {
+namespace {
+
+/// Engine classes that few scripts use: each is declared in a state when a script first requires it, reads its
+/// name or is handed one of its objects. There is no character controller or rigid body to declare, since physics
+/// is ray casts only.
+void DeclareOnFirstUse(Module& globals) {
+    const Module engine = globals.Open("Engine");
+    engine.OnFirstUse<MeshRenderer, Renderer>("MeshRenderer", BindMeshRenderer);
+    engine.OnFirstUse<BoxCollider, Collider>("BoxCollider", BindBoxCollider);
+    engine.OnFirstUse<MeshCollider, Collider>("MeshCollider", BindMeshCollider);
+    engine.OnFirstUse<SphereCollider, Collider>("SphereCollider", BindSphereCollider);
+    engine.OnFirstUse<CapsuleCollider, Collider>("CapsuleCollider", BindCapsuleCollider);
+    engine.OnFirstUse<Animation, Behaviour>("Animation", BindAnimationComponent);
+    engine.OnFirstUse<AnimationClip, Asset>("AnimationClip", BindAnimationClip);
+    engine.OnFirstUse<ClipState, void>("AnimationState", BindAnimationState);
+    engine.OnFirstUse<SkinWeights, void>("SkinWeights", BindSkinWeights);
+    engine.OnFirstUse<RenderTexture, Texture>("RenderTexture", BindRenderTexture);
+}
+
+}  // namespace
 
 void LuaBinder::Bind(lua::State& state) {
     const double start = Time::RealNow();
@@ -87,6 +115,7 @@ void LuaBinder::Declare(lua::State& state) {
     BindCombatJson(globals);
 
     DelegateFactory::BindConstructors(globals);
+    DeclareOnFirstUse(globals);
 }
 
 }  // namespace gamehost

@@ -111,9 +111,11 @@ public:
 
     bool IsLive() const override { return static_cast<bool>(target.function); }
 
+    /// A result that does not convert is an error that names the callback type.
     R Call(const Args&... arguments) const override {
-        if (target.withSelf) return target.function.template Call<R>(target.self, arguments...);
-        return target.function.template Call<R>(arguments...);
+        const auto callee = [] { return std::string(callbackType<C>.name); };
+        if (target.withSelf) return target.function.template CallNamed<R>(callee, target.self, arguments...);
+        return target.function.template CallNamed<R>(callee, arguments...);
     }
 
 private:

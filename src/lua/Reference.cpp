@@ -54,6 +54,10 @@ Value Convert<Value>::Read(lua_State* L, int index) {
     }
 }
 
+void detail::ThrowBadResult(std::string_view callee, const TypeError& error) {
+    throw ScriptError(Format("{0} gave a bad result: {1}", callee, error.what()));
+}
+
 std::vector<Value> Function::Apply(std::span<const Value> arguments) const {
     lua::Call call(GetState());
     if (!lua_checkstack(call.L, static_cast<int>(arguments.size()) + LUA_MINSTACK))

@@ -88,13 +88,26 @@ private:
     std::function<void(lua_State*)> m_push;
 };
 
+namespace detail {
+
+[[noreturn]] void ThrowBadResult(std::string_view callee, const TypeError& error);
+
+}  // namespace detail
+
 class Function : public Reference {
 public:
     using Reference::Reference;
 
-    /// A protected call that gives the first result. The function may release this very reference.
+    /// A protected call that gives the first result. The function may release this very reference. A result
+    /// that is no `R` is an error that says a script function gave it.
     template <class R = void, class... Args>
     R Call(const Args&... arguments) const {
+        return CallNamed<R>([] { return std::string("a script function"); }, arguments...);
+    }
+    /// As `Call`, where a result that is no `R` is an error that names the function by what `callee()` gives,
+    /// which runs only then: "the height function of Feed".
+    template <class R, class Callee, class... Args>
+    R CallNamed(const Callee& callee, const Args&... arguments) const {
         lua::Call call(GetState());
         PushOwn(call.L);
         (lua::Push(call.L, arguments), ...);
@@ -102,7 +115,11 @@ public:
             call.RunLast(sizeof...(Args));
         } else {
             call.Run(sizeof...(Args), 1);
-            return Read<R>(call.L, -1);
+            try {
+                return Read<R>(call.L, -1);
+            } catch (const TypeError& error) {
+                detail::ThrowBadResult(callee(), error);
+            }
         }
     }
 

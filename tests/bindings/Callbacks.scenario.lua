@@ -30,6 +30,21 @@ test("results are converted to the declared type", function()
     test.Raises("stack traceback", Stdlib.Action(error))
 end)
 
+test("a result that does not convert names the callback type that gave it", function()
+    for _, case in ipairs {
+        {Stdlib.Func_int_int, 1e38, {0}, "Stdlib.Func_int_int gave a bad result: the number 1e+38 is out of range"},
+        {Stdlib.Func_int_int, "7", {0}, "Stdlib.Func_int_int gave a bad result: number expected, got string"},
+        {TweenKit.Core.TweenGetter_float, "x", {},
+         "TweenKit.Core.TweenGetter_float gave a bad result: number expected, got string"},
+        {Stdlib.Func_bool, 1, {}, "Stdlib.Func_bool gave a bad result: boolean expected, got number"},
+    } do
+        test.Raises(case[4], case[1](function() return case[2] end), unpack(case[3]))
+    end
+    local self = {}
+    test.Raises("Stdlib.Func_int_int gave a bad result: number expected, got table",
+                Stdlib.Func_int_int(function(given) return given end, self), 0)
+end)
+
 test("no function gives the type's do-nothing callback", function()
     assert(Stdlib.Action(nil) == Stdlib.Action(nil, {}))
     test.Equal(TweenKit.Core.TweenGetter_Engine_Color(nil)(), Engine.Color.Clear)

@@ -92,11 +92,18 @@ end)
 
 test("engine classes that few scripts use are declared on first use, and the keyboard is a class", function()
     for _, key in ipairs {"Engine.MeshRenderer", "Engine.BoxCollider", "Engine.MeshCollider", "Engine.SphereCollider",
-                          "Engine.CapsuleCollider", "Engine.AnimationClip", "Engine.SkinWeights",
-                          "Engine.RenderTexture"} do
+                          "Engine.CapsuleCollider", "Engine.Animation", "Engine.AnimationClip",
+                          "Engine.AnimationState", "Engine.SkinWeights", "Engine.RenderTexture"} do
         test.Equal(type(package.preload[key]), "function", key)
     end
     test.Equal(select(2, entriesOf(require "Engine.RenderTexture")), "class")
     test.Equal({select(2, entriesOf(Engine.SkinWeights)), tostring(Engine.SkinWeights.FourBones)}, {"enumeration", "FourBones"})
     test.Equal(select(2, entriesOf(Engine.TouchScreenKeyboardNew)), "class")
+end)
+
+test("the game and the loading screen are classes, which scripts name as types", function()
+    test.Equal({select(2, entriesOf(Client.Game)), select(2, entriesOf(Client.LoadSceneCanvas))}, {"class", "class"})
+    local games = Engine.Object.FindComponents(Client.Game)
+    test.Equal({games.Length, games[0] == Client.Game.Instance}, {1, true})
+    test.Equal(type(Client.Game.Instance.FrameTime), "number")
 end)

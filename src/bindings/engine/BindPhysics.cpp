@@ -6,7 +6,6 @@
 #include "engine/physics/SphereCollider.h"
 
 namespace gamehost {
-namespace {
 
 void BindBoxCollider(Module& engine) {
     engine.Class<BoxCollider, Collider>("BoxCollider")
@@ -32,6 +31,8 @@ void BindMeshCollider(Module& engine) {
     engine.Class<MeshCollider, Collider>("MeshCollider").Field<&MeshCollider::Mesh>("Mesh");
 }
 
+namespace {
+
 /// Scripts give the layers as a plain number.
 template <auto Cast>
 auto WithMask(const Ray& ray, float maxDistance, int layerMask, TriggerQuery triggers) {
@@ -47,10 +48,6 @@ void BindPhysics(Module& globals) {
         .Getter<&Collider::GetBounds>("Bounds")
         .Field<&Collider::IsTrigger>("IsTrigger");
     engine.Enum<CapsuleCollider::Axis>("CapsuleAxis");
-    engine.OnFirstUse<BoxCollider, Collider>("BoxCollider", BindBoxCollider);
-    engine.OnFirstUse<MeshCollider, Collider>("MeshCollider", BindMeshCollider);
-    engine.OnFirstUse<SphereCollider, Collider>("SphereCollider", BindSphereCollider);
-    engine.OnFirstUse<CapsuleCollider, Collider>("CapsuleCollider", BindCapsuleCollider);
 
     engine.Struct<RaycastHit>("RaycastHit")
         .Getter<&RaycastHit::Collider>("Collider")

@@ -119,10 +119,6 @@ void BindMeshes(const Module& engine) {
         .Class<MeshFilter, Component>("MeshFilter")
         // The mesh that the mesh renderer of its object draws; nil for none.
         .Field<&MeshFilter::Mesh>("Mesh");
-    engine.OnFirstUse<MeshRenderer, Renderer>(
-        "MeshRenderer", [](Module& home) { home.Class<MeshRenderer, Renderer>("MeshRenderer"); });
-    engine.OnFirstUse<SkinWeights, void>("SkinWeights",
-                                         [](Module& home) { home.Enum<SkinWeights>("SkinWeights"); });
     engine
         .Class<LineRenderer, Renderer>("LineRenderer")
         // (index, position) Moves the point at that index from 0; an index outside the points is an error.
@@ -174,6 +170,14 @@ void BindMeshes(const Module& engine) {
 }
 
 }  // namespace
+
+void BindMeshRenderer(Module& engine) {
+    engine.Class<MeshRenderer, Renderer>("MeshRenderer");
+}
+
+void BindSkinWeights(Module& engine) {
+    engine.Enum<SkinWeights>("SkinWeights");
+}
 
 void BindRenderers(Module& globals) {
     const Module engine = globals.Open("Engine");

@@ -45,15 +45,6 @@ void BindTexture(const Module& engine) {
         .Field<&Texture::Filter>("Filter")
         .Field<&Texture::Wrap>("Wrap");
 
-    engine.OnFirstUse<RenderTexture, Texture>("RenderTexture", [](Module& home) {
-        home.Class<RenderTexture, Texture>("RenderTexture")
-            .Constructor<int, int, int, TextureFormat>(Defaults(0, TextureFormat::Rgba))
-            .Method<&RenderTexture::GetTemporary>("GetTemporary", Defaults(0, TextureFormat::Rgba))
-            .Method<&RenderTexture::ReleaseTemporary>("ReleaseTemporary")
-            .Method<&RenderTexture::Release>("Release")
-            .Property<&RenderTexture::Active, &RenderTexture::SetActive>("Active");
-    });
-
     engine.Class<Sprite, Asset>("Sprite")
         .Method<&NewSprite>("New", Defaults(nullptr, Vector2(0.5f), 100, Vector4{}))
         .Getter<&Sprite::GetTexture>("Texture")
@@ -64,6 +55,15 @@ void BindTexture(const Module& engine) {
 }
 
 }  // namespace
+
+void BindRenderTexture(Module& engine) {
+    engine.Class<RenderTexture, Texture>("RenderTexture")
+        .Constructor<int, int, int, TextureFormat>(Defaults(0, TextureFormat::Rgba))
+        .Method<&RenderTexture::GetTemporary>("GetTemporary", Defaults(0, TextureFormat::Rgba))
+        .Method<&RenderTexture::ReleaseTemporary>("ReleaseTemporary")
+        .Method<&RenderTexture::Release>("Release")
+        .Property<&RenderTexture::Active, &RenderTexture::SetActive>("Active");
+}
 
 void BindTextures(Module& globals) {
     const Module engine = globals.Open("Engine");

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClasses.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetKind.h"
 #include "engine/scene/ClassRegistry.h"
@@ -9,7 +10,7 @@ namespace gamehost {
 void RegisterAnimationClasses() {
     AssetKind::AddRecord<AnimationClip>({".clip"});
     AssetKind::AddRecord<AnimatorController>({".controller"});
-    ClassRegistry::Add<Animator>();
+    ClassRegistry::Add<Animator, Animation>();
 }
 
 }  // namespace gamehost

@@ -5,9 +5,7 @@
 
 #include "engine/animation/AnimationGraph.h"
 #include "engine/core/EngineLog.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
-#include "engine/scene/ClassRegistry.h"
 
 namespace gamehost {
 
@@ -36,19 +34,8 @@ void Animator::Bind() {
         m_layers.emplace_back();
         auto& states = m_tracks.emplace_back(layer.states.size());
         for (std::size_t state = 0; state < layer.states.size(); ++state) {
-            if (layer.states[state].clip) BindState(*layer.states[state].clip, states[state]);
+            if (layer.states[state].clip) states[state] = ClipBinding(Owner(), *layer.states[state].clip);
         }
-    }
-}
-
-void Animator::BindState(const AnimationClip& clip, std::vector<BoundTrack>& tracks) const {
-    for (const AnimationClip::Track& track : clip.tracks) {
-        const Handle<SceneObject> object =
-            track.path.empty() ? Handle<SceneObject>(&Owner()) : Owner().FindChild(track.path);
-        const ObjectClass* type = ClassRegistry::Find(track.className);
-        const Handle<Component> component = object && type ? object->GetComponent(*type) : nullptr;
-        auto slot = component ? Fields::Of(*component).FindNumber(track.field) : std::nullopt;
-        if (slot) tracks.push_back({component, std::move(*slot), &track.curve});
     }
 }
 
@@ -125,32 +112,10 @@ void Animator::AdvanceLayer(int layer, float seconds) {
     const bool inclusive = present.entered;
     present.time += seconds * speed * state.speed;
     present.entered = false;
-    if (clip && present.time > from) CallEvents(*clip, from, present.time, inclusive);
+    if (clip && present.time > from)
+        ClipBinding::CallEvents(Owner(), *clip, from, present.time, inclusive, clip->loop);
     // The events may have replaced the controller.
     if (m_controller && layer < static_cast<int>(m_layers.size())) TakeTransition(layer);
-}
-
-void Animator::CallEvents(const AnimationClip& clip, float from, float to, bool inclusive) {
-    if (clip.events.empty()) return;
-    const float length = clip.length;
-    // Each round of a looping clip passes its events again; a clip that ends passes them once.
-    const float end = clip.loop ? to : std::min(to, length);
-    // However fast it goes, one step passes a bounded number of rounds.
-    constexpr int kMostRounds = 100;
-    int rounds = 0;
-    for (float round = std::floor(from / length) * length; round <= end && rounds++ < kMostRounds;
-         round += length) {
-        for (const AnimationClip::Event& event : clip.events) {
-            const float at = round + event.time;
-            const bool passed = (at > from || (inclusive && at == from)) && at <= end;
-            if (!passed) continue;
-            for (const auto& component : Owner().GetComponents<Component>()) {
-                if (const auto method = component ? Methods::Find(*component, event.method) : nullptr)
-                    Guard([&] { method(event.argument); });
-            }
-        }
-        if (!clip.loop) break;
-    }
 }
 
 bool Animator::Holds(const AnimatorController::Condition& condition) const {
@@ -198,16 +163,7 @@ void Animator::WriteLayer(int layer) {
     const LayerState& present = m_layers[layer];
     const auto& clip = m_controller->layers[layer].states[present.state].clip;
     if (!clip) return;
-    const float time = clip->LocalTime(present.time);
-    const auto& tracks = m_tracks[layer][present.state];
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const BoundTrack& track = tracks[i];
-        if (!track.component) continue;
-        track.slot.Set(track.curve->Evaluate(time));
-        // The owner hears once of the tracks that follow one another on it.
-        const bool last = i + 1 == tracks.size() || tracks[i + 1].component != track.component;
-        if (last) track.component->OnFieldsChanged();
-    }
+    m_tracks[layer][present.state].Write(clip->LocalTime(present.time));
 }
 
 }  // namespace gamehost

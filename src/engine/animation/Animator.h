@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/ClipBinding.h"
 #include "engine/scene/Behaviour.h"
 
 namespace gamehost {
@@ -60,11 +61,6 @@ public:
 private:
     friend AnimationGraph;
 
-    struct BoundTrack {
-        Handle<Component> component;
-        Fields::NumberSlot slot;
-        const Curve* curve;
-    };
     struct LayerState {
         int state = 0;
         /// Seconds since the state was entered, before its clip's wrapping.
@@ -75,13 +71,11 @@ private:
 
     void OnCreate() override { Bind(); }
     void Bind();
-    void BindState(const AnimationClip& clip, std::vector<BoundTrack>& tracks) const;
     void Enter(int layer, int state, float time);
     void AdvanceLayer(int layer, float seconds);
     bool Holds(const AnimatorController::Condition& condition) const;
     bool TakeTransition(int layer);
     void WriteLayer(int layer);
-    void CallEvents(const AnimationClip& clip, float from, float to, bool inclusive);
     void Set(std::string_view name, AnimatorParameterKind kind, float value);
     float Get(std::string_view name, AnimatorParameterKind kind) const;
     /// Whether a playing graph advances it in place of its own frame step.
@@ -91,7 +85,7 @@ private:
     std::vector<float> m_parameters;
     std::vector<LayerState> m_layers;
     /// By layer, then by state.
-    std::vector<std::vector<std::vector<BoundTrack>>> m_tracks;
+    std::vector<std::vector<ClipBinding>> m_tracks;
     std::weak_ptr<AnimationGraph> m_graph;
 };
 

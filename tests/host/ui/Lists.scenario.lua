@@ -277,6 +277,9 @@ test("a height that is no number of units names the function that gave it", func
         test.Raises("the height function of Feed(Clone) (InfiniteListEx) gave " .. case[2] .. " for entry 0",
                     feed.InitData, feed, 3)
     end
+    feed:SetHeightCallback(function() return "tall" end)
+    test.Raises("the height function of Feed(Clone) (InfiniteListEx) for entry 0 gave a bad result: number expected, "
+                .. "got string", feed.InitData, feed, 3)
     feed:SetHeightCallback(function(index) return 40.5 + index end)
     feed:InitData(3)
     test.Equal(feed.SceneObject:GetComponent(InfiniteListKit).Count, 3)

@@ -38,7 +38,8 @@ InfiniteList& InfiniteListEx::List() {
     m_height = [self](int index) {
         if (!self || !self->m_OnHeightCallback) return 0.0;
         const lua::Function function = self->m_OnHeightCallback;
-        const double height = function.Call<double>(index);
+        const double height = function.CallNamed<double>(
+            [&] { return Format("the height function of {0} for entry {1}", *self, index); }, index);
         if (!(std::abs(height) <= InfiniteList::kMaxHeight))
             throw Error("the height function of {0} gave {1} for entry {2}", *self, height, index);
         return height;
