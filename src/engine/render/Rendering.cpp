@@ -236,6 +236,13 @@ Handle<RenderTexture> Rendering::DrawFrame() {
     return ScreenTexture();
 }
 
+void Rendering::DrawFrameIntoWindow() {
+    RenderTexture& screen = *ScreenTexture();
+    screen.EnterWindow();
+    const ScopeExit leave([&] { screen.LeaveWindow(); });
+    DrawFrame();
+}
+
 void Rendering::DrawCamera(Camera& camera, Shader* replacement) {
     const auto drawing = EnterDrawing();
     PaintCamera(camera, replacement);

@@ -38,6 +38,9 @@ public:
 
     /// The enabled cameras, then the overlay. The result is the screen's picture until the next drawing.
     static Handle<RenderTexture> DrawFrame();
+    /// The same straight into the window's own pixels, which are of the screen's size, so that nothing is copied
+    /// there; the screen's picture holds nothing of it. The window's alpha is 1 throughout.
+    static void DrawFrameIntoWindow();
     /// Throws when called from inside too many other drawings.
     static void DrawCamera(Camera& camera, Shader* replacement = nullptr);
     /// When an enabled camera has this target: all that have one, since each may see another's. Does nothing while

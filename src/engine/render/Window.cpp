@@ -22,6 +22,8 @@ SDL_Window* window = nullptr;
 Vector2 windowSize{1};
 WindowInput input;
 std::string ownClipboard;
+/// Whether the window's pixels can stand for the screen's picture.
+bool hasDepth = false;
 
 Vector2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
@@ -72,14 +74,19 @@ void PumpEvents() {
 }
 
 void Present() {
-    const auto screen = Rendering::DrawFrame();
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen->Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    // A window of the screen's size is drawn into straight; one of another size is given a filtered copy.
+    if (width == Screen::Width() && height == Screen::Height() && hasDepth) {
+        Rendering::DrawFrameIntoWindow();
+    } else {
+        const auto screen = Rendering::DrawFrame();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen->Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
     SDL_GL_SwapWindow(window);
 }
 
@@ -87,8 +94,9 @@ void Configure() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The context is left to the library's choice, which on X11 is GLX: with Mesa's software renderer, EGL would
+    // send each frame to the X server through its socket, where GLX puts it in shared memory.
     // Left to itself, the library falls back on a window that nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
@@ -100,7 +108,8 @@ SDL_GLContext OpenWithContext(const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // As deep as the screen's picture, which the frame is drawn in place of.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const glm::ivec2 size = SizeThatFits();
     windowSize = size;
@@ -125,6 +134,8 @@ Status Window::Open(const std::string& title) {
     }
     // The frame driver sets the pace.
     SDL_GL_SetSwapInterval(0);
+    int depthBits = 0;
+    hasDepth = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits >= 24;
     GlContext::Adopt([context] { SDL_GL_DeleteContext(context), Close(); });
     MainLoop::On(MainLoop::Phase::Events, PumpEvents);
     MainLoop::On(MainLoop::Phase::Draw, Present);
