@@ -243,6 +243,14 @@ void Rendering::DrawFrameIntoWindow() {
     DrawFrame();
 }
 
+bool Rendering::IsFrameUnchanged() {
+    if (!UnchangedStep || OverlayStep) return false;
+    {
+        const auto drawing = EnterDrawing();
+    }
+    return UnchangedStep();
+}
+
 void Rendering::DrawCamera(Camera& camera, Shader* replacement) {
     const auto drawing = EnterDrawing();
     PaintCamera(camera, replacement);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/Callback.h"
 #include "engine/render/RenderTexture.h"
 
@@ -19,6 +21,9 @@ public:
     static inline Action<> PrepareStep;
     /// Draws over the overlay canvases, into the screen's picture: the place of the immediate-mode GUI.
     static inline Action<RenderTexture&> OverlayStep;
+    /// Asked before each frame of the window once `PrepareStep` has run: true when the frame would show what the
+    /// window shows already, which is then neither drawn nor shown again.
+    static inline std::function<bool()> UnchangedStep;
 
     /// The screen as the scenes stand now, opaque. Throws for an area that is empty or not wholly inside.
     static Bitmap ReadScreen();
@@ -46,6 +51,10 @@ public:
     /// When an enabled camera has this target: all that have one, since each may see another's. Does nothing while
     /// a drawing is under way.
     static void DrawCamerasOf(const RenderTexture& target);
+
+    /// Brings what is drawn up to date, and asks `UnchangedStep`. Always false while the overlay step has
+    /// listeners, for what they draw may change in any frame.
+    static bool IsFrameUnchanged();
 
     /// Of the latest `DrawFrame`.
     static int DrawCallCount();

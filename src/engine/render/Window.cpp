@@ -24,6 +24,8 @@ WindowInput input;
 std::string ownClipboard;
 /// Whether the window's pixels can stand for the screen's picture.
 bool hasDepth = false;
+/// Whether the window has lost what it showed, or shows another size of it.
+bool mustDraw = true;
 
 Vector2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
@@ -53,12 +55,13 @@ void Resize(Vector2 size) {
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return Resize(Rounded({event.data1, event.data2}));
+        case SDL_WINDOWEVENT_EXPOSED: mustDraw = true; return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: mustDraw = true; return Resize(Rounded({event.data1, event.data2}));
         case SDL_WINDOWEVENT_FOCUS_GAINED: return MainLoop::SetFocused(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::InjectCancel(); return MainLoop::SetFocused(false);
         case SDL_WINDOWEVENT_MINIMIZED: MainLoop::SetFocused(false); return MainLoop::SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return MainLoop::SetPaused(false);
+        case SDL_WINDOWEVENT_MAXIMIZED: mustDraw = true; return MainLoop::SetPaused(false);
         default: return;
     }
 }
@@ -77,6 +80,7 @@ void Present() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
+    if (!std::exchange(mustDraw, false) && Rendering::IsFrameUnchanged()) return;
     // A window of the screen's size is drawn into straight; one of another size is given a filtered copy.
     if (width == Screen::Width() && height == Screen::Height() && hasDepth) {
         Rendering::DrawFrameIntoWindow();

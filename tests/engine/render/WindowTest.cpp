@@ -102,30 +102,49 @@ TEST(Window, TakesRealClicksKeysAndSizes) {
     EXPECT_GT(ReadPicture(shot).At(5, 495).r, 200);
 }
 
-TEST(Window, OfTheScreensSizeShowsWhatTheScreenshotShowsThoughACommandBufferGrabsTheScreen) {
-    const TempFolder shown;
-    const VirtualDisplay screen(shown.Path());
-    ASSERT_TRUE(screen.IsUp()) << screen.Errors();
-    TestGame game;
-    game.UseScenario("engine/render/WindowGrab");
-    const fs::path shot = game.Data() / "shot.png";
-    Process program = *Process::Start({ProgramPath(), "run", game.Content(), "--data", game.Data(), "--size",
-                                       "360x640", "--step", "0.02", "--screenshot", shot},
-                                      screen.options);
-    ASSERT_TRUE(WaitForOutput(program, "drawn")) << program.Errors();
-    // The pointer is drawn into the server's picture; the window lies in the middle of the desktop.
-    ASSERT_EQ(Process::Start({"xdotool", "mousemove", "0", "0"}, screen.options)->Wait(), 0);
-    ASSERT_EQ(Process::Start({"xdotool", "search", "--sync", "--name", "Gamehost"}, screen.options)->Wait(), 0);
-    const Bitmap window = ReadShown(shown.Path(), {(1280 - 360) / 2, (1024 - 640) / 2, 360, 640});
-    program.Signal(SIGTERM);
-    const Outcome outcome = Outcome::Of(program);
-    ASSERT_TRUE(outcome) << outcome;
+/// What a window of the screen's size showed once the scenario printed "drawn", and the screenshot at its end.
+struct ShownAndShot {
+    Bitmap window{1, 1};
+    Bitmap screenshot{1, 1};
 
-    const Bitmap screenshot = ReadPicture(shot);
+    explicit ShownAndShot(std::string_view scenario) {
+        const TempFolder shown;
+        const VirtualDisplay screen(shown.Path());
+        EXPECT_TRUE(screen.IsUp()) << screen.Errors();
+        TestGame game;
+        game.UseScenario(scenario);
+        const fs::path shot = game.Data() / "shot.png";
+        Process program = *Process::Start({ProgramPath(), "run", game.Content(), "--data", game.Data(), "--size",
+                                           "360x640", "--step", "0.02", "--screenshot", shot},
+                                          screen.options);
+        EXPECT_TRUE(WaitForOutput(program, "drawn")) << program.Errors();
+        // The pointer is drawn into the server's picture; the window lies in the middle of the desktop.
+        EXPECT_EQ(Process::Start({"xdotool", "mousemove", "0", "0"}, screen.options)->Wait(), 0);
+        EXPECT_EQ(Process::Start({"xdotool", "search", "--sync", "--name", "Gamehost"}, screen.options)->Wait(),
+                  0);
+        window = ReadShown(shown.Path(), {(1280 - 360) / 2, (1024 - 640) / 2, 360, 640});
+        program.Signal(SIGTERM);
+        const Outcome outcome = Outcome::Of(program);
+        EXPECT_TRUE(outcome) << outcome;
+        screenshot = ReadPicture(shot);
+    }
+
+    std::ptrdiff_t Differences() const {
+        const auto differ = [&](int i) { return window.Pixels()[i] != screenshot.Pixels()[i]; };
+        return std::ranges::count_if(std::views::iota(0, 360 * 640), differ);
+    }
+};
+
+TEST(Window, OfTheScreensSizeShowsWhatTheScreenshotShowsThoughACommandBufferGrabsTheScreen) {
+    const ShownAndShot grabbed("engine/render/WindowGrab");
     // 0.9 of red at 0.7 over black.
-    EXPECT_EQ(screenshot.At(180, 320).r, 161);
-    const auto differ = [&](int i) { return window.Pixels()[i] != screenshot.Pixels()[i]; };
-    EXPECT_EQ(std::ranges::count_if(std::views::iota(0, 360 * 640), differ), 0);
+    EXPECT_EQ(grabbed.screenshot.At(180, 320).r, 161);
+    EXPECT_EQ(grabbed.Differences(), 0);
+}
+
+TEST(Window, ShowsEachChangeOfALoadingScreenThatIsNotDrawnWhileItStandsStill) {
+    const ShownAndShot loading("engine/render/WindowLoading");
+    EXPECT_EQ(loading.Differences(), 0);
 }
 
 TEST(Window, ShowsTheErrorsOfABootThatFailed) {
