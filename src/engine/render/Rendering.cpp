@@ -244,11 +244,11 @@ void Rendering::DrawFrameIntoWindow() {
 }
 
 bool Rendering::IsFrameUnchanged() {
-    if (!UnchangedStep || OverlayStep) return false;
-    {
-        const auto drawing = EnterDrawing();
-    }
-    return UnchangedStep();
+    return UnchangedStep && !OverlayStep && UnchangedStep();
+}
+
+void Rendering::Prepare() {
+    const auto drawing = EnterDrawing();
 }
 
 void Rendering::DrawCamera(Camera& camera, Shader* replacement) {

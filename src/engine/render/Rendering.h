@@ -21,8 +21,8 @@ public:
     static inline Action<> PrepareStep;
     /// Draws over the overlay canvases, into the screen's picture: the place of the immediate-mode GUI.
     static inline Action<RenderTexture&> OverlayStep;
-    /// Asked before each frame of the window once `PrepareStep` has run: true when the frame would show what the
-    /// window shows already, which is then neither drawn nor shown again.
+    /// Asked before each frame of the window: true when the frame would show what the window shows already, which
+    /// is then neither drawn nor shown again. It calls `Prepare` before it compares what is to be drawn.
     static inline std::function<bool()> UnchangedStep;
 
     /// The screen as the scenes stand now, opaque. Throws for an area that is empty or not wholly inside.
@@ -52,9 +52,11 @@ public:
     /// a drawing is under way.
     static void DrawCamerasOf(const RenderTexture& target);
 
-    /// Brings what is drawn up to date, and asks `UnchangedStep`. Always false while the overlay step has
-    /// listeners, for what they draw may change in any frame.
+    /// Asks `UnchangedStep`. Always false while the overlay step has listeners, for what they draw may change in
+    /// any frame.
     static bool IsFrameUnchanged();
+    /// Brings what is drawn up to date, as a drawing does first.
+    static void Prepare();
 
     /// Of the latest `DrawFrame`.
     static int DrawCallCount();

@@ -99,14 +99,14 @@ void Configure() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // The context is left to the library's choice, which on X11 is GLX: with Mesa's software renderer, EGL would
-    // send each frame to the X server through its socket, where GLX puts it in shared memory.
     // Left to itself, the library falls back on a window that nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
 SDL_GLContext OpenWithContext(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    // Through GLX, the library's choice on X11: with Mesa's software renderer, EGL would send each frame to the X
+    // server through its socket, where GLX puts it in shared memory.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

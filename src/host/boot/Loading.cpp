@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -80,12 +81,14 @@ bool Loading::StandsUnchanged() {
     // What the screen and the canvases in front of it show changes only with a rebuild, or with the canvases
     // themselves; the cameras lie under it.
     static std::optional<std::tuple<int, int, int, int>> shown;
+    if (!_instance || !_instance->IsActiveAndEnabled()) {
+        shown.reset();
+        return false;
+    }
+    Rendering::Prepare();
     const std::tuple now(CanvasContent::RebuildCount(), Canvas::HierarchyVersion(), Screen::Width(),
                          Screen::Height());
-    const bool standing = _instance && _instance->IsActiveAndEnabled();
-    const bool unchanged = standing && shown == now;
-    shown = standing ? std::optional(now) : std::nullopt;
-    return unchanged;
+    return std::exchange(shown, now) == now;
 }
 
 void Loading::Describe(Fields& fields) {
