@@ -18,8 +18,10 @@ std::atomic<std::size_t> allocations;
 struct Target {
     std::string label;
     double atMost;
-    /// The figure, and the measurements behind it.
-    std::function<std::pair<double, std::string>()> measure;
+    /// The figure and the measurements behind it, or nothing for a row that could not be measured here.
+    std::function<std::optional<Measured>()> measure;
+    /// Why a row gives nothing.
+    std::string skipped;
 };
 
 std::vector<Target>& Targets() {
@@ -64,10 +66,20 @@ std::string Figure(double figure) {
 }
 
 void PrintRow(const Target& target, bool markdown) {
-    const auto [figure, detail] = target.measure();
+    const auto reading = target.measure();
+    const auto [what, against] = SplitLabel(target.label);
+    if (!reading) {
+        if (markdown) {
+            fmt::print("| {} | {} | not measured | {} |\n", what, against, Figure(target.atMost));
+        } else {
+            fmt::print("{:<68} {:>7} {:>7.2f}  {:<6} {}\n", target.label, "", target.atMost, "skip",
+                       target.skipped);
+        }
+        return;
+    }
+    const auto [figure, detail] = *reading;
     const bool met = figure <= target.atMost;
     if (markdown) {
-        const auto [what, against] = SplitLabel(target.label);
         fmt::print("| {} | {} | {} | {}{} |\n", what, against, Figure(figure), Figure(target.atMost),
                    met ? "" : ", missed");
         return;
@@ -115,12 +127,17 @@ Ratio::Ratio(std::string label, double atMost, Benchmark ours, Benchmark floor) 
                                  a = std::min(a, Time(ours));
                                  b = std::min(b, Time(floor));
                              }
-                             return std::pair(a / b, Format("{0} / {1}", Duration(a), Duration(b)));
+                             return Measured{a / b, Format("{0} / {1}", Duration(a), Duration(b))};
                          }});
 }
 
 Count::Count(std::string label, double atMost, double (*measure)()) {
-    Targets().push_back({std::move(label), atMost, [=] { return std::pair(measure(), std::string()); }});
+    Targets().push_back({std::move(label), atMost, [=] { return Measured{measure(), std::string()}; }});
+}
+
+Peered::Peered(std::string label, double atMost, std::string peer,
+               std::function<std::optional<Measured>()> measure) {
+    Targets().push_back({std::move(label), atMost, std::move(measure), Format("{0} is not installed", peer)});
 }
 
 std::size_t Allocations() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +25,18 @@ struct Ratio {
 /// A figure that is counted rather than timed.
 struct Count {
     Count(std::string label, double atMost, double (*measure)());
+};
+
+/// A ratio of other programs' figures, and what it comes from.
+struct Measured {
+    double figure;
+    std::string detail;
+};
+
+/// A figure measured against a program that may not be installed: without it, `measure` gives nothing and the row
+/// says why it was skipped, which is no failure.
+struct Peered {
+    Peered(std::string label, double atMost, std::string peer, std::function<std::optional<Measured>()> measure);
 };
 
 /// How often `operator new` has been called.

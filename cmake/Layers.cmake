@@ -34,15 +34,19 @@ set(GAMEHOST_LAYERS
     bindings
     app)
 
-# gamehost_layer([PACKAGES pkg-config names...] [LIBRARIES libraries...])
+# gamehost_layer([PACKAGES pkg-config names...] [LIBRARIES libraries...] [APART subfolders...])
 #
-# Makes the library of the calling folder from every source in and below it, and links it to the layer beneath.
+# Makes the library of the calling folder from every source in and below it, but those in the subfolders set
+# APART, and links it to the layer beneath.
 function(gamehost_layer)
-    cmake_parse_arguments(ARG "" "" "PACKAGES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "PACKAGES;LIBRARIES;APART" ${ARGN})
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE "/" "_" target ${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(apart IN LISTS ARG_APART)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${apart}/")
+    endforeach()
 
     add_library(${target} STATIC ${sources})
     get_property(beneath GLOBAL PROPERTY GAMEHOST_TOP_LAYER)

@@ -94,7 +94,7 @@ void SetUniform(const GlProgram::Uniform& uniform, const Value& value) {
 void BindTexture(Texture* texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     // One that was never drawn into is cleared by its first use as a target.
-    if (auto* target = dynamic_cast<RenderTexture*>(texture)) target->Framebuffer();
+    if (auto* target = dynamic_cast<RenderTexture*>(texture)) target->Framebuffer(), target->TakeWindowPixels();
     (texture ? texture : Texture::White().Get())->Bind();
 }
 

@@ -103,6 +103,8 @@ Handle<Asset> RenderTexture::Duplicate() {
 }
 
 unsigned RenderTexture::Framebuffer() {
+    // The window's own framebuffer is 0.
+    if (m_inWindow) return 0;
     if (m_framebuffer) return m_framebuffer.Name();
 
     m_framebuffer = GlObject(GlObject::Kind::Framebuffer);
@@ -125,6 +127,22 @@ unsigned RenderTexture::Framebuffer() {
     painter.ClearColor({0, 0, 0, 0});
     painter.ClearDepth();
     return m_framebuffer.Name();
+}
+
+void RenderTexture::TakeWindowPixels() {
+    if (!m_inWindow) return;
+    m_inWindow = false;
+    const unsigned own = Framebuffer();
+    m_inWindow = true;
+    GLint drawing = 0;
+    GLint reading = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, own);
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
 }
 
 Bitmap RenderTexture::ReadAsItIs(PixelRect area) {

@@ -31,14 +31,23 @@ public:
     Bitmap ReadPixels(PixelRect area) override;
     Handle<Asset> Duplicate() override;
 
+    /// From `EnterWindow` to `LeaveWindow`, drawing into it draws into the window, which is of its size, and not
+    /// into its own pixels: what is drawn then lies in the window alone, and reading or sampling it reads the
+    /// window's. For the screen's picture, while the frame that the window shows is drawn.
+    void EnterWindow() { m_inWindow = true; }
+    void LeaveWindow() { m_inWindow = false; }
+
     // For the painter.
     unsigned Framebuffer();
+    /// Before it is sampled: in the window, takes the window's pixels into its own.
+    void TakeWindowPixels();
     Bitmap ReadAsItIs(PixelRect area);
 
 private:
     /// 0, 16 or 24.
     int m_depthBits;
     bool m_taken = false;
+    bool m_inWindow = false;
     GlObject m_framebuffer;
     GlObject m_depth;
 };

@@ -236,6 +236,21 @@ Handle<RenderTexture> Rendering::DrawFrame() {
     return ScreenTexture();
 }
 
+void Rendering::DrawFrameIntoWindow() {
+    RenderTexture& screen = *ScreenTexture();
+    screen.EnterWindow();
+    const ScopeExit leave([&] { screen.LeaveWindow(); });
+    DrawFrame();
+}
+
+bool Rendering::IsFrameUnchanged() {
+    return UnchangedStep && !OverlayStep && UnchangedStep();
+}
+
+void Rendering::Prepare() {
+    const auto drawing = EnterDrawing();
+}
+
 void Rendering::DrawCamera(Camera& camera, Shader* replacement) {
     const auto drawing = EnterDrawing();
     PaintCamera(camera, replacement);

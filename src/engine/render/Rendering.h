@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/Callback.h"
 #include "engine/render/RenderTexture.h"
 
@@ -19,6 +21,9 @@ public:
     static inline Action<> PrepareStep;
     /// Draws over the overlay canvases, into the screen's picture: the place of the immediate-mode GUI.
     static inline Action<RenderTexture&> OverlayStep;
+    /// Asked before each frame of the window: true when the frame would show what the window shows already, which
+    /// is then neither drawn nor shown again. It calls `Prepare` before it compares what is to be drawn.
+    static inline std::function<bool()> UnchangedStep;
 
     /// The screen as the scenes stand now, opaque. Throws for an area that is empty or not wholly inside.
     static Bitmap ReadScreen();
@@ -38,11 +43,20 @@ public:
 
     /// The enabled cameras, then the overlay. The result is the screen's picture until the next drawing.
     static Handle<RenderTexture> DrawFrame();
+    /// The same straight into the window's own pixels, which are of the screen's size, so that nothing is copied
+    /// there; the screen's picture holds nothing of it. The window's alpha is 1 throughout.
+    static void DrawFrameIntoWindow();
     /// Throws when called from inside too many other drawings.
     static void DrawCamera(Camera& camera, Shader* replacement = nullptr);
     /// When an enabled camera has this target: all that have one, since each may see another's. Does nothing while
     /// a drawing is under way.
     static void DrawCamerasOf(const RenderTexture& target);
+
+    /// Asks `UnchangedStep`. Always false while the overlay step has listeners, for what they draw may change in
+    /// any frame.
+    static bool IsFrameUnchanged();
+    /// Brings what is drawn up to date, as a drawing does first.
+    static void Prepare();
 
     /// Of the latest `DrawFrame`.
     static int DrawCallCount();

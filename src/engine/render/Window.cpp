@@ -22,6 +22,10 @@ SDL_Window* window = nullptr;
 Vector2 windowSize{1};
 WindowInput input;
 std::string ownClipboard;
+/// Whether the window's pixels can stand for the screen's picture.
+bool hasDepth = false;
+/// Whether the window has lost what it showed, or shows another size of it.
+bool mustDraw = true;
 
 Vector2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
@@ -51,12 +55,13 @@ void Resize(Vector2 size) {
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return Resize(Rounded({event.data1, event.data2}));
+        case SDL_WINDOWEVENT_EXPOSED: mustDraw = true; return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: mustDraw = true; return Resize(Rounded({event.data1, event.data2}));
         case SDL_WINDOWEVENT_FOCUS_GAINED: return MainLoop::SetFocused(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::InjectCancel(); return MainLoop::SetFocused(false);
         case SDL_WINDOWEVENT_MINIMIZED: MainLoop::SetFocused(false); return MainLoop::SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return MainLoop::SetPaused(false);
+        case SDL_WINDOWEVENT_MAXIMIZED: mustDraw = true; return MainLoop::SetPaused(false);
         default: return;
     }
 }
@@ -72,14 +77,20 @@ void PumpEvents() {
 }
 
 void Present() {
-    const auto screen = Rendering::DrawFrame();
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen->Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    if (!std::exchange(mustDraw, false) && Rendering::IsFrameUnchanged()) return;
+    // A window of the screen's size is drawn into straight; one of another size is given a filtered copy.
+    if (width == Screen::Width() && height == Screen::Height() && hasDepth) {
+        Rendering::DrawFrameIntoWindow();
+    } else {
+        const auto screen = Rendering::DrawFrame();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen->Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
     SDL_GL_SwapWindow(window);
 }
 
@@ -87,7 +98,6 @@ void Configure() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, the library falls back on a window that nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
@@ -95,12 +105,15 @@ void Configure() {
 
 SDL_GLContext OpenWithContext(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    // Through GLX, the library's choice on X11: with Mesa's software renderer, EGL would send each frame to the X
+    // server through its socket, where GLX puts it in shared memory.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // As deep as the screen's picture, which the frame is drawn in place of.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const glm::ivec2 size = SizeThatFits();
     windowSize = size;
@@ -125,6 +138,8 @@ Status Window::Open(const std::string& title) {
     }
     // The frame driver sets the pace.
     SDL_GL_SetSwapInterval(0);
+    int depthBits = 0;
+    hasDepth = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits >= 24;
     GlContext::Adopt([context] { SDL_GL_DeleteContext(context), Close(); });
     MainLoop::On(MainLoop::Phase::Events, PumpEvents);
     MainLoop::On(MainLoop::Phase::Draw, Present);

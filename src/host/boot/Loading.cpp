@@ -2,6 +2,9 @@
 
 #include "base/Json.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
@@ -72,6 +75,20 @@ void Loading::ShowRepairBtn() {
 
 void Loading::HideRepairBtn() {
     _instance->repairBtn->Owner().SetActive(false);
+}
+
+bool Loading::StandsUnchanged() {
+    // What the screen and the canvases in front of it show changes only with a rebuild, or with the canvases
+    // themselves; the cameras lie under it.
+    static std::optional<std::tuple<int, int, int, int>> shown;
+    if (!_instance || !_instance->IsActiveAndEnabled()) {
+        shown.reset();
+        return false;
+    }
+    Rendering::Prepare();
+    const std::tuple now(CanvasContent::RebuildCount(), Canvas::HierarchyVersion(), Screen::Width(),
+                         Screen::Height());
+    return std::exchange(shown, now) == now;
 }
 
 void Loading::Describe(Fields& fields) {

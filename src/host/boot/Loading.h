@@ -34,6 +34,10 @@ public:
     static void ShowRepairBtn();
     static void HideRepairBtn();
 
+    /// While the screen stands over everything, whether no canvas has changed since it was last asked and said
+    /// no: the window's picture of the screen then holds, and is not drawn again.
+    static bool StandsUnchanged();
+
     Handle<Text> text;
     Handle<Text> tips;
     /// Takes the place of `text` while the configuration has a "reset_reason".

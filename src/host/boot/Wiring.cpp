@@ -18,6 +18,7 @@
 #include "engine/input/PlayerStandIn.h"
 #include "engine/net/NetworkThread.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/scene/SceneObject.h"
@@ -122,6 +123,7 @@ void ConnectLoadingScreen() {
     BootDisplay::SetActive = Loading::SetActive;
     BootDisplay::SetLoadingText = Loading::SetLoadingText;
     BootDisplay::SetProgress = Loading::SetProgress;
+    Rendering::UnchangedStep = Loading::StandsUnchanged;
     BootDisplay::ShowUpdateTip = [](const std::string& tip) {
         // A game's own scenes may carry none, and the boot goes on all the same.
         if (Loading::_instance) Loading::ShowUpdateTip(*I18N_Mgr::Instance().DoTextTranslate(tip));

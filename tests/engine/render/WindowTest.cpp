@@ -1,4 +1,5 @@
 #include <csignal>
+#include <ranges>
 
 #include <gmock/gmock.h>
 
@@ -24,11 +25,10 @@ Process::Options OnDisplay(const std::string& display) {
                 {"DISPLAY", display}, {"WAYLAND_DISPLAY", "/nowhere"}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}}};
 }
 
-/// A display of its own, for as long as it lives.
+/// A display of its own, for as long as it lives. With a folder, the server keeps what the screen shows in it.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
-        : m_server(*Process::Start({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"})) {
+    explicit VirtualDisplay(const fs::path& shownIn = {}) : m_server(*Process::Start(Arguments(shownIn))) {
         if (WaitForOutput(m_server, "\n")) options = OnDisplay(Format(":{0}", Trim(m_server.Output())));
     }
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -40,8 +40,35 @@ public:
     Process::Options options;
 
 private:
+    static std::vector<std::string> Arguments(const fs::path& shownIn) {
+        std::vector<std::string> arguments = {"Xvfb",    "-displayfd", "1",           "-noreset",
+                                              "-screen", "0",          "1280x1024x24"};
+        if (!shownIn.empty()) arguments.insert(arguments.end(), {"-fbdir", shownIn});
+        return arguments;
+    }
+
     Process m_server;
 };
+
+/// An area of what the server shows in `folder`, which it keeps as an X window dump of 32-bit pixels.
+Bitmap ReadShown(const fs::path& folder, PixelRect area) {
+    const Bytes dump = *ReadBytes(folder / "Xvfb_screen0");
+    const auto word = [&](int index) {
+        const std::uint8_t* at = dump.data() + index * 4;
+        return std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 | at[3];
+    };
+    const std::size_t pixels = word(0) + word(19) * 12;
+    const std::size_t rowBytes = word(12);
+    Bitmap picture(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const std::uint8_t* bgr = dump.data() + pixels + (area.y + y) * rowBytes + (area.x + x) * 4;
+            // The dump's rows run from the top, a bitmap's from the bottom.
+            picture.At(x, area.height - 1 - y) = {bgr[2], bgr[1], bgr[0], 255};
+        }
+    }
+    return picture;
+}
 
 TEST(Window, TakesRealClicksKeysAndSizes) {
     const VirtualDisplay screen;
@@ -73,6 +100,51 @@ TEST(Window, TakesRealClicksKeysAndSizes) {
     ASSERT_TRUE(outcome) << outcome;
     EXPECT_EQ(ReadPicture(shot).At(5, 495).g, 0);
     EXPECT_GT(ReadPicture(shot).At(5, 495).r, 200);
+}
+
+/// What a window of the screen's size showed once the scenario printed "drawn", and the screenshot at its end.
+struct ShownAndShot {
+    Bitmap window{1, 1};
+    Bitmap screenshot{1, 1};
+
+    explicit ShownAndShot(std::string_view scenario) {
+        const TempFolder shown;
+        const VirtualDisplay screen(shown.Path());
+        EXPECT_TRUE(screen.IsUp()) << screen.Errors();
+        TestGame game;
+        game.UseScenario(scenario);
+        const fs::path shot = game.Data() / "shot.png";
+        Process program = *Process::Start({ProgramPath(), "run", game.Content(), "--data", game.Data(), "--size",
+                                           "360x640", "--step", "0.02", "--screenshot", shot},
+                                          screen.options);
+        EXPECT_TRUE(WaitForOutput(program, "drawn")) << program.Errors();
+        // The pointer is drawn into the server's picture; the window lies in the middle of the desktop.
+        EXPECT_EQ(Process::Start({"xdotool", "mousemove", "0", "0"}, screen.options)->Wait(), 0);
+        EXPECT_EQ(Process::Start({"xdotool", "search", "--sync", "--name", "Gamehost"}, screen.options)->Wait(),
+                  0);
+        window = ReadShown(shown.Path(), {(1280 - 360) / 2, (1024 - 640) / 2, 360, 640});
+        program.Signal(SIGTERM);
+        const Outcome outcome = Outcome::Of(program);
+        EXPECT_TRUE(outcome) << outcome;
+        screenshot = ReadPicture(shot);
+    }
+
+    std::ptrdiff_t Differences() const {
+        const auto differ = [&](int i) { return window.Pixels()[i] != screenshot.Pixels()[i]; };
+        return std::ranges::count_if(std::views::iota(0, 360 * 640), differ);
+    }
+};
+
+TEST(Window, OfTheScreensSizeShowsWhatTheScreenshotShowsThoughACommandBufferGrabsTheScreen) {
+    const ShownAndShot grabbed("engine/render/WindowGrab");
+    // 0.9 of red at 0.7 over black.
+    EXPECT_EQ(grabbed.screenshot.At(180, 320).r, 161);
+    EXPECT_EQ(grabbed.Differences(), 0);
+}
+
+TEST(Window, ShowsEachChangeOfALoadingScreenThatIsNotDrawnWhileItStandsStill) {
+    const ShownAndShot loading("engine/render/WindowLoading");
+    EXPECT_EQ(loading.Differences(), 0);
 }
 
 TEST(Window, ShowsTheErrorsOfABootThatFailedAndTheFirstUncaughtOneAfterMain) {

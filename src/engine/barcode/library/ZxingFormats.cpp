@@ -1,4 +1,4 @@
-#include "engine/barcode/ZxingFormats.h"
+#include "engine/barcode/library/ZxingFormats.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 
 namespace gamehost {
 
-/// Between our formats and the library's, for this folder alone.
+/// Between our formats and the library's, for the codec alone.
 ZXing::BarcodeFormat ToZxing(BarcodeFormat format);
 BarcodeFormat FromZxing(ZXing::BarcodeFormat format);
 

@@ -1,0 +1,19 @@
+#include <gmock/gmock.h>
+
+#include "support/MovieMaker.h"
+#include "support/TestGame.h"
+
+namespace gamehost::test {
+namespace {
+
+TEST(LateLibraries, AMovieABarcodeAndTheConsoleWorkInAGameThatLoadsThemLate) {
+    TestGame game;
+    game.UseScenario("app/LateLibraries");
+    fs::create_directories(game.Content() / "Packaged");
+    MakeMovie(game.Content() / "Packaged/red.avi", {.frames = std::vector(4, Rgb{230, 20, 20})}).OrThrow();
+    const Outcome outcome = game.Run();
+    EXPECT_TRUE(outcome) << outcome;
+}
+
+}  // namespace
+}  // namespace gamehost::test
