@@ -9,8 +9,8 @@ namespace {
 /// default.
 template <class T>
 lua::ClassBuilder<T> WithProperties(lua::ClassBuilder<T> type) {
-    // (name, value) Sets a property to a number.
     return type
+        // (name, value) Sets a property to a number.
         .template Method<&T::SetFloat>("SetFloat")
         // (name, value) Sets a property to a colour.
         .template Method<&T::SetColor>("SetColor")

@@ -27,9 +27,9 @@ void SetSkeletonOf(Face& face, const Handle<Asset>& asset) {
 /// The members that both faces of a skeleton have.
 template <class Face>
 lua::ClassBuilder<Face> WithSkeleton(lua::ClassBuilder<Face> face) {
-    // The skeleton's data, or nil; setting it starts again from its own pose, playing the animation that the
-    // template names, and any other asset is an error.
     return face
+        // The skeleton's data, or nil; setting it starts again from its own pose, playing the animation that the
+        // template names, and any other asset is an error.
         .template Property<&SkeletonOf<Face>, &SetSkeletonOf<Face>>("Skeleton")
         // What plays its animations; nil without a skeleton.
         .template Getter<&Face::GetAnimationState>("AnimationState")
