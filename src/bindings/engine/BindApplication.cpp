@@ -35,7 +35,7 @@ void BindApplication(Module& globals) {
         .Getter<&Application::Headless>("IsHeadless")
         // Whether the app has the focus.
         .Getter<&MainLoop::IsFocused>("IsFocused")
-        // Always "Android", as the simulated phone reports.
+        // The platform that the phone reports: always "Android".
         .Getter<[] { return "Android"; }>("Platform")
         // The application's data folder: the package file, as on a phone.
         .Getter<[] { return Folders::Data.string(); }>("DataPath")

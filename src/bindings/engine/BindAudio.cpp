@@ -35,7 +35,7 @@ void BindAudio(Module& globals) {
         .Method<&CueInfo>("GetCueInfo")
         // The name it was added under.
         .Getter<&CueSheet::Name>("Name")
-        // The names of its cues, in order.
+        // The names of its cues, in the order of the names.
         .Getter<&CueSheet::CueNames>("CueNames");
     kit.Class<Cue>("CueSheet.CueInfo")
         // The sound file, relative to the sheet's folder; also its name in the wave bank.
@@ -99,8 +99,8 @@ void BindAudio(Module& globals) {
         .Method<&AudioRoot::GetCueSheet>("GetCueSheet");
 
     kit.Class<AudioErrorHandler, Behaviour>("AudioErrorHandler")
-        // The latest error of the sound system since the newest handler was made; nil until there is one. Errors
-        // are logged as well.
+        // The latest error of the sound system while this is the newest handler; nil until there is one. Errors
+        // are logged either way.
         .Field<&AudioErrorHandler::LastError>("LastError");
 
     // Until settings are registered, the categories are "Music" and "Sound", with the control parameters

@@ -29,7 +29,7 @@ void BindBarcodes(Module& globals) {
         .Field<&BarcodeWriter::ErrorCorrection>("ErrorCorrection");
 
     kit.Class<BarcodeReader>("BarcodeReader")
-        // A reader of every format that tries harder and turned codes.
+        // A reader of every format, which tries harder and reads turned codes.
         .Constructor<>()
         // (texture) The first barcode in the texture's pixels, or nil; what it finds raises `ResultFound`, then
         // `ResultPointFound` for each point.
@@ -106,7 +106,7 @@ void BindBarcodes(Module& globals) {
         .Field<&EncodingOptions::Margin>("Margin");
     common
         .Class<DecodingOptions>("DecodingOptions")
-        // Options that try harder and turned codes, for every format.
+        // Options for every format, which try harder and read turned codes.
         .Constructor<>()
         // Whether it looks longer, and finds more in a poor picture.
         .Field<&DecodingOptions::TryHarder>("TryHarder")

@@ -49,7 +49,7 @@ void BindParticleSystem(const Module& engine) {
         .Method<&ParticleSystem::Clear>("Clear")
         // Whether it has been played and has not ended: its emission is not over, or a particle lives.
         .Getter<&ParticleSystem::IsPlaying>("IsPlaying")
-        // Whether it emits, or waits out its start delay to.
+        // Whether it emits, or waits out its start delay before it does.
         .Getter<&ParticleSystem::IsEmitting>("IsEmitting")
         // Seconds into the current cycle, without the start delay.
         .Getter<&ParticleSystem::Time>("Time")

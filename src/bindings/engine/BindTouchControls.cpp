@@ -55,7 +55,7 @@ void BindAxis(const Module& globals) {
         .Field<&TouchAxis::axisThreshold>("axisThreshold")
         // Whether the value falls back to 0 at `gravity` a second once the input stops, rather than at once.
         .Field<&TouchAxis::isEnableInertia>("isEnableInertia")
-        // How fast a value with inertia falls back to 0, a second.
+        // How much a value with inertia falls back toward 0 in a second.
         .Field<&TouchAxis::gravity>("gravity")
         // The factor of the speed value: units or degrees a second at full value.
         .Field<&TouchAxis::speed>("speed")

@@ -81,8 +81,8 @@ void BindVideo(Module& globals) {
         .Event<&MoviePlayer::OnStatusChange>("OnStatusChange")
         // When playing reaches the start of a chapter, with its cue point.
         .Event<&MoviePlayer::OnCuePoint>("OnCuePoint")
-        // When another subtitle shows, with its text ended by a zero byte, or nil once none shows; `Subtitle` has
-        // the same as a text.
+        // When another subtitle shows, with a pointer to its UTF-8 text ended by a zero, valid during the call,
+        // or a null one once none shows; `Subtitle` gives the same as a text.
         .Event<&MoviePlayer::OnSubtitleChange>("OnSubtitleChange")
         // Asked once each movie shows its first frame, with its `MovieInfo` and whether its frames add to what
         // lies below; gives the shader that shows them, or nil for the one the object draws with.
