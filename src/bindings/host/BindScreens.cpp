@@ -85,8 +85,8 @@ void BindScreens(Module& globals) {
         // (name, canvas) Loads the window "Windows/<name>Wnd.prefab" of the UI folder under the canvas, named
         // "<name>Wnd"; nil, with a warning, when it does not load.
         .Method<&UIManager::CreateUI>("CreateUI")
-        // (name, callback) Starts loading the window as `CreateUI` does, under the main canvas; the callback, if
-        // any, gets it, or nil, unless its script state has closed.
+        // (name, callback) Starts loading the template that `CreateUI` loads under the main canvas, keeping its
+        // name; the callback, if any, gets the window, or nil, unless its script state has closed.
         .Method<&UIManager::CreateUIAsync>("CreateUIAsync", Defaults(nullptr))
         // (screenPosition, uiObject) Whether a pointer at that screen position would meet that object or, without
         // one, any UI at all.
