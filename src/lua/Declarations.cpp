@@ -33,7 +33,13 @@ std::string Declarations::Spell(lua_State* L) {
     switch (lua_type(L, -1)) {
         case LUA_TNIL: text = "nil"; break;
         case LUA_TBOOLEAN: text = lua_toboolean(L, -1) ? "true" : "false"; break;
-        case LUA_TNUMBER: text = ToText(lua_tonumber(L, -1)); break;
+        case LUA_TNUMBER: {
+            // A default written in C++ as a float is spelled as the float it was: 0.01, not 0.009999999776482582.
+            const double number = lua_tonumber(L, -1);
+            const auto single = static_cast<float>(number);
+            text = static_cast<double>(single) == number ? ToText(single) : ToText(number);
+            break;
+        }
         case LUA_TSTRING: text = Format("\"{0}\"", lua_tostring(L, -1)); break;
         default:
             if (const Box* box = Box::At(L, -1); box && !box->type->entries.empty()) {
