@@ -5,8 +5,11 @@
 namespace gamehost {
 
 void BindAnimationClip(Module& engine) {
-    engine.Class<AnimationClip, Asset>("AnimationClip")
+    engine
+        .Class<AnimationClip, Asset>("AnimationClip")
+        // How long it plays, in seconds, above 0; writing 0 or less is an error.
         .Property<[](const AnimationClip& clip) { return clip.length; }, &AnimationClip::SetLength>("Length")
+        // Whether it starts again at its end; otherwise it ends on its last values.
         .Field<&AnimationClip::loop>("Loop");
 }
 
@@ -77,28 +80,52 @@ void BindAnimation(Module& globals) {
 
     engine.Enum<AnimationWrapMode>("AnimationWrapMode");
 
+    // The clips of its states that have one, layer by layer, in the order of the states.
     engine.Class<AnimatorController, Asset>("AnimatorController").Method<&AnimatorController::Clips>("GetClips");
 
-    engine.Struct<AnimatorStateInfo>("AnimatorStateInfo")
+    engine
+        .Struct<AnimatorStateInfo>("AnimatorStateInfo")
+        // (state) Whether the state is the one of that name.
         .Method<&AnimatorStateInfo::IsName>("IsName")
+        // The name of the state; empty without a controller.
         .Field<&AnimatorStateInfo::name>("Name")
+        // The time in the state as a part of its clip's length: 1 at the end, and above once a looping clip went
+        // round.
         .Field<&AnimatorStateInfo::normalizedTime>("NormalizedTime")
+        // The length of the state's clip, in seconds; 0 without one.
         .Field<&AnimatorStateInfo::length>("Length")
+        // Whether the state's clip loops.
         .Field<&AnimatorStateInfo::loop>("Loop");
 
-    engine.Class<Animator, Behaviour>("Animator")
+    engine
+        .Class<Animator, Behaviour>("Animator")
+        // (state, layer, normalizedTime) Enters the state of that name on the layer, or on the first that has it
+        // for -1, at that part of its clip's length, or at its start for -Infinity; an unknown state is warned of.
         .Method<&Animator::Play>("Play", Defaults(-1, -INFINITY))
+        // (layer) Where the layer stands; empty without a controller or such a layer.
         .Method<&Animator::CurrentStateInfo>("GetCurrentAnimatorStateInfo")
+        // (layer) The name of the state the layer is in; empty without a controller or such a layer.
         .Method<&Animator::CurrentStateName>("GetCurrentStateName", Defaults(0))
+        // (name, value) Sets the number parameter of that name; nothing when there is none of that name and kind.
         .Method<&Animator::SetFloat>("SetFloat")
+        // (name) The number parameter of that name; 0 when there is none of that name and kind.
         .Method<&Animator::GetFloat>("GetFloat")
+        // (name, value) Sets the integer parameter of that name; nothing when there is none of that name and kind.
         .Method<&Animator::SetInteger>("SetInteger")
+        // (name) The integer parameter of that name; 0 when there is none of that name and kind.
         .Method<&Animator::GetInteger>("GetInteger")
+        // (name, value) Sets the boolean parameter of that name; nothing when there is none of that name and kind.
         .Method<&Animator::SetBool>("SetBool")
+        // (name) The boolean parameter of that name; false when there is none of that name and kind.
         .Method<&Animator::GetBool>("GetBool")
+        // (name) Sets the trigger of that name, which stays set until a transition that asks for it is taken.
         .Method<&Animator::SetTrigger>("SetTrigger")
+        // (name) Clears the trigger of that name.
         .Method<&Animator::ResetTrigger>("ResetTrigger")
+        // The state machine it plays; nil for none. Setting it binds its tracks anew, and puts each layer at its
+        // first state and each parameter at its default.
         .Property<&Animator::Controller, &Animator::SetController>("Controller")
+        // Multiplies the speed of every state; 1 by default.
         .Field<&Animator::speed>("Speed");
 }
 
