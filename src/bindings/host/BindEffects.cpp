@@ -153,7 +153,7 @@ void BindEffects(Module& globals) {
         .Constructor<>()
         // Activates the object; a destroyed one is an error.
         .Method<&ObjectInfo::Active>("Active")
-        // Moves the object back below `m_parent` and deactivates it; a destroyed one is an error.
+        // Moves the object back below `m_parent` and deactivates it; a destroyed one is left be.
         .Method<&ObjectInfo::UnActive>("UnActive")
         // The number of the instance in its pool, from 0, which `PoolManager.Recycle` takes.
         .Field<&ObjectInfo::uniqueID>("uniqueID")
