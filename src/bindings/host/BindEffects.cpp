@@ -52,13 +52,15 @@ void BindFabaos(const Module& globals) {
         // seconds, eased by `ejectEase`; then it drifts. Without an eject target an error is logged.
         .Method<&FabaoSword::Eject>("Eject")
         // Drifts about `ejectTarget`, in a new direction every `alertIdleDuration` seconds: towards it, or at
-        // random when it is close. Without an eject target it is an error.
+        // random when it is close. Without an eject target it holds still, and logs an error once.
         .Method<&FabaoSword::AlertIdle>("AlertIdle")
         // Moves below `world`, keeping its place, slows by `aimSpeedDamp`, and from then on turns towards `target`
-        // and closes in to `aimDistance` of it, with a sideways wobble of up to `aimRandomSpeed`.
+        // and closes in to `aimDistance` of it, with a sideways wobble of up to `aimRandomSpeed`. Without a target
+        // it holds still, and logs an error once.
         .Method<&FabaoSword::Aim>("Aim")
         // Lands any flight, turns mostly towards `target`, and flies straight through it to `targetOffset` beyond
-        // in `attackPlayTime` seconds; then it aims again. Without a target it is an error.
+        // in `attackPlayTime` seconds; then it aims again. Without a target it holds still, and logs an error
+        // once.
         .Method<&FabaoSword::Attack>("Attack")
         // Moves below `slot`, keeping its place in the world, and flies to that origin in `backDuration` seconds,
         // eased by `backEase`; then it hovers.
@@ -151,7 +153,7 @@ void BindEffects(Module& globals) {
         .Constructor<>()
         // Activates the object; a destroyed one is an error.
         .Method<&ObjectInfo::Active>("Active")
-        // Moves the object back below `m_parent` and deactivates it; a destroyed one is an error.
+        // Moves the object back below `m_parent` and deactivates it; a destroyed one is left be.
         .Method<&ObjectInfo::UnActive>("UnActive")
         // The number of the instance in its pool, from 0, which `PoolManager.Recycle` takes.
         .Field<&ObjectInfo::uniqueID>("uniqueID")

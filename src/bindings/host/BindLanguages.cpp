@@ -42,8 +42,9 @@ void BindManager(const Module& globals) {
         // A further manager, without translators, that chooses its language as the first one does.
         .Method<&M::New>("New")
         // (language, isSave) Makes the language current, and with `isSave` stores it for the next start; a
-        // language that is current, with one stored already, changes nothing. Nobody is told: components follow
-        // when they are enabled again or refreshed.
+        // language that is current, with one stored already, changes nothing. Without `GameConst.OverseaVersion`
+        // the language is `ZH_CN`, whichever is asked. Nobody is told: components follow when they are enabled
+        // again or refreshed.
         .Method<&M::SetCurLanguage>("SetCurLanguage")
         // Reads `CollectChineseState` again for the current language.
         .Method<&M::UpdateCollectChineseState>("UpdateCollectChineseState")

@@ -40,6 +40,9 @@ void BindPublisherSdk(Module& globals) {
         // The function that gets each answer to "OfficialAdCallBack", such as that of `ShowOverseaAd`; nil for
         // none.
         .Field<&YarvelEvent::AdCallback>("AdCallback")
+        // The function that gets each answer to "FetchProductsCallBack", that of `FetchProductsByIds`; nil for
+        // none.
+        .Field<&YarvelEvent::FetchProductsEvent>("FetchProductsEvent")
         // The function that gets each answer to "PayCallBack"; `Pay` sets it.
         .Field<&YarvelEvent::PayEvent>("PayEvent")
         // The function that gets each answer to "LoginCallBack"; `Login` sets it.
@@ -116,7 +119,7 @@ void BindPublisherSdk(Module& globals) {
         // only logged.
         .Method<&YarvelSdk::GetProuctsByIds>("GetProuctsByIds")
         // (ids) Asks for the products of the ids, sent as a JSON list; the answer, to "FetchProductsCallBack",
-        // finds no receiver and is only logged.
+        // goes to `FetchProductsEvent`.
         .Method<&YarvelSdk::FetchProductsByIds>("FetchProductsByIds")
         // (callback) Asks for the ways to pay; the callback becomes `GetPaymentWayEvent` and gets the answer.
         .Method<&YarvelSdk::GetPaymentWay>("GetPaymentWay")

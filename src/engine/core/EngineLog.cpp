@@ -76,6 +76,15 @@ public:
         m_last.clear();
     }
 
+    /// Details wait for the error that reports their failure, so that it is read first.
+    void Hold(std::string line) { m_held.push_back(std::move(line)); }
+    void WriteHeld() {
+        if (m_held.empty()) return;
+        WriteCount();
+        for (const std::string& line : std::exchange(m_held, {})) WriteLine(line);
+        m_last.clear();
+    }
+
     std::mutex mutex;
 
 private:
@@ -85,6 +94,7 @@ private:
     std::string m_last;
     int m_count = 0;
     Clock::time_point m_seen;
+    std::vector<std::string> m_held;
 };
 
 Repeats& TheRepeats() {
@@ -101,7 +111,9 @@ void Print(LogType type, std::string text, std::string stack) {
     const std::string line = Format("{0}: {1}{2}{3}\n", LabelOf(type), text, stack.empty() ? "" : "\n", stack);
     Repeats& repeats = TheRepeats();
     const std::lock_guard lock(repeats.mutex);
+    if (detailDepth > 0) return repeats.Hold(line);
     if (!repeats.Count(type, line)) WriteLine(line);
+    if (IsError(type)) repeats.WriteHeld();
 }
 
 void CallHooks(LogType type, const std::string& text, const std::string& stack) {
@@ -148,12 +160,15 @@ void EngineLog::Exception(const std::exception& error) {
 void EngineLog::EndFrame() {
     Repeats& repeats = TheRepeats();
     const std::lock_guard lock(repeats.mutex);
+    // A failure that was caught reports nothing, and its details have waited long enough.
+    repeats.WriteHeld();
     repeats.WriteCountOnceQuiet();
 }
 
 void EngineLog::EndRun() {
     Repeats& repeats = TheRepeats();
     const std::lock_guard lock(repeats.mutex);
+    repeats.WriteHeld();
     repeats.WriteCount();
 }
 

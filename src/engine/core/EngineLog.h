@@ -48,7 +48,8 @@ public:
 
     /// For its life, errors on this thread are the details of a failure that the caller reports itself, as the
     /// places that a lookup tried: the hooks hear them as errors, but standard error has them only at the level
-    /// "debug", and they count for nothing.
+    /// "debug", after the next error, which reports the failure, or at the end of the frame when none does; they
+    /// count for nothing.
     class Details {
     public:
         Details();

@@ -19,9 +19,11 @@ struct ObjectInfo {
     Handle<Transform> m_parent;
 
     void Active() const { value->SetActive(true); }
+    /// A destroyed instance is left be: the pool that hands it out forgets it.
     void UnActive() const {
+        if (!value) return;
         value->SetParent(m_parent ? &m_parent->Owner() : nullptr);
-        if (value) value->SetActive(false);
+        value->SetActive(false);
     }
 };
 

@@ -66,12 +66,17 @@ EnLanguage I18N_Mgr::GetLastLocalLanguage() const {
 }
 
 void I18N_Mgr::SetCurLanguage(EnLanguage lang, bool isSave) {
-    if (!GameConst::OverseaVersion) m_curLanguage = EnLanguage::ZH_CN;
+    // A build that is not overseas offers Chinese alone, so that is what becomes current and what is stored.
+    if (!GameConst::OverseaVersion && lang != EnLanguage::ZH_CN) {
+        EngineLog::Warning("【国际化】{0} is not offered with GameConst.OverseaVersion off: the language is ZH_CN",
+                           lang);
+        lang = EnLanguage::ZH_CN;
+    }
     if (lang == m_curLanguage && StoredSettings::HasKey(I18N_Config::LANG_SETTING_KEY)) return;
 
     EngineLog::Info("【国际化】isSave:[{0}]  设置语言： {1} -> {2}", isSave, m_curLanguage, lang);
     m_curLanguage = lang;
-    const OptionalText code = I18N_Config::CodeOf(GameConst::OverseaVersion ? lang : EnLanguage::ZH_CN);
+    const OptionalText code = I18N_Config::CodeOf(lang);
     if (isSave && code) StoredSettings::SetString(I18N_Config::LANG_SETTING_KEY, *code);
 }
 

@@ -26,7 +26,8 @@ public:
     // The language
 
     EnLanguage CurLanguage() const { return m_curLanguage; }
-    /// With `isSave`, the next start has it too, in an overseas build.
+    /// With `isSave`, the next start has it too. A build that is not overseas keeps to `ZH_CN`, and warns when
+    /// asked for another.
     void SetCurLanguage(EnLanguage lang, bool isSave);
     /// What a start would choose: the stored language, or else the one that suits the phone.
     EnLanguage GetLastLocalLanguage() const;

@@ -10,7 +10,7 @@ namespace gamehost {
 namespace {
 
 std::map<std::string, std::shared_ptr<SocketClient>> _sockets;
-NetworkCallbacks callbacks;
+NetworkCallbacks callbacks("GNetworkManager");
 
 void Dispatch(const std::shared_ptr<SocketClient>& sock, SocketEvent event, const std::optional<Bytes>& data) {
     switch (event) {
@@ -49,7 +49,7 @@ void GNetworkManager::Send(ByteView b, const std::string& server_name) {
 }
 
 void GNetworkManager::SetNetworkCallback(lua::Function func, lua::Function messageFunc) {
-    callbacks = {std::move(func), std::move(messageFunc)};
+    callbacks.Set(std::move(func), std::move(messageFunc));
 }
 
 void GNetworkManager::EnqueueEvent(std::string_view /*server_name*/, std::shared_ptr<SocketClient> sock,
@@ -63,7 +63,7 @@ void GNetworkManager::OnConnOpen(const std::shared_ptr<SocketClient>& conn, cons
 }
 
 void GNetworkManager::Dispose() {
-    callbacks = {};
+    callbacks.Clear();
     const auto sockets = std::exchange(_sockets, {});
     if (!sockets.empty())
         EngineLog::Warning("Still has {0} client(s) when GNetworkManager dispose", sockets.size());

@@ -12,7 +12,7 @@ namespace gamehost {
 namespace {
 
 std::map<std::string, std::shared_ptr<WebSocket>> _sockets;
-NetworkCallbacks callbacks;
+NetworkCallbacks callbacks("NetworkManager");
 
 void WriteNetworkLog(LogType type, const std::string& message) {
     if (type == LogType::Info) return Log::Info("WS:{0}", message);
@@ -41,11 +41,11 @@ std::shared_ptr<WebSocket> NetworkManager::Connect(std::string_view host, int po
 }
 
 void NetworkManager::SetNetworkCallback(lua::Function func, lua::Function messageFunc) {
-    callbacks = {std::move(func), std::move(messageFunc)};
+    callbacks.Set(std::move(func), std::move(messageFunc));
 }
 
 void NetworkManager::Dispose() {
-    callbacks = {};
+    callbacks.Clear();
 }
 
 void NetworkManager::OnWsOpen(WebSocket& sender, const EventArgs* /*e*/) {

@@ -10,7 +10,7 @@ namespace {
 
 using WsClient = NewNetworkManager::WsClient;
 
-NetworkCallbacks callbacks;
+NetworkCallbacks callbacks("NewNetworkManager");
 
 /// A handler for the client's socket that passes the event on for as long as the client exists.
 auto Relay(const std::shared_ptr<WsClient>& client, auto relay) {
@@ -48,7 +48,7 @@ std::shared_ptr<WsClient> NewNetworkManager::Connect(std::string_view host, int 
 }
 
 void NewNetworkManager::SetNetworkCallback(lua::Function func, lua::Function messageFunc) {
-    callbacks = {std::move(func), std::move(messageFunc)};
+    callbacks.Set(std::move(func), std::move(messageFunc));
 }
 
 void NewNetworkManager::CloseAll() {
@@ -57,7 +57,7 @@ void NewNetworkManager::CloseAll() {
 }
 
 void NewNetworkManager::Dispose() {
-    callbacks = {};
+    callbacks.Clear();
 }
 
 void NewNetworkManager::OnWsOpen(WsClient& ws) {

@@ -56,7 +56,11 @@ TEST(EngineLog, StandardErrorNamesTheScriptLineAndKeepsTheHostsStacksForTheHooks
     game.environment["GAMEHOST_LOG_LEVEL"] = "debug";
     const Outcome debug = game.Run();
     EXPECT_THAT(debug.log, HasSubstr("  at gamehost::SocketClient::OnConnect"));
-    EXPECT_THAT(debug.log, HasSubstr("加载lua文件失败ui/absent.lua.bytes"));
+    // The places that the require tried follow its error, which names them all.
+    const auto failed = debug.log.find("module 'ui.absent' not found:");
+    const auto place = debug.log.find("加载lua文件失败ui/absent.lua.bytes");
+    EXPECT_NE(place, std::string::npos) << debug;
+    EXPECT_LT(failed, place) << debug;
 }
 
 TEST(StoredSettings, AreWrittenOnceAFrameAtPauseAndAtQuitAndADamagedFileIsSetAside) {

@@ -35,11 +35,14 @@ test("the log viewer keeps the latest entries and follows new ones", function()
     ClientAPI.ShowLogWindow(true)
     test.Frames(2)
     Engine.Debug.LogWarning "latest"
+    Engine.Debug.LogError "failed"
     test.Frames(2)
 
+    -- An error of the host says which line of the scripts caused it, as on standard error.
     local panel = viewer.Transform:GetChild(0)
     local rows = part(panel, "List/Rows"):GetComponentsInChildren(UI.Text)
-    test.Equal({rows.Length, rows[0].Text, rows[199].Text}, {200, "line 102", "latest"})
+    test.Equal({rows.Length, rows[0].Text, rows[198].Text, rows[199].Text},
+        {200, "line 103", "latest", "failed\n  from Boot.lua:38"})
     test.Near(rows[199].Transform.Position.y, 40, 10)
 
     test.Click(part(panel, "Clear"))

@@ -61,6 +61,33 @@ test("aiming damps the speed and closes in, and a strike goes one unit past its 
     end
 end)
 
+test("a missing target is told once, and the sword holds still until it has one", function()
+    local cases = {
+        {command = "Eject", field = "ejectTarget", state = State.ALERT_IDLE, told = "Eject目标不存在，请检查"},
+        {command = "AlertIdle", field = "ejectTarget", state = State.ALERT_IDLE, told = "has no ejectTarget"},
+        {command = "Aim", field = "target", state = State.AIM, told = "has no target"},
+        {command = "Attack", field = "target", state = State.AIM, told = "has no target"},
+    }
+    for _, case in ipairs(cases) do
+        local fabao = sword(case.command)
+        fabao.world, fabao.ejectDuration, fabao.alertIdleDuration = place("World", 0, 0), 0.1, 0.2
+        fabao.curSpeed, fabao.alertRandSpeed = 1, Vector3.New(1, 0, 0)
+        local entries, told = test.Logged(""), test.Logged(case.told)
+        fabao[case.command](fabao)
+        test.Frames(20)
+        local still = fabao.Transform.Position
+        test.Frames(20)
+        test.Equal({fabao.FabaoState, test.Logged(case.told) - told, test.Logged("") - entries}, {case.state, 1, 1},
+            case.command)
+        test.Near(fabao.Transform.Position, still, 1e-5, case.command)
+        -- Given one, it carries on.
+        fabao[case.field] = place("Found", 0, 9)
+        test.Frames(20)
+        test.Equal((fabao.Transform.Position - still).Magnitude > 0.01, true, case.command)
+        Engine.Object.DestroyNow(fabao.SceneObject)
+    end
+end)
+
 test("a holder passes its commands and its target on, and stands for its first treasure", function()
     local holder = SceneObject.New("Holder"):AddComponent(FabaoHolder)
     test.Equal({holder.FirstFabao, holder.FabaoState}, {nil, State.IDLE})

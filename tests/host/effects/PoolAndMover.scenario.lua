@@ -14,6 +14,9 @@ test("a pool hands out the longest idle instance, and forgets destroyed ones", f
     test.Equal({second.value.ActiveSelf, second.value.Transform.Parent}, {false, second.m_parent})
 
     Object.DestroyNow(first.value)
+    -- Putting away what is gone, or what never was, leaves it be.
+    first:UnActive()
+    ObjectInfo.New():UnActive()
     test.Equal({pools:Request "coin", pools:Request "coin", pools:Request("coin").uniqueID}, {second, third, 3})
     Object.DestroyNow(third.value)
     pools:RecycleAll()

@@ -58,10 +58,13 @@ test("the patch version is that of the current language", function()
     test.Equal(test.Logged "获取语言版本文件异常", 1)
 end)
 
-test("a build that is not overseas always stores Chinese", function()
+test("a build that is not overseas stays in Chinese, and stores that", function()
     GameConst.OverseaVersion = false
     mgr:SetCurLanguage(L.TH, true)
-    test.Equal({mgr.CurLanguage, E.StoredSettings.GetString "CUR_LANG", test.Logged "ZH_CN -> TH"}, {L.TH, "zh_cn", 1})
+    test.Equal({mgr.CurLanguage, E.StoredSettings.GetString "CUR_LANG", test.Logged "EN -> ZH_CN",
+        test.Logged "TH is not offered"}, {L.ZH_CN, "zh_cn", 1, 1})
+    mgr:SetCurLanguage(L.ZH_CN, true)
+    test.Equal({mgr.CurLanguage, test.Logged "设置语言"}, {L.ZH_CN, 1})
     GameConst.OverseaVersion = true
     mgr:SetCurLanguage(L.EN, true)
 end)

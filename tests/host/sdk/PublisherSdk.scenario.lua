@@ -37,7 +37,7 @@ test("Init registers its listeners before it starts the SDK", function()
 end)
 
 test("answers reach their callbacks unchanged, and tokens no log", function()
-    for _, slot in ipairs {"ShareEvent", "AdCallback", "TranslateEvent", "GetExtEvent"} do sdk[slot] = hear end
+    for _, slot in ipairs {"ShareEvent", "AdCallback", "TranslateEvent", "GetExtEvent", "FetchProductsEvent"} do sdk[slot] = hear end
     for _, case in ipairs {
         {'{"status":"1","userId":"u7","token":"SECRET-login"}', "Login", hear},
         {'{"status":"1","money":"6"}', "Pay", '{"accessToken":"SECRET-pay"}', hear},
@@ -50,6 +50,7 @@ test("answers reach their callbacks unchanged, and tokens no log", function()
         {"advert", "ShowOverseaAd", "shop", "u7"},
         {"translated", "TranslateText", "{}"},
         {"ext", "GetChannelExtInfo", "channel", "{}", "GetExtCallBack"},
+        {"fetched", "FetchProductsByIds", {"gem"}},
     } do
         assert(not table.concat(sent(unpack(case, 2))):find("SECRET"))
         test.Equal(heard, {case[1]}, case[2])

@@ -1,5 +1,6 @@
 #include "engine/ui/dialogs/LogViewer.h"
 
+#include "base/Error.h"
 #include "base/Utf.h"
 #include "engine/assets/BuiltinAssets.h"
 #include "engine/ui/Canvases.h"
@@ -52,8 +53,12 @@ void LogViewer::UpdateRows() {
 }
 
 void LogViewer::OnCreate() {
-    m_hook = [viewer = Handle<LogViewer>(this)](const OptionalText& text, const OptionalText&, LogType type) {
-        if (viewer) viewer->Keep(text.value_or(""), type);
+    m_hook = [viewer = Handle<LogViewer>(this)](const OptionalText& text, const OptionalText& stack,
+                                                LogType type) {
+        if (!viewer) return;
+        // As standard error has it: the script line that caused an error of the host stays, its call stack goes.
+        const std::string cause = CallStack::Strip(stack.value_or(""));
+        viewer->Keep(cause.empty() ? text.value_or("") : Format("{0}\n{1}", text.value_or(""), cause), type);
     };
     EngineLog::MessageReceived += m_hook;
 }

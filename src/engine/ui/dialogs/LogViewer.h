@@ -8,8 +8,9 @@
 
 namespace gamehost {
 
-/// Keeps the latest entries of the engine log, from its creation on, and shows them over the game. The panel is
-/// made from "Assets/Builtin/LogViewer.prefab", and exists only while it shows.
+/// Keeps the latest entries of the engine log, from its creation on, and shows them over the game as standard
+/// error has them, without the host's call stacks. The panel is made from "Assets/Builtin/LogViewer.prefab", and
+/// exists only while it shows.
 class LogViewer final : public Behaviour {
 public:
     bool IsShown() const { return static_cast<bool>(m_panel); }

@@ -51,6 +51,13 @@ void FabaoSword::Fly(float seconds, Ease ease) {
     for (const auto& tween : m_flight) tween->ease = ease;
 }
 
+bool FabaoSword::Missing(const Handle<Transform>& wanted, bool& told, std::string_view field) {
+    if (wanted) return told = false;
+    // The frames that follow would find it missing again: once is enough to point at the fault.
+    if (!std::exchange(told, true)) EngineLog::Error("{0} has no {1}, so it holds still", *this, field);
+    return true;
+}
+
 void FabaoSword::Idle() {
     EndFlight(true);
     SetState(State::IDLE);
@@ -60,20 +67,29 @@ void FabaoSword::Eject() {
     EndFlight();
     SetState(State::EJECT);
     Reparent(GetTransform(), ejectTarget);
-    if (!ejectTarget) return EngineLog::Error("Eject目标不存在，请检查");
+    if (!ejectTarget) {
+        // The drift that follows needs it too, and stays quiet about it.
+        m_toldNoEjectTarget = true;
+        return EngineLog::Error("Eject目标不存在，请检查");
+    }
     Fly(ejectDuration, ejectEase);
 }
 
 void FabaoSword::AlertIdle() {
     EndFlight(true);
     SetState(State::ALERT_IDLE);
+    // Restamped in either case, so that a missing target is looked for again at the next drift, not every frame.
+    Restamp();
+    if (Missing(ejectTarget, m_toldNoEjectTarget, "ejectTarget")) {
+        alertRandSpeed = {};
+        return;
+    }
     Vector3 away = ejectTarget->Position() - GetTransform().Position();
     if (glm::dot(away, away) <= 0.1f) {
         away.x += Random::Range(-1, 1);
         away.y += Random::Range(-1, 1);
     }
     alertRandSpeed = away * alertRandomSpeed;
-    Restamp();
 }
 
 void FabaoSword::Aim() {
@@ -88,6 +104,10 @@ void FabaoSword::Aim() {
 void FabaoSword::Attack() {
     EndFlight(true);
     SetState(State::ATTACK);
+    if (Missing(target, m_toldNoTarget, "target")) {
+        curSpeed = 0;
+        return;
+    }
     Transform& transform = GetTransform();
     const Vector3 from = transform.Position();
     const Vector3 way = target->Position() - from;
@@ -124,6 +144,7 @@ void FabaoSword::OnFrame() {
             break;
         case State::ALERT_IDLE: Drift(delta); break;
         case State::AIM: {
+            if (Missing(target, m_toldNoTarget, "target")) break;
             const Vector3 way = target->Position() - transform.Position();
             transform.SetRotation(
                 glm::slerp(transform.Rotation(), LookRotation(way, kUp), aimRotatFactor * delta));

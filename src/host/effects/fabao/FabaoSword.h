@@ -7,6 +7,8 @@ namespace gamehost {
 
 /// A sword among the flying treasures. While it drifts its speed grows no further than
 /// 1 ÷ (`alertRandomSpeed` × the drift's time), so that a sword left alone stays near its fly-out point.
+/// Without the `ejectTarget` or `target` that its state needs, it holds still and logs an error once, until it
+/// has one again.
 class FabaoSword : public FabaoBase {
 public:
     Vector3 attackTargetPos{};
@@ -54,6 +56,11 @@ private:
     /// To the origin of the parent, unturned.
     void Fly(float seconds, Ease ease);
     void Drift(float delta);
+    /// Whether `wanted` is missing; the error is logged only when it was not already told for that field.
+    bool Missing(const Handle<Transform>& wanted, bool& told, std::string_view field);
+
+    bool m_toldNoEjectTarget = false;
+    bool m_toldNoTarget = false;
 
     std::vector<std::shared_ptr<Tween>> m_flight;
 };

@@ -18,6 +18,7 @@ public:
     TextCallback ReceiptEvent;
     TextCallback TranslateEvent;
     TextCallback AdCallback;
+    TextCallback FetchProductsEvent;
 
     // Also filled by the operations that take a callback.
     TextCallback PayEvent;

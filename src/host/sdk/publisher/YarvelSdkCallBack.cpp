@@ -43,6 +43,7 @@ constexpr Receiver kReceivers[] = {
     {"GetExtCallBack", Tagged, &YarvelEvent::GetExtEvent},
     {"BindAccountCallBack", Plain},
     {"GetProductsCallBack", Plain},
+    {"FetchProductsCallBack", Plain, &YarvelEvent::FetchProductsEvent},
     {"GetDeviceInfoCallBack", Tagged, &YarvelEvent::GetDeviceInfoEvent},
     {"OfficialAdCallBack", Tagged, &YarvelEvent::AdCallback},
     {"ShareCallBack", Tagged, &YarvelEvent::ShareEvent},
