@@ -39,6 +39,11 @@ std::string CallStack::Strip(std::string_view text) {
     return kept;
 }
 
+std::string MessageOf(const std::exception& error) {
+    const auto* ours = dynamic_cast<const Error*>(&error);
+    return ours ? ours->Message() : error.what();
+}
+
 std::string StackTextOf(const std::exception& error) {
     const auto* ours = dynamic_cast<const Error*>(&error);
     return ours ? ours->StackText() : std::string();

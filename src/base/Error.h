@@ -24,20 +24,23 @@ private:
     std::vector<const void*> m_frames;
 };
 
-/// Misuse, or a failure that the caller was not expected to handle. Remembers where it was made.
+/// Misuse, or a failure that the caller was not expected to handle. Remembers where it was made, and its whole
+/// message, which may hold NUL bytes: `what()` ends at the first.
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message, CallStack stack = CallStack(1))
-        : std::runtime_error(message), m_stack(std::move(stack)) {}
+        : std::runtime_error(message), m_message(message), m_stack(std::move(stack)) {}
 
     template <class First, class... Rest>
         requires(!std::same_as<First, CallStack>)
     Error(std::string_view format, const First& first, const Rest&... rest)
         : Error(Format(format, first, rest...)) {}
 
+    const std::string& Message() const { return m_message; }
     virtual std::string StackText() const { return m_stack.ToString(); }
 
 private:
+    std::string m_message;
     CallStack m_stack;
 };
 
@@ -56,7 +59,7 @@ decltype(auto) CallNamed(const Name& name, Call&& call) {
     try {
         return call();
     } catch (const ScriptError& error) {
-        throw ScriptError(Format("in {0}: {1}", name(), error.what()));
+        throw ScriptError(Format("in {0}: {1}", name(), error));
     }
 }
 

@@ -19,8 +19,11 @@ using OptionalText = std::optional<std::string>;
 std::string ToText(float value);
 std::string ToText(double value);
 
+/// The whole message of an exception: an `Error` keeps the NUL bytes that `what()` would end at.
+std::string MessageOf(const std::exception& error);
+
 /// How a value appears in a formatted text: "True" and "False", enumerations by name, nothing as the empty text,
-/// an exception as its message. A class joins in by having a `ToString()`.
+/// an exception as its whole message. A class joins in by having a `ToString()`.
 template <class T>
 std::string ToText(const T& value) {
     if constexpr (std::same_as<T, bool>) {
@@ -35,7 +38,7 @@ std::string ToText(const T& value) {
     } else if constexpr (std::constructible_from<std::string, const T&>) {
         return std::string(value);
     } else if constexpr (std::derived_from<T, std::exception>) {
-        return value.what();
+        return MessageOf(value);
     } else if constexpr (requires { value.ToString(); }) {
         return value.ToString();
     } else {

@@ -32,6 +32,12 @@ const ObjectClass* ObjectClassAt(lua_State* L, int index) {
 
 }  // namespace
 
+std::string detail::ErrorText(lua_State* L) {
+    std::size_t size = 0;
+    const char* text = lua_isstring(L, -1) ? lua_tolstring(L, -1, &size) : nullptr;
+    return text ? std::string(text, size) : "error in error handling";
+}
+
 void detail::ThrowMismatch(lua_State* L, int index, std::string_view expected) {
     throw TypeError(L, index, expected);
 }
@@ -73,7 +79,7 @@ void detail::PushPaced(lua_State* L, void (*push)(lua_State*, const void*), cons
         return 0;
     };
     if (lua_cpcall(L, pushPaced, &paced) != 0) {
-        std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "error in error handling";
+        std::string message = detail::ErrorText(L);
         lua_pop(L, 1);
         throw ScriptError(message);
     }

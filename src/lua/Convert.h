@@ -15,6 +15,9 @@ namespace detail {
 /// For an object that a member needs: nil is `MissingObject`, anything else a mismatch.
 [[noreturn]] void ThrowNoObject(lua_State* L, int index, std::string_view expected);
 [[noreturn]] void ThrowOutOfRange(int index, double number);
+/// The error that a failed call left on top, whole, NUL bytes and all; "error in error handling" for one that is
+/// no text.
+std::string ErrorText(lua_State* L);
 
 }  // namespace detail
 

@@ -55,7 +55,7 @@ std::string Describe(lua_State* L, const std::exception& error, const Member& me
                       missing->Expected(), missing->Index());
     }
     const auto* mismatch = dynamic_cast<const TypeError*>(&error);
-    if (!mismatch || mismatch->Index() < 1) return error.what();
+    if (!mismatch || mismatch->Index() < 1) return MessageOf(error);
     if (isVariable) return Format("bad value for '{0}' ({1})", member.name, error);
     return Format("bad argument #{0} to '{1}' ({2})", mismatch->Index(), member.name, error);
 }
@@ -161,7 +161,7 @@ int Member::Set(lua_State* L) const {
 }
 
 void Member::PushMessage(lua_State* L, const std::exception& error, const Member* member) {
-    const std::string message = member ? Describe(L, error, *member) : error.what();
+    const std::string message = member ? Describe(L, error, *member) : MessageOf(error);
     // An error of a script that the host called already says where it happened.
     luaL_where(L, 1);
     if (message.find("\nstack traceback:") != std::string::npos) lua_pushliteral(L, "");

@@ -55,7 +55,7 @@ Value Convert<Value>::Read(lua_State* L, int index) {
 }
 
 void detail::ThrowBadResult(std::string_view callee, const TypeError& error) {
-    throw ScriptError(Format("{0} gave a bad result: {1}", callee, error.what()));
+    throw ScriptError(Format("{0} gave a bad result: {1}", callee, error));
 }
 
 std::vector<Value> Function::Apply(std::span<const Value> arguments) const {

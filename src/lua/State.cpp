@@ -20,9 +20,13 @@ std::vector<State*> liveStates;
 int AddTraceback(lua_State* L) {
     if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1)))
         lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
-    const char* message = lua_tostring(L, -1);
-    if (std::string_view(message).find("\nstack traceback:") == std::string_view::npos)
-        luaL_traceback(L, L, message, 1);
+    std::size_t size = 0;
+    const char* message = lua_tolstring(L, -1, &size);
+    if (std::string_view(message, size).find("\nstack traceback:") != std::string_view::npos) return 1;
+    // The traceback takes its message as a C string, which would end at a NUL byte: it is joined on here.
+    lua_pushliteral(L, "\n");
+    luaL_traceback(L, L, nullptr, 1);
+    lua_concat(L, 3);
     return 1;
 }
 
@@ -206,7 +210,7 @@ std::string State::Where() {
 }
 
 void Call::ThrowTop() const {
-    throw ScriptError(lua_isstring(L, -1) ? lua_tostring(L, -1) : "error in error handling");
+    throw ScriptError(detail::ErrorText(L));
 }
 
 void Call::Refuse() const {

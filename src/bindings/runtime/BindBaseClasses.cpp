@@ -139,9 +139,9 @@ void BindBaseClasses(Module& globals) {
     globals
         .Class<Error>("Stdlib.Exception")
         // The error's message.
-        .Method<[](const Error& error) { return error.what(); }>("ToString")
+        .Method<[](const Error& error) { return error.Message(); }>("ToString")
         // What went wrong.
-        .Getter<[](const Error& error) { return error.what(); }>("Message");
+        .Getter<[](const Error& error) { return error.Message(); }>("Message");
 }
 
 }  // namespace gamehost

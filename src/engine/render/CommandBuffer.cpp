@@ -130,9 +130,16 @@ CommandBuffer::Run::Run(Camera& camera, Handle<RenderTexture> picture, PixelRect
 
 CommandBuffer::Run::~Run() {
     for (const auto& texture : *m_released)
-        if (texture) RenderTexture::ReleaseTemporary(*texture);
+        if (texture) GiveBack(*texture);
     for (const auto& [id, texture] : *m_temporaries)
-        if (texture) RenderTexture::ReleaseTemporary(*texture);
+        if (texture) GiveBack(*texture);
+}
+
+void CommandBuffer::Run::GiveBack(RenderTexture& texture) {
+    // The pool hands it to the next taker, who draws over it: a shader that still found it under a global name
+    // would sample someone else's picture, or the one it draws into.
+    Shader::Globals().Forget(texture);
+    RenderTexture::ReleaseTemporary(texture);
 }
 
 void CommandBuffer::Run::Execute(const CommandBuffer& buffer) {

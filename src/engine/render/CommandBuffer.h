@@ -35,7 +35,8 @@ struct RenderTarget {
 /// Commands recorded for a camera, which runs them at the event that it is attached to, every time it draws,
 /// until they are cleared. Temporaries are the camera's: a size of -1 is the camera's width or height, and what a
 /// buffer releases stays bound and intact until that camera has drawn, when the pool takes it back with any that
-/// were not released. Only draws count as draw calls. Main thread only.
+/// were not released, and global textures that named one read as unset. Only draws count as draw calls. Main
+/// thread only.
 class CommandBuffer {
 public:
     std::string Name;
@@ -83,6 +84,8 @@ public:
     private:
         friend class CommandBuffer;
 
+        /// To the pool, and out of the global textures that name it.
+        static void GiveBack(RenderTexture& texture);
         RenderTexture& Resolve(const RenderTarget& target);
         RenderTexture* Temporary(int id) const;
         void Bind(RenderTexture& target);

@@ -36,6 +36,11 @@ const PropertyBlock::Value* PropertyBlock::Find(std::string_view name) const {
     return entry == m_values.end() ? nullptr : &entry->second;
 }
 
+void PropertyBlock::Forget(const Texture& texture) {
+    std::erase_if(m_values,
+                  [&](const auto& entry) { return As<Handle<Texture>>(&entry.second).Get() == &texture; });
+}
+
 void FieldTraits<PropertyBlock>::Load(PropertyBlock& block, const DataNode& node) {
     block.Clear();
     for (const auto& [name, member] : node.Members()) block.Set(name, LoadValue(member));

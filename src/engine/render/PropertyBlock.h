@@ -35,6 +35,8 @@ public:
 
     bool IsEmpty() const { return m_values.empty(); }
     void Clear() { m_values.clear(); }
+    /// Unsets every name that holds this texture.
+    void Forget(const Texture& texture);
 
     template <class T>
     static T As(const Value* value) {

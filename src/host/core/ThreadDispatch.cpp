@@ -1,5 +1,6 @@
 #include "host/core/ThreadDispatch.h"
 
+#include "base/Error.h"
 #include "base/ThreadPool.h"
 
 namespace gamehost {
@@ -13,7 +14,7 @@ void ThreadDispatch::Start(std::function<bool()> func) {
                 job->m_message = "func is null !";
             }
         } catch (const std::exception& error) {
-            job->m_message = error.what();
+            job->m_message = MessageOf(error);
         }
         job->m_progress = 1;
         job->m_done = true;

@@ -242,7 +242,7 @@ int Entry(lua_State* L) {
     try {
         return Body(L);
     } catch (const Error& error) {
-        return lua_pushnil(L), Push(L, error.what()), 2;
+        return lua_pushnil(L), Push(L, error.Message()), 2;
     }
 }
 

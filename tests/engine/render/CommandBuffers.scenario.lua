@@ -86,6 +86,33 @@ case("a released temporary stays the camera's until it has drawn, and then goes 
     E.RenderTexture.ReleaseTemporary(second)
 end)
 
+-- Grabs the screen into a temporary of another name, which it hands to shaders as "_ScreenColorTex".
+local function grabUnderAnotherName()
+    local grabbed = E.Shader.PropertyToID "_Grabbed"
+    local buffer = R.CommandBuffer.New()
+    buffer:GetTemporaryRT(grabbed, -1, -1)
+    buffer:Blit(R.BuiltinTarget.CurrentActive, grabbed)
+    buffer:SetGlobalTexture("_ScreenColorTex", grabbed)
+    buffer:ReleaseTemporaryRT(grabbed)
+    return buffer
+end
+
+for _, row in ipairs {{"its own name", grab}, {"another name", grabUnderAnotherName}} do
+    case("a global that named a temporary under " .. row[1] .. " is unset once its camera has drawn", function()
+        local under = square("Unlit/Opaque", "#F00", 0, 1)
+        square("Effects/ScreenDistortion", "#FFF", 0, 0).SharedMaterial:SetFloat("_Distortion", 0)
+        local buffer = row[2]()
+        camera:AddCommandBuffer(R.CameraEvent.AfterSkybox, buffer)
+        test.Pixels({{50, 50, "#F00"}}, target)
+
+        -- The pool still holds the red picture; without a grab the glass sees what an unset texture shows.
+        camera:RemoveCommandBuffer(R.CameraEvent.AfterSkybox, buffer)
+        under.Enabled = false
+        test.Frames(1)
+        test.Pixels({{50, 50, "#FFF"}, {80, 50, "#00F"}}, target)
+    end)
+end
+
 case("only the draws of a buffer count as draw calls", function()
     square("Unlit/Opaque", "#F00", 0, 1)
     local without = test.DrawCallsWithoutTheGame()

@@ -56,6 +56,23 @@ test("functions are called by dotted name, and hot fixes come before files", fun
     test.Raises("1 and True", host.LuaError, host, "{0} and {1}", 1, true)
 end)
 
+test("an error reaches the script whole, NUL bytes and all, however often it crosses the host", function()
+    local listener = {}
+    EventManager.RegisterLuaEvent("EVT_NUL", function() error("c\0d", 0) end, listener)
+    for _, row in ipairs {
+        {"a host error", function() host:LuaError("{0}", "a\0b") end, "a\0b"},
+        {"a script error", function() host:DoString("error('a\\0b')", "Console") end,
+         "Console:1: a\0b\nstack traceback:"},
+        {"a named callback", function() EventManager.FireScriptEvent("EVT_NUL", "") end,
+         'in a listener of the event "EVT_NUL": c\0d\nstack traceback:'},
+    } do
+        local ok, message = pcall(row[2])
+        test.Equal(ok, false, row[1])
+        test.Contains(message, row[3], row[1])
+    end
+    EventManager.UnregisterLuaEvents(listener)
+end)
+
 test("require finds the game's own scripts only, and says which it looked for", function()
     -- The desk has this module, and a phone does not.
     test.Raises("module 'ltn12' not found", require, "ltn12")
