@@ -230,23 +230,58 @@ void PushSharedFunction(lua_State* L, const char* name, lua_CFunction function) 
     lua_setfield(L, LUA_REGISTRYINDEX, name);
 }
 
-/// Gives the object metatable on top its `__index` and `__newindex`. Each class compiles its own, so that the
-/// compiler specializes them to the class and its tables of members to constants.
-void SetObjectIndex(lua_State* L, const TypeInfo& type) {
-    const int metatable = lua_gettop(L);
-    if (luaL_loadbuffer(L, kObjectIndexMaker.data(), kObjectIndexMaker.size(), "=(object index)") != 0)
-        lua_error(L);
-    for (int i = 0; i < 3; ++i) lua_newtable(L);  // the methods, getters and setters
+/// Pushes the C fallbacks of objects' `__index` and `__newindex`, whose upvalues are those of the running
+/// function.
+void PushFallbacks(lua_State* L) {
     for (const lua_CFunction fallback : {IndexObject, AssignObject}) {
-        lua_pushvalue(L, metatable + 2);
-        PushKey(L, type);
-        lua_pushvalue(L, metatable + 3);
-        lua_pushvalue(L, metatable + 4);
+        for (int i = 1; i <= 4; ++i) lua_pushvalue(L, lua_upvalueindex(i));
         lua_pushcclosure(L, fallback, 4);
     }
+}
+
+/// Gives the metatable of the running fallback's objects their `__index` and `__newindex` in Lua. Each class
+/// compiles its own, so that the compiler specializes them to the class and its tables of members to constants;
+/// and only once its objects are first used, since most classes that a state declares never have any.
+void CompileObjectIndex(lua_State* L) {
+    const int top = lua_gettop(L);
+    lua_pushvalue(L, kOwnType);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (luaL_loadbuffer(L, kObjectIndexMaker.data(), kObjectIndexMaker.size(), "=(object index)") != 0)
+        lua_error(L);
+    for (const int table : {kMethods, kGetters, kSetters}) lua_pushvalue(L, table);
+    PushFallbacks(L);
     lua_call(L, 5, 2);
+    lua_setfield(L, top + 1, "__newindex");
+    lua_setfield(L, top + 1, "__index");
+    lua_settop(L, top);
+}
+
+/// Objects' first `__index` and `__newindex`: each puts the compiled pair in place, and does its work in C this
+/// once.
+int IndexFirstObject(lua_State* L) {
+    CompileObjectIndex(L);
+    return IndexObject(L);
+}
+
+int AssignFirstObject(lua_State* L) {
+    CompileObjectIndex(L);
+    return AssignObject(L);
+}
+
+/// Gives the object metatable on top its first `__index` and `__newindex`, over empty tables of members.
+void SetObjectIndex(lua_State* L, const TypeInfo& type) {
+    const int metatable = lua_gettop(L);
+    for (int i = 0; i < 3; ++i) lua_newtable(L);  // the methods, getters and setters
+    for (const lua_CFunction first : {IndexFirstObject, AssignFirstObject}) {
+        lua_pushvalue(L, metatable + 1);
+        PushKey(L, type);
+        lua_pushvalue(L, metatable + 2);
+        lua_pushvalue(L, metatable + 3);
+        lua_pushcclosure(L, first, 4);
+    }
     lua_setfield(L, metatable, "__newindex");
     lua_setfield(L, metatable, "__index");
+    lua_settop(L, metatable);
 }
 
 void PushNewMetatable(lua_State* L, const TypeInfo& type) {

@@ -49,6 +49,25 @@ test("misuse is a script error that says where and why", function()
     end
 end)
 
+test("the first use of a class's objects does what every later one does", function()
+    -- Each case is the first use of objects of its class in this state.
+    local V3 = Vector3.New
+    for _, case in ipairs {
+        {Engine.Rect.New(0, 0, 4, 4), function(rect) return rect:Contains(Engine.Vector2.New(1, 1)) end, true},
+        {Engine.Bounds.New(V3(0, 0, 0), V3(2, 2, 2)), function(box) return box.Max end, V3(1, 1, 1)},
+        {Engine.Curve.Key.New(1, 2), function(key) key.Value = 3 return key.Value end, 3},
+        {Engine.Ray.New(V3(0, 0, 0), V3(0, 2, 0)), function(ray) return ray.Orgin end, nil},
+    } do
+        local object, use, expected = case[1], case[2], case[3]
+        test.Equal({use(object), use(object)}, {expected, expected})
+    end
+    local function misspell() Engine.LayerMask.New(1).Valeu = 2 end
+    for _ = 1, 2 do
+        local ok, message = pcall(misspell)
+        assert(not ok and message:find("Boot.lua:%d+: Engine.LayerMask has no variable 'Valeu'; did you mean 'Value'%?"), message)
+    end
+end)
+
 test("overloads go by count and by type, with defaults", function()
     test.Equal(Vector3.New(1, 2) * 2, 2 * Vector3.New(1, 2, 0))
     test.Near(Engine.Quaternion.Euler(0, 90, 0) * Vector3.Forward, Vector3.Right)

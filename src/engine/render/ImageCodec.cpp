@@ -19,12 +19,24 @@ int TopDownStride(const Bitmap& bitmap) {
     return -bitmap.Width() * static_cast<int>(sizeof(Color32));
 }
 
+/// Reads the header into `image`.
+Status BeginPng(png_image& image, ByteView file) {
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        return Fail("bad PNG: {0}", image.message);
+    return Bitmap::CheckSize(image.width, image.height);
+}
+
+Result<ImageCodec::Size> PngSize(ByteView file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const ScopeExit release([&] { png_image_free(&image); });
+    if (const Status read = BeginPng(image, file); !read) return Failure{read.Reason()};
+    return ImageCodec::Size{static_cast<int>(image.width), static_cast<int>(image.height)};
+}
+
 Result<Bitmap> DecodePng(ByteView file) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const ScopeExit release([&] { png_image_free(&image); });
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
-        return Fail("bad PNG: {0}", image.message);
-    if (const Status size = Bitmap::CheckSize(image.width, image.height); !size) return Failure{size.Reason()};
+    if (const Status read = BeginPng(image, file); !read) return Failure{read.Reason()};
 
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     image.format = PNG_FORMAT_RGBA;
@@ -73,17 +85,31 @@ void LimitScans(j_common_ptr codec) {
         ERREXIT(codec, JERR_BAD_PROGRESSION);
 }
 
-Result<Bitmap> DecodeJpg(ByteView file) {
-    JpgErrors errors;
-    jpeg_progress_mgr progress{.progress_monitor = LimitScans};
-    jpeg_decompress_struct codec{.err = &errors};
-    const ScopeExit release([&] { jpeg_destroy_decompress(&codec); });
+/// Reads the header into `codec`, which must be destroyed whatever the outcome.
+Status BeginJpg(jpeg_decompress_struct& codec, JpgErrors& errors, ByteView file) {
     Status read = errors.Run([&] {
         jpeg_create_decompress(&codec);
         jpeg_mem_src(&codec, file.data(), file.size());
         jpeg_read_header(&codec, TRUE);
     });
     if (read) read = Bitmap::CheckSize(codec.image_width, codec.image_height);
+    return read;
+}
+
+Result<ImageCodec::Size> JpgSize(ByteView file) {
+    JpgErrors errors;
+    jpeg_decompress_struct codec{.err = &errors};
+    const ScopeExit release([&] { jpeg_destroy_decompress(&codec); });
+    if (const Status read = BeginJpg(codec, errors, file); !read) return Failure{read.Reason()};
+    return ImageCodec::Size{static_cast<int>(codec.image_width), static_cast<int>(codec.image_height)};
+}
+
+Result<Bitmap> DecodeJpg(ByteView file) {
+    JpgErrors errors;
+    jpeg_progress_mgr progress{.progress_monitor = LimitScans};
+    jpeg_decompress_struct codec{.err = &errors};
+    const ScopeExit release([&] { jpeg_destroy_decompress(&codec); });
+    Status read = BeginJpg(codec, errors, file);
     if (!read) return Failure{read.Reason()};
 
     Bitmap bitmap(static_cast<int>(codec.image_width), static_cast<int>(codec.image_height));
@@ -101,6 +127,12 @@ Result<Bitmap> DecodeJpg(ByteView file) {
 }
 
 }  // namespace
+
+Result<ImageCodec::Size> ImageCodec::ReadSize(ByteView file) {
+    if (AsText(file).starts_with("\x89PNG")) return PngSize(file);
+    if (AsText(file).starts_with("\xFF\xD8")) return JpgSize(file);
+    return Fail("neither a PNG nor a JPG");
+}
 
 Result<Bitmap> ImageCodec::Decode(ByteView file) {
     if (AsText(file).starts_with("\x89PNG")) return DecodePng(file);

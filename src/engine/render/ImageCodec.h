@@ -7,6 +7,12 @@ namespace gamehost {
 /// PNG and JPG. Any thread.
 class ImageCodec {
 public:
+    struct Size {
+        int width, height;
+    };
+
+    /// From the header alone, which it checks as `Decode` does; the rest of the file may still prove bad.
+    static Result<Size> ReadSize(ByteView file);
     /// Tells the format by the content. A picture beyond `Bitmap::kMaxSide` is refused before memory is taken.
     static Result<Bitmap> Decode(ByteView file);
 

@@ -35,9 +35,21 @@ struct PictureOptions {
     }
 };
 
-Handle<Texture> MakeTexture(const Bitmap& bitmap, const AssetSource& source) {
+/// A picture file whose header has been read, and whose pixels wait until something shows them.
+struct PictureFile {
+    Bytes file;
+    ImageCodec::Size size;
+};
+
+Result<PictureFile> ReadPicture(Bytes file) {
+    const auto size = ImageCodec::ReadSize(file);
+    if (!size) return Failure{size.Reason()};
+    return PictureFile{std::move(file), *size};
+}
+
+Handle<Texture> MakeTexture(PictureFile picture, const AssetSource& source) {
     const PictureOptions options(source);
-    const auto texture = Asset::New<Texture>(bitmap);
+    const auto texture = Asset::New<Texture>(std::move(picture.file), picture.size);
     texture->Filter = options.filter;
     texture->Wrap = options.wrap;
     return texture;
@@ -60,7 +72,7 @@ Handle<Shader> MakeShader(ShaderSource code, const AssetSource& source) {
 }  // namespace
 
 void RegisterRenderAssets() {
-    AssetKind::Add({".png", ".jpg", ".jpeg"}, ImageCodec::Decode, MakeTexture).AlsoAs(MakeSprite);
+    AssetKind::Add({".png", ".jpg", ".jpeg"}, ReadPicture, MakeTexture).AlsoAs(MakeSprite);
     AssetKind::Add({".shader"}, ParseShader, MakeShader);
     AssetKind::AddRecord<Sprite>({".sprite"});
     AssetKind::AddRecord<Material>({".mat"});

@@ -5,7 +5,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/ImageCodec.h"
+#include "engine/core/EngineLog.h"
 #include "engine/scene/Fields.h"
 
 namespace gamehost {
@@ -48,6 +48,11 @@ Texture::Texture(const Bitmap& bitmap) : Texture(1, 1) {
     SetPixels(bitmap);
 }
 
+Texture::Texture(Bytes file, ImageCodec::Size size)
+    : Texture(WithoutPixels{}, size.width, size.height, TextureFormat::Rgba) {
+    m_file = std::move(file);
+}
+
 Result<Handle<Texture>> Texture::Decode(ByteView file) {
     const auto bitmap = ImageCodec::Decode(file);
     if (!bitmap) return Failure{bitmap.Reason()};
@@ -67,6 +72,7 @@ Handle<Texture> Texture::Black() {
 }
 
 void Texture::WritePixels(PixelRect area, ByteView pixels) {
+    DecodeFile();
     CheckWritable();
     area.CheckInside(m_width, m_height);
     const std::size_t rowSize = static_cast<std::size_t>(area.width) * BytesPerPixel();
@@ -86,6 +92,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 Bytes Texture::ReplacePixels(Bytes pixels) {
+    DropFile();
     CheckWritable();
     if (pixels.size() != m_pixels.size())
         throw Error("{0} bytes do not fill {1}x{2} pixels", pixels.size(), m_width, m_height);
@@ -95,6 +102,7 @@ Bytes Texture::ReplacePixels(Bytes pixels) {
 }
 
 void Texture::SetPixels(const Bitmap& bitmap) {
+    DropFile();
     CheckWritable();
     const ByteView pixels = BytesOf(bitmap.Pixels());
     m_pixels.assign(pixels.begin(), pixels.end());
@@ -106,6 +114,7 @@ void Texture::SetPixels(const Bitmap& bitmap) {
 
 Bitmap Texture::ReadPixels(PixelRect area) {
     area.CheckInside(m_width, m_height);
+    DecodeFile();
     Bitmap bitmap(area.width, area.height);
     for (int y = 0; y < area.height; ++y) {
         const std::uint8_t* row = &m_pixels[OffsetOf(area.x, area.y + y)];
@@ -132,11 +141,32 @@ Handle<Asset> Texture::Duplicate() {
 }
 
 void Texture::Bind() {
+    DecodeFile();
     if (!m_storage) Allocate();
     glBindTexture(GL_TEXTURE_2D, m_storage.Name());
     UploadStaleRows();
     if (const std::pair sampling(Filter, Wrap); std::exchange(m_appliedSampling, sampling) != sampling)
         ApplySampling(Filter, Wrap);
+}
+
+void Texture::DecodeFile() {
+    if (m_file.empty()) return;
+    const auto bitmap = ImageCodec::Decode(std::exchange(m_file, {}));
+    if (bitmap && bitmap->Width() == m_width && bitmap->Height() == m_height) {
+        const ByteView pixels = BytesOf(bitmap->Pixels());
+        m_pixels.assign(pixels.begin(), pixels.end());
+    } else {
+        EngineLog::Error("The texture {0} stays transparent: {1}", Name(),
+                         bitmap ? "its size changed" : bitmap.Reason());
+        m_pixels.resize(static_cast<std::size_t>(m_width) * m_height * BytesPerPixel());
+    }
+    m_staleRows = {0, m_height};
+}
+
+void Texture::DropFile() {
+    if (m_file.empty()) return;
+    m_file = {};
+    m_pixels.resize(static_cast<std::size_t>(m_width) * m_height * BytesPerPixel());
 }
 
 void Texture::CheckWritable() const {

@@ -2,6 +2,7 @@
 
 #include "base/InstanceCount.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/scene/Asset.h"
 
@@ -25,6 +26,10 @@ public:
     /// Transparent. Throws for a size that `Bitmap::CheckSize` refuses.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
     explicit Texture(const Bitmap& bitmap);
+    /// Of a PNG or JPG file whose size `ImageCodec::ReadSize` has read. Its pixels are decoded when they are
+    /// first drawn, read or written, so that a picture that is never shown costs only its file; should they prove
+    /// bad then, that is logged as an error and the texture stays transparent.
+    Texture(Bytes file, ImageCodec::Size size);
 
     /// From the content of a PNG or JPG file.
     static Result<Handle<Texture>> Decode(ByteView file);
@@ -74,6 +79,9 @@ private:
     std::size_t OffsetOf(int x, int y) const {
         return (static_cast<std::size_t>(y) * m_width + x) * BytesPerPixel();
     }
+    void DecodeFile();
+    /// For a caller that replaces all the pixels.
+    void DropFile();
     void CheckWritable() const;
     void Allocate();
     void UploadStaleRows();
@@ -82,6 +90,8 @@ private:
     int m_height;
     TextureFormat m_format;
     Bytes m_pixels;
+    /// What is not decoded into `m_pixels` yet.
+    Bytes m_file;
     GlObject m_storage;
     /// The rows from the first up to the second differ from the context's copy.
     std::pair<int, int> m_staleRows;

@@ -38,6 +38,21 @@ test("a picture is a sprite too, and the game's camera shows a template's part o
     test.Pixels {{233, 513, "#0F0"}, {487, 767, "#0F0"}, {230, 640, "#000"}}
 end)
 
+test("a picture's pixels come from its file when first used; bad ones past its header stay clear", function()
+    local plain, red = load("Plain.png", E.Texture), E.Color.New(1, 0, 0, 1)
+    test.Equal({plain.Width, plain.Height}, {2, 2})
+    plain:SetPixel(0, 1, red)
+    test.Pixels({{0, 1, "#F00"}, {1, 1, "#FFF"}, {1, 0, "#0F0"}}, plain)
+
+    local damaged = load("Damaged.png", E.Texture)
+    local logged = "The texture Damaged stays transparent: bad PNG"
+    test.Equal({damaged.Width, damaged.Height, test.Logged(logged)}, {2, 2, 0})
+    test.Pixels({{0, 0, "#0000"}}, damaged)
+    test.Equal(test.Logged(logged), 1)
+    damaged:SetPixel(0, 0, red)
+    test.Pixels({{0, 0, "#F00"}, {1, 1, "#0000"}}, damaged)
+end)
+
 test("sprites whose shader has two passes are drawn with both, one sprite after the other", function()
     local target, layer = E.RenderTexture.New(10, 10), 9
     local camera = E.SceneObject.New("Camera"):AddComponent(E.Camera)
