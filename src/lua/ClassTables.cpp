@@ -198,12 +198,31 @@ void PushSharedFunction(lua_State* L, const char* name, lua_CFunction function) 
     lua_setfield(L, LUA_REGISTRYINDEX, name);
 }
 
-/// Gives the object metatable on top its `__index` and `__newindex`. Each class compiles its own, so that the
+/// Pushes a new function of the index maker. Parsing its text was most of the time that declaring the bindings
+/// took, so it is parsed once in a process, and its byte code loaded for each class.
+void LoadIndexMaker(lua_State* L) {
+    static const std::string byteCode = [L] {
+        if (luaL_loadbuffer(L, kObjectIndexMaker.data(), kObjectIndexMaker.size(), "=(object index)") != 0)
+            lua_error(L);
+        std::string code;
+        lua_dump(
+            L,
+            [](lua_State*, const void* bytes, std::size_t size, void* into) {
+                static_cast<std::string*>(into)->append(static_cast<const char*>(bytes), size);
+                return 0;
+            },
+            &code);
+        lua_pop(L, 1);
+        return code;
+    }();
+    if (luaL_loadbuffer(L, byteCode.data(), byteCode.size(), "=(object index)") != 0) lua_error(L);
+}
+
+/// Gives the object metatable on top its `__index` and `__newindex`. Each class loads its own, so that the
 /// compiler specializes them to the class and its tables of members to constants.
 void SetObjectIndex(lua_State* L, const TypeInfo& type) {
     const int metatable = lua_gettop(L);
-    if (luaL_loadbuffer(L, kObjectIndexMaker.data(), kObjectIndexMaker.size(), "=(object index)") != 0)
-        lua_error(L);
+    LoadIndexMaker(L);
     for (int i = 0; i < 3; ++i) lua_newtable(L);  // the methods, getters and setters
     for (const lua_CFunction fallback : {IndexObject, AssignObject}) {
         lua_pushvalue(L, metatable + 2);
