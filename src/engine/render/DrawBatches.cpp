@@ -18,6 +18,16 @@ void FindRuns(const std::vector<bool>& joinsPrevious, std::vector<std::pair<std:
     }
 }
 
+/// Whether the part's vertices, as its model places them, keep the channels that a compact vertex lacks as a new
+/// vertex has them: its normals point along -z, so the model must keep that axis.
+bool FitsCompact(const DrawItem& item) {
+    return item.geometry->FitsCompact() && Vector3(item.model[2]) == Vector3(0, 0, 1);
+}
+
+bool Mirrors(const Matrix4& model) {
+    return glm::determinant(glm::mat3(model)) < 0;
+}
+
 }  // namespace
 
 bool DrawBatches::Alike(const DrawItem& previous, const DrawItem& next, const Shader* replacement) {
@@ -62,7 +72,7 @@ const std::vector<const DrawItem*>& DrawBatches::Join(std::span<const DrawItem* 
 
 std::uint32_t DrawBatches::VertexEnd(std::size_t part) const {
     return part + 1 < m_parts.size() ? m_parts[part + 1].firstVertex
-                                     : static_cast<std::uint32_t>(m_geometry.Vertices().size());
+                                     : static_cast<std::uint32_t>(m_geometry.VertexCount());
 }
 
 std::uint32_t DrawBatches::IndexEnd(std::size_t part) const {
@@ -72,8 +82,9 @@ std::uint32_t DrawBatches::IndexEnd(std::size_t part) const {
 
 bool DrawBatches::PlaceChangedParts(std::span<const DrawItem* const> parts) {
     if (parts.size() != m_parts.size()) return false;
-    // Taken for editing only when a part has changed.
+    // Taken for editing only when a part has changed, so that the rest is not sent again.
     std::span<Vertex> vertices;
+    std::span<CompactVertex> compactVertices;
     std::span<std::uint32_t> indices;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         Part& part = m_parts[i];
@@ -81,12 +92,25 @@ bool DrawBatches::PlaceChangedParts(std::span<const DrawItem* const> parts) {
         if (part.geometry != item.geometry) return false;
         if (part.version == item.geometry->Version() && part.model == item.model) continue;
         if (item.geometry->Vertices().size() != VertexEnd(i) - part.firstVertex ||
-            item.geometry->Indices().size() != IndexEnd(i) - part.firstIndex)
+            item.geometry->Indices().size() != IndexEnd(i) - part.firstIndex ||
+            (m_geometry.IsCompact() && !FitsCompact(item)))
             return false;
-        part.version = item.geometry->Version();
+        const std::uint64_t version = item.geometry->Version();
+        const bool mirrored = Mirrors(item.model);
+        const bool reshaped = part.version != version || part.mirrored != mirrored;
+        part.version = version;
+        part.mirrored = mirrored;
         part.model = item.model;
-        if (vertices.empty()) vertices = m_geometry.EditVertices(), indices = m_geometry.EditIndices();
-        Place(part, vertices, indices);
+        if (!m_geometry.IsCompact()) {
+            if (vertices.empty()) vertices = m_geometry.EditVertices();
+            PlaceVertices(part, vertices);
+        } else {
+            if (compactVertices.empty()) compactVertices = m_geometry.EditCompactVertices();
+            PlaceVertices(part, compactVertices);
+        }
+        if (!reshaped) continue;
+        if (indices.empty()) indices = m_geometry.EditIndices();
+        PlaceIndices(part, indices);
     }
     return true;
 }
@@ -96,20 +120,27 @@ void DrawBatches::PlaceAllParts(std::span<const DrawItem* const> parts) {
     std::uint32_t vertexCount = 0;
     std::uint32_t indexCount = 0;
     for (const DrawItem* item : parts) {
-        m_parts.push_back({item->geometry, item->geometry->Version(), item->model, vertexCount, indexCount});
+        m_parts.push_back({item->geometry, item->geometry->Version(), item->model, Mirrors(item->model),
+                           vertexCount, indexCount});
         vertexCount += static_cast<std::uint32_t>(item->geometry->Vertices().size());
         indexCount += static_cast<std::uint32_t>(item->geometry->Indices().size());
     }
-    std::vector<Vertex>& vertices = m_geometry.EditVertices();
     std::vector<std::uint32_t>& indices = m_geometry.EditIndices();
-    vertices.resize(vertexCount);
     indices.resize(indexCount);
-    for (const Part& part : m_parts) Place(part, vertices, indices);
+    for (const Part& part : m_parts) PlaceIndices(part, indices);
+    if (std::ranges::all_of(parts, [](const DrawItem* item) { return FitsCompact(*item); })) {
+        std::vector<CompactVertex>& vertices = m_geometry.EditCompactVertices();
+        vertices.resize(vertexCount);
+        for (const Part& part : m_parts) PlaceVertices(part, vertices);
+    } else {
+        std::vector<Vertex>& vertices = m_geometry.EditVertices();
+        vertices.resize(vertexCount);
+        for (const Part& part : m_parts) PlaceVertices(part, vertices);
+    }
 }
 
-/// As a shader would that draws the part with its model: the positions, the normals by its linear part, and,
-/// where it mirrors, the turn of the triangles, so that their front faces stay in front.
-void DrawBatches::Place(const Part& part, std::span<Vertex> vertices, std::span<std::uint32_t> indices) {
+/// As a shader would that draws the part with its model: the positions and the normals by its linear part.
+void DrawBatches::PlaceVertices(const Part& part, std::span<Vertex> vertices) {
     ++s_placed;
     const glm::mat3 linear(part.model);
     auto vertex = vertices.begin() + part.firstVertex;
@@ -118,11 +149,22 @@ void DrawBatches::Place(const Part& part, std::span<Vertex> vertices, std::span<
         placed.normal = linear * placed.normal;
         *vertex++ = placed;
     }
+}
 
+/// The same, for a part whose normals its model leaves as they are.
+void DrawBatches::PlaceVertices(const Part& part, std::span<CompactVertex> vertices) {
+    ++s_placed;
+    auto vertex = vertices.begin() + part.firstVertex;
+    for (const Vertex& source : part.geometry->Vertices())
+        *vertex++ = {part.model * Vector4(source.position, 1), source.uv, source.color};
+}
+
+/// Where the part's model mirrors, the triangles turn, so that their front faces stay in front.
+void DrawBatches::PlaceIndices(const Part& part, std::span<std::uint32_t> indices) {
     const std::span source = part.geometry->Indices();
     const auto placed = indices.subspan(part.firstIndex, source.size());
     std::ranges::transform(source, placed.begin(), [&](std::uint32_t index) { return part.firstVertex + index; });
-    if (glm::determinant(linear) < 0)
+    if (part.mirrored)
         for (std::size_t first = 0; first + 2 < placed.size(); first += 3)
             std::swap(placed[first + 1], placed[first + 2]);
 }

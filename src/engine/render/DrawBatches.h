@@ -12,7 +12,7 @@ class Shader;
 
 /// Draws the neighbours in one camera's order of drawing that are drawn alike as one item. Their vertices are
 /// placed by their models into one geometry, which is kept from one drawing to the next: a part is placed again
-/// only when its geometry or its model has changed.
+/// only when its geometry or its model has changed. The geometry is compact while all parts fit.
 class DrawBatches {
 public:
     /// Whether `next` may share a draw call with `previous`, which comes just before it. A `replacement` takes the
@@ -36,6 +36,7 @@ private:
         /// Of the geometry, when it was placed.
         std::uint64_t version;
         Matrix4 model;
+        bool mirrored;
         std::uint32_t firstVertex;
         std::uint32_t firstIndex;
     };
@@ -46,7 +47,9 @@ private:
     /// False when the parts are not those of the last drawing, in their order and of their sizes.
     bool PlaceChangedParts(std::span<const DrawItem* const> parts);
     void PlaceAllParts(std::span<const DrawItem* const> parts);
-    static void Place(const Part& part, std::span<Vertex> vertices, std::span<std::uint32_t> indices);
+    static void PlaceVertices(const Part& part, std::span<Vertex> vertices);
+    static void PlaceVertices(const Part& part, std::span<CompactVertex> vertices);
+    static void PlaceIndices(const Part& part, std::span<std::uint32_t> indices);
 
     static inline std::int64_t s_placed = 0;
 

@@ -10,22 +10,42 @@
 namespace gamehost {
 namespace {
 
+struct Attribute {
+    GLint size;
+    GLenum type;
+    std::size_t offset;
+};
+
 /// In the order of the locations that the shaders' prelude declares.
-void DescribeVertex() {
-    struct Attribute {
-        GLint size;
-        GLenum type;
-        std::size_t offset;
-    };
-    constexpr Attribute kAttributes[] = {
-        {3, GL_FLOAT, offsetof(Vertex, position)}, {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-        {2, GL_FLOAT, offsetof(Vertex, uv)},       {4, GL_FLOAT, offsetof(Vertex, uv1)},
-        {4, GL_FLOAT, offsetof(Vertex, uv2)},      {3, GL_FLOAT, offsetof(Vertex, normal)}};
-    for (GLuint location = 0; const auto& [size, type, offset] : kAttributes) {
+constexpr Attribute kAttributes[] = {
+    {3, GL_FLOAT, offsetof(Vertex, position)}, {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+    {2, GL_FLOAT, offsetof(Vertex, uv)},       {4, GL_FLOAT, offsetof(Vertex, uv1)},
+    {4, GL_FLOAT, offsetof(Vertex, uv2)},      {3, GL_FLOAT, offsetof(Vertex, normal)}};
+constexpr Attribute kCompactAttributes[] = {{3, GL_FLOAT, offsetof(CompactVertex, position)},
+                                            {4, GL_UNSIGNED_BYTE, offsetof(CompactVertex, color)},
+                                            {2, GL_FLOAT, offsetof(CompactVertex, uv)}};
+
+void DescribeVertex(bool compact) {
+    const std::span<const Attribute> attributes =
+        compact ? std::span<const Attribute>(kCompactAttributes) : kAttributes;
+    const auto stride = static_cast<GLsizei>(compact ? sizeof(CompactVertex) : sizeof(Vertex));
+    for (GLuint location = 0; location < std::size(kAttributes); ++location) {
+        if (location >= attributes.size()) {
+            glDisableVertexAttribArray(location);
+            continue;
+        }
+        const auto& [size, type, offset] = attributes[location];
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(Vertex),
-                              std::bit_cast<void*>(offset));
+        glVertexAttribPointer(location, size, type, type != GL_FLOAT, stride, std::bit_cast<void*>(offset));
     }
+}
+
+/// What the channels that a compact vertex lacks read as: the context's values for a disabled array.
+void SetMissingChannels() {
+    const Vertex plain;
+    glVertexAttrib4fv(3, &plain.uv1[0]);
+    glVertexAttrib4fv(4, &plain.uv2[0]);
+    glVertexAttrib4f(5, plain.normal.x, plain.normal.y, plain.normal.z, 1);
 }
 
 template <class T>
@@ -36,15 +56,46 @@ void Fill(GLenum target, const GlObject& buffer, const std::vector<T>& items) {
 
 }  // namespace
 
+std::vector<Vertex>& Geometry::EditVertices() {
+    Edited();
+    m_verticesStale = true;
+    if (std::exchange(m_compact, false)) m_compactVertices.clear();
+    return m_vertices;
+}
+
+std::vector<std::uint32_t>& Geometry::EditIndices() {
+    Edited();
+    m_indicesStale = true;
+    return m_indices;
+}
+
+std::vector<CompactVertex>& Geometry::EditCompactVertices() {
+    Edited();
+    m_verticesStale = true;
+    if (!std::exchange(m_compact, true)) m_vertices.clear();
+    return m_compactVertices;
+}
+
+bool Geometry::FitsCompact() const {
+    if (std::exchange(m_fitsVersion, m_version) != m_version) {
+        const Vertex plain;
+        m_fits = m_compact || std::ranges::all_of(m_vertices, [&](const Vertex& vertex) {
+                     return vertex.uv1 == plain.uv1 && vertex.uv2 == plain.uv2 && vertex.normal == plain.normal;
+                 });
+    }
+    return m_fits;
+}
+
 void Geometry::Clear() {
     EditVertices().clear();
-    m_indices.clear();
+    EditIndices().clear();
 }
 
 void Geometry::Append(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
     const auto first = static_cast<std::uint32_t>(m_vertices.size());
     EditVertices().insert(m_vertices.end(), vertices.begin(), vertices.end());
-    for (const std::uint32_t index : indices) m_indices.push_back(first + index);
+    std::vector<std::uint32_t>& joined = EditIndices();
+    for (const std::uint32_t index : indices) joined.push_back(first + index);
 }
 
 void Geometry::AppendQuad(const Rect& rect, const Rect& uv, Color32 color) {
@@ -66,7 +117,7 @@ void Geometry::GetTriangles(std::vector<Vertex>& triangles) const {
 void Geometry::SetTriangles(std::span<const Vertex> triangles) {
     const std::size_t count = triangles.size() - triangles.size() % 3;
     EditVertices().assign(triangles.begin(), triangles.begin() + static_cast<std::ptrdiff_t>(count));
-    m_indices.resize(count);
+    EditIndices().resize(count);
     std::iota(m_indices.begin(), m_indices.end(), 0u);
 }
 
@@ -82,25 +133,32 @@ Bounds Geometry::GetBounds(const Matrix4& transform) const {
 }
 
 bool Geometry::Bind() const {
-    if (m_stale) Upload();
+    if (m_verticesStale || m_indicesStale || !m_layout) Upload();
     glBindVertexArray(m_layout.Name());
+    if (m_compact) SetMissingChannels();
     return m_sound;
 }
 
 void Geometry::Upload() const {
-    const bool isNew = !m_layout;
-    if (isNew) {
+    if (!m_layout) {
         m_layout = GlObject(GlObject::Kind::VertexArray);
         m_vertexBuffer = GlObject(GlObject::Kind::Buffer);
         m_indexBuffer = GlObject(GlObject::Kind::Buffer);
+        m_verticesStale = m_indicesStale = true;
     }
     glBindVertexArray(m_layout.Name());
-    Fill(GL_ARRAY_BUFFER, m_vertexBuffer, m_vertices);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer, m_indices);
-    if (isNew) DescribeVertex();
-
-    m_sound = !m_indices.empty() && std::ranges::max(m_indices) < m_vertices.size();
-    m_stale = false;
+    if (std::exchange(m_verticesStale, false)) {
+        if (m_compact)
+            Fill(GL_ARRAY_BUFFER, m_vertexBuffer, m_compactVertices);
+        else
+            Fill(GL_ARRAY_BUFFER, m_vertexBuffer, m_vertices);
+        if (std::exchange(m_laidOutCompact, m_compact) != m_compact) DescribeVertex(m_compact);
+    }
+    if (std::exchange(m_indicesStale, false)) {
+        Fill(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer, m_indices);
+        m_indexMax = m_indices.empty() ? 0 : std::ranges::max(m_indices);
+    }
+    m_sound = !m_indices.empty() && m_indexMax < VertexCount();
 }
 
 }  // namespace gamehost

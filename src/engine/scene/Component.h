@@ -47,8 +47,9 @@ protected:
 
     // Notes from the hierarchy. They come at any time, also before creation, and must only mark things stale.
 
-    /// The world matrix that was last read no longer holds.
-    virtual void OnMoved() {}
+    /// The world matrix that was last read no longer holds. An override hears every move; this one tells the
+    /// transform that its object need not be told again until a component is added, so it is never called by one.
+    virtual void OnMoved() { m_hearsMoves = false; }
     /// This object or one above it got another parent or another place among its siblings.
     virtual void OnAncestryChanged() {}
     /// A child came, went, moved among its siblings, or was switched on or off.
@@ -75,6 +76,7 @@ private:
     std::vector<RoutineHandle> m_routines;
     std::vector<RoutineHandle> m_timedCalls;
     Stage m_stage = Stage::New;
+    bool m_hearsMoves = true;
 };
 
 }  // namespace gamehost

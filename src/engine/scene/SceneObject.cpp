@@ -251,6 +251,8 @@ Component& SceneObject::Attach(const ObjectClass& type) {
         m_components.push_back(&component);
         if (transform) m_transform = transform;
     }
+    // The new component may hear moves.
+    if (m_transform) m_transform->m_movesUnheard = false;
     component.OnAttached();
     return component;
 }

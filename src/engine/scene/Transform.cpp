@@ -92,7 +92,14 @@ void Transform::Describe(Fields& fields) {
 
 void Transform::Invalidate() {
     if (std::exchange(m_stale, true)) return;
-    for (Component* component : Owner().Components()) component->OnMoved();
+    if (!m_movesUnheard) {
+        bool heard = false;
+        for (Component* component : Owner().Components()) {
+            component->OnMoved();
+            heard = heard || component->m_hearsMoves;
+        }
+        m_movesUnheard = !heard;
+    }
     if (std::exchange(m_childrenStale, true)) return;
     for (SceneObject* child : Owner().Children()) child->GetTransform().Invalidate();
 }

@@ -64,6 +64,8 @@ private:
     mutable bool m_stale = true;
     /// No child has read its matrix since they were all made stale, so a move need not visit them again.
     mutable bool m_childrenStale = false;
+    /// No component of the object heard the last move, so a leaf's move is a flag and no walk.
+    bool m_movesUnheard = false;
 };
 
 }  // namespace gamehost

@@ -89,3 +89,27 @@ test("a keyword is a name, and anything else is refused before it reaches a shad
     material:EnableKeyword "_GLOW2"
     test.Equal(material:IsKeywordEnabled "_GLOW2", true)
 end)
+
+test("joined sprites see the channels that they do not set as a new vertex has them, turned or not", function()
+    local target, layer = E.RenderTexture.New(10, 10), 9
+    local camera = E.SceneObject.New("Camera"):AddComponent(E.Camera)
+    camera.Orthographic, camera.OrthographicSize, camera.TargetTexture = true, 5, target
+    camera.CullingMask, camera.Transform.Position = E.LayerMask.New(2 ^ layer), E.Vector3.New(0, 0, -10)
+
+    local material = E.Material.New(load("Channels.shader", E.Shader))
+    local sprite = E.Sprite.New(E.Texture.New(4, 4), nil, E.Vector2.New(0.5, 0.5), 1)
+    local sprites = {}
+    for _, x in ipairs {-2, 2} do
+        local object = E.SceneObject.New "Joined"
+        object.Layer, object.Transform.Position = layer, E.Vector3.New(x, 0, 0)
+        local renderer = object:AddComponent(E.SpriteRenderer)
+        renderer.Sprite, renderer.SharedMaterial = sprite, material
+        sprites[#sprites + 1] = object.Transform
+    end
+    test.Pixels({{3, 5, "#F00"}, {7, 5, "#F00"}}, target)
+    -- Half a turn about y faces the second away, and the first is drawn as it was.
+    sprites[2].EulerAngles = E.Vector3.New(0, 180, 0)
+    test.Pixels({{3, 5, "#F00"}, {7, 5, "#000"}}, target)
+    sprites[2].EulerAngles = E.Vector3.New(0, 0, 0)
+    test.Pixels({{3, 5, "#F00"}, {7, 5, "#F00"}}, target)
+end)

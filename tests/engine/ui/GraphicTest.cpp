@@ -8,6 +8,7 @@
 #include "engine/ui/Clipper.h"
 #include "engine/ui/GraphicModifier.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "support/Frames.h"
 
@@ -99,6 +100,22 @@ TEST_F(GraphicTest, AClippableIsCulledWhereItsRectangleMissesUntilReleased) {
     EXPECT_EQ(PixelAt(250), kWhite);
     graphic.Cull({}, false);
     EXPECT_EQ(PixelAt(250), kBlack);
+}
+
+TEST_F(GraphicTest, AGraphicAddedToAnObjectThatMovedUnheardHearsItsNextMove) {
+    square->GetTransform().SetLocalPosition({1000, 0, 0});
+    const auto late = SceneObject::New("Late", canvas.Get());
+    late->AddComponent<RectTransform>();
+    Transform& transform = late->GetTransform();
+    for (const float x : {10.0f, 0.0f}) {
+        transform.SetLocalPosition({x, 0, 0});
+        transform.LocalToWorld();
+    }
+    late->AddComponent<Image>();
+    EXPECT_EQ(PixelAt(150), kWhite);
+    transform.SetLocalPosition({100, 0, 0});
+    EXPECT_EQ(PixelAt(150), kBlack);
+    EXPECT_EQ(PixelAt(250), kWhite);
 }
 
 TEST_F(GraphicTest, ModifiersSeeSixVerticesAQuadAndPutBackPlainTriangles) {
