@@ -37,8 +37,10 @@ const PropertyBlock::Value* PropertyBlock::Find(std::string_view name) const {
 }
 
 void PropertyBlock::Forget(const Texture& texture) {
-    std::erase_if(m_values,
-                  [&](const auto& entry) { return As<Handle<Texture>>(&entry.second).Get() == &texture; });
+    // The name stays, holding no texture, which reads as an unset one does: a buffer that sets it again each frame
+    // then makes no new entry.
+    for (auto& [name, value] : m_values)
+        if (auto* held = std::get_if<Handle<Texture>>(&value); held && held->Get() == &texture) *held = nullptr;
 }
 
 void FieldTraits<PropertyBlock>::Load(PropertyBlock& block, const DataNode& node) {

@@ -35,7 +35,7 @@ public:
 
     bool IsEmpty() const { return m_values.empty(); }
     void Clear() { m_values.clear(); }
-    /// Unsets every name that holds this texture.
+    /// Unsets every name that holds this texture: the name stays, and holds none.
     void Forget(const Texture& texture);
 
     template <class T>
