@@ -304,31 +304,32 @@ test("a dynamic list follows the length of its records, and its items call with 
     test.Equal(last.SceneObject.ActiveSelf, false)
 end)
 
-test("a dynamic list refused for items no length apart keeps the list it showed", function()
+-- A dynamic list of five entries, shown, with the count of its items' updates.
+local function shownDynamicList()
     local list = PResourceManager.LoadObject("Assets/Dynamic.prefab", stage.New().Transform)
     local dynamic, content = list:GetComponent(LuaScrollComponent), list.Transform:Find("Content")
-    local calls = 0
-    dynamic:SetUpdateFunction(function() calls = calls + 1 end)
+    local updates = {count = 0}
+    dynamic:SetUpdateFunction(function() updates.count = updates.count + 1 end)
     dynamic:InitScroll(5)
     test.Frames(1)
+    return list, dynamic, content, updates
+end
+
+test("a dynamic list refused for items no length apart keeps the list it showed", function()
+    local list, dynamic, content, updates = shownDynamicList()
     list.Transform:Find("Item").SizeDelta = V2(300, 0)
     dynamic.spacing = 0
     test.Raises("needs items a length apart, not 0", dynamic.InitScroll, dynamic, 100000)
     dynamic:AddItem()
     test.Frames(2)
-    test.Equal({calls, content.ChildCount, content.Rect.height}, {6, 6, 325})
+    test.Equal({updates.count, content.ChildCount, content.Rect.height}, {6, 6, 325})
 end)
 
 test("a dynamic list whose content is moved to no number binds nothing, and comes back", function()
-    local list = PResourceManager.LoadObject("Assets/Dynamic.prefab", stage.New().Transform)
-    local dynamic, content = list:GetComponent(LuaScrollComponent), list.Transform:Find("Content")
-    local calls = 0
-    dynamic:SetUpdateFunction(function() calls = calls + 1 end)
-    dynamic:InitScroll(5)
-    test.Frames(1)
+    local _, _, content, updates = shownDynamicList()
     content.AnchoredPosition = V2(0, 0 / 0)
     test.Frames(1)
     content.AnchoredPosition = V2(0, 0)
     test.Frames(2)
-    test.Equal({calls > 5, content:GetChild(0).SceneObject.ActiveSelf}, {true, true})
+    test.Equal({updates.count > 5, content:GetChild(0).SceneObject.ActiveSelf}, {true, true})
 end)
