@@ -53,11 +53,17 @@ test("a picture's pixels come from its file when first used; bad ones past its h
     test.Pixels({{0, 0, "#F00"}, {1, 1, "#0000"}}, damaged)
 end)
 
-test("sprites whose shader has two passes are drawn with both, one sprite after the other", function()
+-- A picture of 10 by 10 pixels that a camera draws the layer it gives into, one pixel a unit.
+local function layerCamera()
     local target, layer = E.RenderTexture.New(10, 10), 9
     local camera = E.SceneObject.New("Camera"):AddComponent(E.Camera)
     camera.Orthographic, camera.OrthographicSize, camera.TargetTexture = true, 5, target
     camera.CullingMask, camera.Transform.Position = E.LayerMask.New(2 ^ layer), E.Vector3.New(0, 0, -10)
+    return target, layer
+end
+
+test("sprites whose shader has two passes are drawn with both, one sprite after the other", function()
+    local target, layer = layerCamera()
 
     local material = E.Material.New(E.Shader.Find "Test/Two")
     material:SetFloat("_Keep", 1)
@@ -91,10 +97,7 @@ test("a keyword is a name, and anything else is refused before it reaches a shad
 end)
 
 test("joined sprites see the channels that they do not set as a new vertex has them, turned or not", function()
-    local target, layer = E.RenderTexture.New(10, 10), 9
-    local camera = E.SceneObject.New("Camera"):AddComponent(E.Camera)
-    camera.Orthographic, camera.OrthographicSize, camera.TargetTexture = true, 5, target
-    camera.CullingMask, camera.Transform.Position = E.LayerMask.New(2 ^ layer), E.Vector3.New(0, 0, -10)
+    local target, layer = layerCamera()
 
     local material = E.Material.New(load("Channels.shader", E.Shader))
     local sprite = E.Sprite.New(E.Texture.New(4, 4), nil, E.Vector2.New(0.5, 0.5), 1)
