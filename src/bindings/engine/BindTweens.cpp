@@ -30,6 +30,12 @@ int KillOf(Object* target, bool complete) {
     return Tweens::Kill(target, complete) + (object ? Tweens::Kill(&object->GetTransform(), complete) : 0);
 }
 
+/// Asks after the same tweens that `KillOf` would stop.
+bool IsTweeningOf(const Object* target) {
+    const auto* object = dynamic_cast<const SceneObject*>(target);
+    return Tweens::IsTweening(target) || (object && Tweens::IsTweening(&object->GetTransform()));
+}
+
 std::shared_ptr<Sequence> Self(Sequence& sequence) {
     return std::static_pointer_cast<Sequence>(sequence.shared_from_this());
 }
@@ -343,8 +349,9 @@ void BindTweenService(const Module& kit) {
         .Method<&Tweens::KillById>("KillById", Defaults(false))
         // (complete) Kills every tween, playing or not, completing them first if asked; how many.
         .Method<&Tweens::KillAll>("KillAll", Defaults(false))
-        // (target) Whether a tween of the target plays; false for nil.
-        .Method<&Tweens::IsTweening>("IsTweening")
+        // (target) Whether a tween of the target plays, or of its transform when it is a scene object; false for
+        // nil.
+        .Method<&IsTweeningOf>("IsTweening")
         // How many tweens play now, not counting those inside sequences.
         .Method<&Tweens::PlayingCount>("PlayingCount");
 }

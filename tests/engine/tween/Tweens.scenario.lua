@@ -40,8 +40,10 @@ test("a sequence lays tweens and callbacks out in time, and a kill by target sto
 
     local rising = Tweens.LocalMove(object.Transform, Vector3.New(0, 5, 0), 1)
     test.Frames(5)
+    test.Equal({Tweens.IsTweening(object), Tweens.IsTweening(object.Transform)}, {true, true})
     test.Equal(Tweens.Kill(object), 1)
-    test.Equal({rising:IsActive(), Tweens.IsTweening(object.Transform)}, {false, false})
+    test.Equal({rising:IsActive(), Tweens.IsTweening(object), Tweens.IsTweening(object.Transform)},
+        {false, false, false})
 end)
 
 test("a path move goes through its points at an even speed, and stops when asked", function()
