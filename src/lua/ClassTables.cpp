@@ -146,7 +146,7 @@ std::vector<std::string> VariableNames(lua_State* L, const TypeInfo* type) {
 /// For the key at index 2, which names nothing of the type: says so, and what it may misspell.
 int RefuseName(lua_State* L, const TypeInfo& type, std::string_view kind) {
     {
-        const std::string name = lua_isstring(L, 2) ? lua_tostring(L, 2) : luaL_typename(L, 2);
+        const std::string name(TextOr(L, 2, luaL_typename(L, 2)));
         std::string message = Format("{0} has no {1} '{2}'", type.DisplayName(), kind, name);
         const std::vector<std::string> names = VariableNames(L, &type);
         if (const auto near = NearestName(name, {names.begin(), names.end()}))

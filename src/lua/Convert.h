@@ -58,6 +58,14 @@ decltype(auto) Read(lua_State* L, int index) {
     return Convert<std::remove_cvref_t<T>>::Read(L, index);
 }
 
+/// The string or number at that index as text, whole, NUL bytes and all; `otherwise` for any other value. A
+/// number is turned into text where it stands, so this is not for the keys of a table being walked.
+inline std::string_view TextOr(lua_State* L, int index, std::string_view otherwise) {
+    std::size_t size = 0;
+    const char* text = lua_isstring(L, index) ? lua_tolstring(L, index, &size) : nullptr;
+    return text ? std::string_view(text, size) : otherwise;
+}
+
 namespace detail {
 
 inline double ReadNumber(lua_State* L, int index) {

@@ -22,7 +22,7 @@ std::string TextAt(lua_State* L, int index) {
     lua_getglobal(L, "tostring");
     lua_pushvalue(L, index);
     const bool ok = lua_pcall(L, 1, 1, 0) == 0;
-    std::string text = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+    std::string text(TextOr(L, -1, ""));
     lua_settop(L, top);
     return ok ? text : "error: " + text;
 }
@@ -34,7 +34,7 @@ std::string ReadAsText(lua_State* L, int subject, std::string_view key) {
     lua_pushvalue(L, subject);
     Push(L, key);
     const bool ok = lua_pcall(L, 2, 1, 0) == 0;
-    std::string text = ok ? TextAt(L, -1) : lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+    std::string text = ok ? TextAt(L, -1) : std::string(TextOr(L, -1, ""));
     lua_settop(L, top);
     return ok ? text : "error: " + text;
 }
@@ -60,7 +60,7 @@ public:
         while (lua_next(L, classTable) != 0) {
             if (lua_type(L, -2) == LUA_TSTRING) {
                 const int value = lua_gettop(L);
-                const std::string name = lua_tostring(L, -2);
+                const std::string name(Read<std::string_view>(L, -2));
                 if (lua_isfunction(L, value)) {
                     Add(name, Module::IsCallbackConstructor(L, value) ? "callback constructor" : "method",
                         TextAt(L, value), forObject);
@@ -80,7 +80,7 @@ public:
         lua_pushnil(L);
         while (lua_next(L, variables) != 0) {
             if (lua_type(L, -2) == LUA_TSTRING) {
-                const std::string name = lua_tostring(L, -2);
+                const std::string name(Read<std::string_view>(L, -2));
                 const auto* member =
                     lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
                 if (!member) {

@@ -34,6 +34,7 @@ test("misuse is a script error that says where and why", function()
         ["bad value for 'Layer' (the number NaN is out of range)"] = function() object.Layer = 0 / 0 end,
         ["Engine.SceneObject.Transform is read-only"] = function() object.Transform = nil end,
         ["has no variable 'Colour'"] = function() object.Colour = 1 end,
+        ["has no variable 'Col\0our'"] = function() object["Col\0our"] = 1 end,
         ["Engine.SceneObject has no variable 'Activeself'; did you mean 'ActiveSelf'?"] = function() object.Activeself = 1 end,
         ["Engine.LogType has no value 'Eror'; did you mean 'Error'?"] = function() Engine.LogType.Eror = 1 end,
         ["Engine.UI.ScrollRect.OnDrag needs Engine.EventSystems.PointerEventData as argument #2, not nil"] = function()

@@ -154,7 +154,7 @@ void EngineLog::Assert(bool condition, std::string_view text) {
 
 void EngineLog::Exception(const std::exception& error) {
     Application::NoteUncaught(error);
-    Write(LogType::Exception, error.what(), StackTextOf(error));
+    Write(LogType::Exception, MessageOf(error), StackTextOf(error));
 }
 
 void EngineLog::EndFrame() {

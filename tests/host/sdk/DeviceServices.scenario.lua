@@ -9,6 +9,8 @@ Analytics.track(app_start, {})]])
     test.Contains(table.concat(Engine.Phone.ReceivedCalls():ToTable()), "CrashReporter.init(crash)")
     Engine.Debug.LogException("broken")
     test.Equal(test.NewCalls("gamehost.CrashReporter."), {"postException(broken, )"})
+    Engine.Debug.LogException("broken\0 whole")
+    test.Equal(test.Logged("broken\0 whole"), 1)
 end)
 
 test("analytics leave out what is empty", function()
