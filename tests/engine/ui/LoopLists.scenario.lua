@@ -251,6 +251,28 @@ test("bars that expand the viewport show only while needed, and take their room 
     list.verticalScrollbarVisibility, list.totalCount = UI.ScrollbarVisibility.AutoHideAndExpandViewport, 100
     list:RefillCells()
     test.Frames(2)
-    -- The bar's handle at the right edge, five units clear of the viewport.
-    stage.Expect {{390, 500, "white"}, {377, 675, "blue"}, {360, 675, "red"}}
+    -- The bar's handle at the top of the right edge, five units clear of the viewport, 0.08 of its height for
+    -- the 100 entries.
+    stage.Expect {{390, 690, "white"}, {390, 500, "grey"}, {377, 675, "blue"}, {360, 675, "red"}}
+end)
+
+test("the bar of a looped list stands for every entry, and moving it shows the entries it reaches", function()
+    local list = open("Framed", UI.LoopVerticalScrollRect)
+    list.verticalScrollbarVisibility = UI.ScrollbarVisibility.Permanent
+    local bar = list.verticalScrollbar
+    list:RefillCells()
+    test.Frames(2)
+    -- 100 entries of 50 behind a view of 400.
+    test.Near(bar.Size, 0.08, 1e-3)
+    test.Near(bar.Value, 1, 1e-3)
+    list:RefillCells(46)
+    test.Frames(2)
+    test.Near(bar.Value, 0.5, 1e-3)
+
+    for _, case in ipairs {{0, 92, 100}, {0.5, 46, 54}, {0.49, 46, 55}, {1, 0, 8}} do
+        bar.Value = case[1]
+        test.Frames(2)
+        test.Equal({list.ItemTypeStart, list.ItemTypeEnd}, {case[2], case[3]}, case[1])
+        test.Near(bar.Value, case[1], 1e-3)
+    end
 end)

@@ -140,6 +140,37 @@ void LoopScrollRect::Describe(Fields& fields) {
     fields("reverseDirection", reverseDirection);
 }
 
+// Along the list, the view and its bar stand for every entry, not only the live ones.
+
+float LoopScrollRect::PositionAlong(Axis axis) const {
+    const Shape shape = Measure();
+    const float travel = Travel();
+    if (axis != m_along || !(shape.cell > 0) || travel <= kSlack) return ScrollRect::PositionAlong(axis);
+    const float share = Scrolled(shape) / travel;
+    return Forward()[m_along] > 0 ? share : 1 - share;
+}
+
+void LoopScrollRect::ScrollAlong(Axis axis, float normalized) {
+    const Shape shape = Measure();
+    const float travel = Travel();
+    if (axis != m_along || !(shape.cell > 0) || travel <= kSlack) return ScrollRect::ScrollAlong(axis, normalized);
+    const float share = Forward()[m_along] > 0 ? normalized : 1 - normalized;
+    const float target = std::clamp(share, 0.0f, 1.0f) * travel;
+    // A jump within about a view moves the live lines; a longer one starts over from the line it reaches.
+    if (std::abs(target - Scrolled(shape)) > View().GetRect().Size()[m_along]) {
+        const float line = std::floor(std::fmax(target - shape.padStart, 0.0f) / shape.Pitch());
+        RefillCells(static_cast<int>(std::fmin(line * static_cast<float>(shape.perLine), totalCount)));
+    }
+    SetOffset(Offset() + target - Scrolled(shape));
+    Fit();
+}
+
+float LoopScrollRect::ShownShare(Axis axis) const {
+    const float length = ContentLength(axis);
+    const float view = View().GetRect().Size()[axis];
+    return axis == m_along && length > view ? view / length : ScrollRect::ShownShare(axis);
+}
+
 float LoopScrollRect::ContentLength(Axis axis) const {
     if (axis != m_along) return ScrollRect::ContentLength(axis);
     const Shape shape = Measure();
@@ -198,6 +229,14 @@ void LoopScrollRect::SetOffset(float offset) {
 
 int LoopScrollRect::LineOf(int index, const Shape& shape) const {
     return (index - m_start) / shape.perLine;
+}
+
+float LoopScrollRect::Scrolled(const Shape& shape) const {
+    return static_cast<float>(m_start / shape.perLine) * shape.Pitch() + Offset();
+}
+
+float LoopScrollRect::Travel() const {
+    return ContentLength(m_along) - View().GetRect().Size()[m_along];
 }
 
 int LoopScrollRect::Lines(const Shape& shape) const {

@@ -73,6 +73,9 @@ protected:
     explicit LoopScrollRect(Axis along) : m_along(along) {}
 
     float ContentLength(Axis axis) const override;
+    float PositionAlong(Axis axis) const override;
+    void ScrollAlong(Axis axis, float normalized) override;
+    float ShownShare(Axis axis) const override;
 
 private:
     /// Along the list, with 0 at the start of the view and growing toward later entries.
@@ -97,6 +100,9 @@ private:
     float Offset() const;
     void SetOffset(float offset);
     int Lines(const Shape& shape) const;
+    /// From the start of the first entry's line to where the view begins, and how far that can go.
+    float Scrolled(const Shape& shape) const;
+    float Travel() const;
     /// Among the live lines.
     int LineOf(int index, const Shape& shape) const;
     /// Adds and drops lines until the view is covered; gives whether anything changed.

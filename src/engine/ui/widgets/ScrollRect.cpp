@@ -9,7 +9,6 @@ namespace gamehost {
 namespace {
 
 /// In units; less than this counts as nothing.
-constexpr float kSlack = 0.01f;
 constexpr float kRestingSpeed = 1;
 /// How quickly, per second, the measured speed of a drag follows the finger.
 constexpr float kSpeedResponse = 20;
@@ -47,14 +46,20 @@ float Spring(float distance, float& velocity, float settleSeconds, float seconds
 }  // namespace
 
 Vector2 ScrollRect::NormalizedPosition() const {
-    Vector2 position(0, 1);
-    if (!Content) return position;
+    if (!Content) return {0, 1};
+    return {PositionAlong(kAxisX), PositionAlong(kAxisY)};
+}
+
+float ScrollRect::PositionAlong(Axis axis) const {
     const Extents extents = Measure();
-    for (const Axis axis : {kAxisX, kAxisY}) {
-        const float travel = extents.Travel()[axis];
-        if (travel > kSlack) position[axis] = (extents.view.Min() - extents.content.Min())[axis] / travel;
-    }
-    return position;
+    const float travel = extents.Travel()[axis];
+    if (travel > kSlack) return (extents.view.Min() - extents.content.Min())[axis] / travel;
+    return axis == kAxisY ? 1 : 0;
+}
+
+float ScrollRect::ShownShare(Axis axis) const {
+    const Extents extents = Measure();
+    return extents.view.Size()[axis] / extents.content.Size()[axis];
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
@@ -66,11 +71,15 @@ void ScrollRect::ScrollTo(Axis axis, float normalized) {
     // So that a script can fill the content and scroll to its end at once.
     Layout::RebuildDirty();
     if (!Content) return;
+    ScrollAlong(axis, normalized);
+    Velocity[axis] = 0;
+}
+
+void ScrollRect::ScrollAlong(Axis axis, float normalized) {
     const Extents extents = Measure();
     Vector2 position = Content->AnchoredPosition();
     position[axis] += (extents.view.Min() - extents.Travel() * normalized - extents.content.Min())[axis];
     MoveContent(position);
-    Velocity[axis] = 0;
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& pointer) {
@@ -247,9 +256,10 @@ void ScrollRect::UpdateScrollbar(Axis axis, const Extents& extents) {
     if (!bar || !Content) return;
 
     // The handle shrinks while the content is pulled past an end.
-    const float shown = extents.view.Size()[axis] - std::abs(Correction(Content->AnchoredPosition())[axis]);
-    bar->SetSize(std::fmax(shown / extents.content.Size()[axis], kMinHandleSize));
-    bar->SetValueWithoutNotify(NormalizedPosition()[axis]);
+    const float view = extents.view.Size()[axis];
+    const float shown = view - std::abs(Correction(Content->AnchoredPosition())[axis]);
+    bar->SetSize(std::fmax(ShownShare(axis) * shown / view, kMinHandleSize));
+    bar->SetValueWithoutNotify(PositionAlong(axis));
     m_barValues[axis] = bar->Value();
     const ScrollbarVisibility visibility =
         axis == kAxisX ? HorizontalScrollbarVisibility : VerticalScrollbarVisibility;

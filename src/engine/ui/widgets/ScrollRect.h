@@ -70,6 +70,9 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    /// Lengths nearer than this are the same.
+    static constexpr float kSlack = 0.01f;
+
     void OnDisable() override;
 
     /// For a list that recycles its items: moves the content without disturbing a drag or the speed.
@@ -78,6 +81,12 @@ protected:
     /// Along the axis, in the viewport's space, which decides whether a bar that hides shows: by default the
     /// content's, and for a list that holds only what is in view the length of all it would show.
     virtual float ContentLength(Axis axis) const { return Content->BoundsIn(View()).Size()[axis]; }
+    /// `NormalizedPosition` along the axis, and the move to such a position, with the content standing. By
+    /// default of the content as it lies, and for a list that holds only what is in view, of all it would show.
+    virtual float PositionAlong(Axis axis) const;
+    virtual void ScrollAlong(Axis axis, float normalized);
+    /// The view's length over what `PositionAlong` measures.
+    virtual float ShownShare(Axis axis) const;
 
 private:
     /// Both in the viewport's space; the content is padded, about its pivot, to at least the size of the view.
