@@ -55,14 +55,20 @@ void Renderer::Submit(DrawQueue& queue) {
     DrawItem item = ShapedItem(queue.GetCamera());
     if (!item.geometry) return;
 
-    const auto submit = [&](const Handle<Material>& material) {
+    const auto submit = [&](const Material* material) {
         if (!material) return;
-        item.material = material.Get();
+        item.material = material;
         queue.Begin(*this, {SortingLayers::Find(SortingLayerName), SortingOrder, material->RenderQueue()});
         queue.Add(item);
     };
-    if (SharedMaterials.empty()) submit(FallbackMaterial());
-    std::ranges::for_each(SharedMaterials, submit);
+    if (SharedMaterials.empty()) submit(Fallback());
+    for (const Handle<Material>& material : SharedMaterials) submit(material.Get());
+}
+
+const Material* Renderer::Fallback() {
+    // Found again once its shader has gone, as the shared material of that name is.
+    if (!m_fallback || !m_fallback->GetShader()) m_fallback = FallbackMaterial();
+    return m_fallback.Get();
 }
 
 }  // namespace gamehost

@@ -46,8 +46,11 @@ protected:
 private:
     DrawItem ShapedItem(const Camera* camera);
     void Submit(DrawQueue& queue) final;
+    /// The fallback material as last found, so that each drawing need not look it up by name.
+    const Material* Fallback();
 
     std::vector<Handle<Material>> m_copies;
+    Handle<Material> m_fallback;
 };
 
 }  // namespace gamehost
