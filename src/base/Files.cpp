@@ -123,23 +123,33 @@ Result<std::vector<std::string>> ListFiles(const fs::path& folder) {
 }
 
 std::optional<fs::path> ContainedPath(const fs::path& root, std::string_view name) {
-    const std::string relative = Replace(name, "\\", "/");
-    if (relative.starts_with('/') || relative.find('\0') != std::string::npos) return std::nullopt;
-
-    std::optional<fs::path> path;
-    for (const std::string_view step : Split(relative, '/')) {
-        if (step == "..") return std::nullopt;
-        if (step.empty() || step == ".") continue;
-        path = path.value_or(root) / step;
-
+    const auto relative = ContainedName(name);
+    if (!relative) return std::nullopt;
+    fs::path path = root;
+    for (const std::string_view step : Split(*relative, '/')) {
+        path /= step;
         std::error_code error;
-        if (!fs::is_symlink(*path, error)) continue;
-        const fs::path target = fs::canonical(*path, error);
+        if (!fs::is_symlink(path, error)) continue;
+        const fs::path target = fs::canonical(path, error);
         if (error) return std::nullopt;
         const fs::path realRoot = fs::canonical(root, error);
         if (error || std::ranges::mismatch(realRoot, target).in1 != realRoot.end()) return std::nullopt;
     }
     return path;
+}
+
+std::optional<std::string> ContainedName(std::string_view name) {
+    const std::string relative = Replace(name, "\\", "/");
+    if (relative.starts_with('/') || relative.find('\0') != std::string::npos) return std::nullopt;
+    std::string steps;
+    for (const std::string_view step : Split(relative, '/')) {
+        if (step == "..") return std::nullopt;
+        if (step.empty() || step == ".") continue;
+        if (!steps.empty()) steps += '/';
+        steps += step;
+    }
+    if (steps.empty()) return std::nullopt;
+    return steps;
 }
 
 }  // namespace gamehost

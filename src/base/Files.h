@@ -40,5 +40,8 @@ Result<std::vector<std::string>> ListFiles(const fs::path& folder);
 /// The containment check for every name that comes from an archive or a server: `root / name`, with "\" read
 /// as "/". Nothing when the name is empty or rooted, holds a NUL or a ".." step, or leads out through a link.
 std::optional<fs::path> ContainedPath(const fs::path& root, std::string_view name);
+/// What `ContainedPath` adds to its root, steps joined by "/", as far as the name alone tells: links are not
+/// looked at, so it asks nothing of the disk. Two names of one file give the same.
+std::optional<std::string> ContainedName(std::string_view name);
 
 }  // namespace gamehost

@@ -32,9 +32,12 @@ TEST(Files, NoNameLeadsOutOfItsRoot) {
 
     EXPECT_EQ(ContainedPath(root, "a\\./b..c"), root / "a/b..c");
     EXPECT_EQ(ContainedPath(root, "in/x"), root / "in/x");
+    EXPECT_EQ(ContainedName(".\\a//b..c/"), "a/b..c");
     using namespace std::string_view_literals;
     for (const auto name : {""sv, "."sv, "/etc"sv, "a/../../b"sv, "..\\b"sv, "a\0b"sv, "out/x"sv, "dangling"sv})
         EXPECT_FALSE(ContainedPath(root, name)) << name;
+    for (const auto name : {""sv, "."sv, "/etc"sv, "a/../../b"sv, "..\\b"sv, "a\0b"sv})
+        EXPECT_FALSE(ContainedName(name)) << name;
 }
 
 }  // namespace

@@ -7,14 +7,26 @@
 namespace gamehost {
 namespace {
 
+/// A behaviour with its step. The walk reads only these, in a row: a behaviour's own memory, wherever it lies
+/// on the heap, is reached by its own step alone.
+struct Entry {
+    Behaviour* behaviour;
+    void (*step)(Object&);
+};
+
 /// A removed behaviour leaves a null behind, so that a list can change while it is walked.
 struct StepList {
-    std::vector<Behaviour*> behaviours;
+    std::vector<Entry> entries;
     bool hasGaps = false;
 };
 
-constexpr std::array kSteps = {&Behaviour::OnPhysicsStep, &Behaviour::OnFrame, &Behaviour::OnLateFrame};
-std::array<StepList, kSteps.size()> lists;
+/// For the overrides that their class cannot reach.
+constexpr std::array<void (*)(Object&), 3> kVirtualSteps = {
+    [](Object& object) { static_cast<Behaviour&>(object).OnPhysicsStep(); },
+    [](Object& object) { static_cast<Behaviour&>(object).OnFrame(); },
+    [](Object& object) { static_cast<Behaviour&>(object).OnLateFrame(); },
+};
+std::array<StepList, kVirtualSteps.size()> lists;
 std::vector<Handle<Behaviour>> waiting;
 
 }  // namespace
@@ -30,8 +42,9 @@ void BehaviourSchedule::Add(Behaviour& behaviour) {
 void BehaviourSchedule::Enlist(Behaviour& behaviour) {
     for (std::size_t step = 0; step < lists.size(); ++step) {
         if ((behaviour.Class().frameSteps >> step & 1) == 0) continue;
-        behaviour.m_slots[step] = static_cast<int>(lists[step].behaviours.size());
-        lists[step].behaviours.push_back(&behaviour);
+        auto* const call = behaviour.Class().steps[step];
+        behaviour.m_slots[step] = static_cast<int>(lists[step].entries.size());
+        lists[step].entries.push_back({&behaviour, call ? call : kVirtualSteps[step]});
     }
 }
 
@@ -39,7 +52,7 @@ void BehaviourSchedule::Remove(Behaviour& behaviour) {
     for (std::size_t step = 0; step < lists.size(); ++step) {
         const int slot = std::exchange(behaviour.m_slots[step], -1);
         if (slot < 0) continue;
-        lists[step].behaviours[slot] = nullptr;
+        lists[step].entries[slot].behaviour = nullptr;
         lists[step].hasGaps = true;
     }
 }
@@ -58,14 +71,14 @@ void BehaviourSchedule::StartWaiting() {
 
 void BehaviourSchedule::Run(FrameStep step) {
     const auto index = static_cast<std::size_t>(step);
-    auto& [behaviours, hasGaps] = lists[index];
+    auto& [entries, hasGaps] = lists[index];
     if (std::exchange(hasGaps, false)) {
-        std::erase(behaviours, nullptr);
-        for (int slot = 0; Behaviour * behaviour : behaviours) behaviour->m_slots[index] = slot++;
+        std::erase_if(entries, [](const Entry& entry) { return !entry.behaviour; });
+        for (int slot = 0; const Entry& entry : entries) entry.behaviour->m_slots[index] = slot++;
     }
     // Those that join during the walk wait for the next one, so none runs twice.
-    for (std::size_t slot = 0, count = behaviours.size(); slot < count; ++slot) {
-        if (Behaviour* behaviour = behaviours[slot]) Guard([&] { (behaviour->*kSteps[index])(); });
+    for (std::size_t slot = 0, count = entries.size(); slot < count; ++slot) {
+        if (const auto [behaviour, call] = entries[slot]; behaviour) Guard([&] { call(*behaviour); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <string>
 #include <typeinfo>
@@ -20,6 +21,9 @@ struct ObjectClass {
     bool (*includes)(const Object&);
     /// Bits of `FrameStep`: the steps that the class overrides. The frame never visits the others.
     unsigned frameSteps;
+    /// Each step that the class overrides in reach, as a plain call on an object of exactly this class, so that
+    /// the frame can find it without reading the object; null for the others.
+    std::array<void (*)(Object&), 3> steps;
 };
 
 enum class FrameStep { Physics, Frame, LateFrame };
@@ -38,6 +42,22 @@ constexpr unsigned FrameStepsOf() {
     return (physics ? 0 : 1) | (frame ? 0 : 2) | (lateFrame ? 0 : 4);
 }
 
+template <class T>
+constexpr std::array<void (*)(Object&), 3> StepCallsOf() {
+    using Inherited = void (Behaviour::*)();
+    std::array<void (*)(Object&), 3> calls{};
+    if constexpr (std::derived_from<T, Behaviour>) {
+        // Qualified, so that each call is direct: the object's class is exactly `T`.
+        if constexpr (requires { requires !std::same_as<decltype(&T::OnPhysicsStep), Inherited>; })
+            calls[0] = [](Object& object) { static_cast<T&>(object).T::OnPhysicsStep(); };
+        if constexpr (requires { requires !std::same_as<decltype(&T::OnFrame), Inherited>; })
+            calls[1] = [](Object& object) { static_cast<T&>(object).T::OnFrame(); };
+        if constexpr (requires { requires !std::same_as<decltype(&T::OnLateFrame), Inherited>; })
+            calls[2] = [](Object& object) { static_cast<T&>(object).T::OnLateFrame(); };
+    }
+    return calls;
+}
+
 }  // namespace detail
 
 template <class T>
@@ -50,6 +70,7 @@ const ObjectClass& ClassOf() {
         }(),
         .includes = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; },
         .frameSteps = detail::FrameStepsOf<T>(),
+        .steps = detail::StepCallsOf<T>(),
     };
     return description;
 }

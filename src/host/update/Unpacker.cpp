@@ -1,6 +1,6 @@
 #include "host/update/Unpacker.h"
 
-#include <set>
+#include <unordered_set>
 
 #include "base/Files.h"
 #include "base/Text.h"
@@ -25,32 +25,33 @@ Status Export(const ZipFile& archive, const ZipEntryInfo& entry, const fs::path&
     return written;
 }
 
-/// Which of two entries of one name wins would depend on where an unpacking was broken off and resumed.
-Status NamesEachFileOnce(const ZipFile& archive, const fs::path& saveDir) {
-    std::set<fs::path> targets;
+/// The entries that are files. Which of two entries of one file would win depends on where an unpacking was
+/// broken off and resumed, so such an archive is refused; that is told from the names alone, before anything asks
+/// the disk.
+Result<std::vector<ZipEntryInfo>> ListFiles(const ZipFile& archive) {
+    std::vector<ZipEntryInfo> files;
+    std::unordered_set<std::string> names;
     Status once;
     archive.ListFile("", [&](const ZipEntryInfo& entry) {
-        const auto target = entry.IsFile() ? ContainedPath(saveDir, entry.Name) : std::nullopt;
-        if (target && !targets.insert(*target).second && once)
-            once = Fail("the archive names {0} twice", entry.Name);
+        if (!entry.IsFile()) return;
+        const auto name = ContainedName(entry.Name);
+        if (name && !names.insert(*name).second && once) once = Fail("the archive names {0} twice", entry.Name);
+        files.push_back(entry);
     });
-    return once;
+    if (!once) return Failure{once.Reason()};
+    return files;
 }
 
 Result<FileBatch> ListEntries(const fs::path& path, const fs::path& saveDir) {
     auto opened = ZipFile::Open(path);
     if (!opened) return Failure{opened.Reason()};
-    if (const Status once = NamesEachFileOnce(*opened, saveDir); !once) return Failure{once.Reason()};
+    auto files = ListFiles(*opened);
+    if (!files) return Failure{files.Reason()};
 
     const auto archive = std::make_shared<ZipFile>(std::move(*opened));
     FileBatch batch{.folder = saveDir};
-    std::vector<ZipEntryInfo> files;
-    archive->ListFile("", [&](const ZipEntryInfo& entry) {
-        if (!entry.IsFile()) return;
-        batch.items.push_back(entry.Name);
-        files.push_back(entry);
-    });
-    batch.write = [archive, files = std::move(files), saveDir](std::size_t index) {
+    for (const ZipEntryInfo& entry : *files) batch.items.push_back(entry.Name);
+    batch.write = [archive, files = std::move(*files), saveDir](std::size_t index) {
         return Export(*archive, files[index], saveDir);
     };
     return batch;
@@ -96,12 +97,12 @@ bool Unpacker::AllOrNothing(const std::string& zipPath, const fs::path& saveDir,
     };
     const auto archive = ZipFile::Open(zipPath);
     if (!archive) return fail(archive.Reason());
-    if (const Status once = NamesEachFileOnce(*archive, saveDir); !once) return fail(once.Reason());
+    const auto files = ListFiles(*archive);
+    if (!files) return fail(files.Reason());
 
-    archive->ListFile("", [&](const ZipEntryInfo& entry) {
-        if (const Status written = entry.IsFile() ? Export(*archive, entry, saveDir) : Status(); !written)
-            fail(written.Reason());
-    });
+    for (const ZipEntryInfo& entry : *files) {
+        if (const Status written = Export(*archive, entry, saveDir); !written) fail(written.Reason());
+    }
     if (!whole) Undo(*archive, saveDir);
     return whole;
 }

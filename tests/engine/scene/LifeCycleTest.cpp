@@ -37,6 +37,15 @@ struct Probe : Behaviour {
     void OnDestroy() override { Step("destroy"); }
 };
 
+struct Louder : Probe {
+    void OnFrame() override { Step("louder"); }
+};
+struct Inheriting : Louder {};
+/// Its override is out of reach of the frame's own calls.
+class Hidden : public Behaviour {
+    void OnFrame() override { Note(Format("{0}.hidden", Name())); }
+};
+
 struct Runner : Behaviour {
     Routine Forever() {
         const ScopeExit ended([] { Note("unwound"); });
@@ -67,6 +76,17 @@ TEST(LifeCycle, StepsComeInOrder) {
     EXPECT_EQ(TakeTrace(), "a.start b.start a.physics b.physics a.frame b.frame a.late b.late ");
     MainLoop::Shutdown();
     EXPECT_EQ(TakeTrace(), "a.quit b.quit b.disable b.destroy a.disable a.destroy ");
+}
+
+TEST(LifeCycle, EachBehaviourRunsTheStepsOfItsOwnClass) {
+    Make<Louder>("a");
+    Make<Hidden>("b");
+    Make<Inheriting>("c");
+    Make<Probe>("d");
+    StepFrames();
+    EXPECT_EQ(TakeTrace(),
+              "a.create a.enable c.create c.enable d.create d.enable a.start c.start d.start "
+              "a.physics c.physics d.physics a.louder b.hidden c.louder d.frame a.late c.late d.late ");
 }
 
 TEST(LifeCycle, WhatIsAddedDuringAFrameStartsAtTheNextEvenAfterAnError) {

@@ -83,7 +83,7 @@ with zipfile.ZipFile("good.zip", "w", zipfile.ZIP_DEFLATED) as z:
 with zipfile.ZipFile("escaping.zip", "w") as z:
     for name in ["first", "../escaped", "last"]: z.writestr(name, "1")
 with zipfile.ZipFile("twice.zip", "w") as z:
-    for name in ["first", "sub/a", "sub/a"]: z.writestr(name, name)
+    for name in ["first", "sub/a", ".\\sub//a"]: z.writestr(name, name)
 )"});
     game.environment["ARCHIVES"] = folder.Path();
     const Outcome outcome = Run("Unpacking");
