@@ -6,7 +6,9 @@
 #include "base/ScopeExit.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/PicturePace.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/WindowInput.h"
 #include "engine/render/gl/GlContext.h"
@@ -26,6 +28,7 @@ std::string ownClipboard;
 bool hasDepth = false;
 /// Whether the window has lost what it showed, or shows another size of it.
 bool mustDraw = true;
+PicturePace pace;
 
 Vector2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
@@ -80,7 +83,11 @@ void Present() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
-    if (!std::exchange(mustDraw, false) && Rendering::IsFrameUnchanged()) return;
+    const bool changed = std::exchange(mustDraw, false) || !Rendering::IsFrameUnchanged();
+    // A fixed-step boot runs many frames to each picture that a display can show, and would spend its time
+    // drawing those that nobody sees. The game's frames are all drawn: a fixed step measures them.
+    const bool unpaced = Time::FixedStep() && !Application::BootEndFrame();
+    if (!pace.IsDue(changed, unpaced, PicturePace::Clock::now())) return;
     // A window of the screen's size is drawn into straight; one of another size is given a filtered copy.
     if (width == Screen::Width() && height == Screen::Height() && hasDepth) {
         Rendering::DrawFrameIntoWindow();
@@ -92,6 +99,7 @@ void Present() {
                           GL_LINEAR);
     }
     SDL_GL_SwapWindow(window);
+    pace.Shown(PicturePace::Clock::now());
 }
 
 void Configure() {
