@@ -8,8 +8,9 @@ local function loaded(library)
     return found
 end
 
-test("a headless game loads the window and web libraries only when it first reaches them", function()
-    test.Equal({loaded("libSDL2"), loaded("libcurl")}, {false, false})
+test("a headless game loads the window, web and sound libraries only when it first reaches them", function()
+    test.Equal({loaded("libSDL2"), loaded("libcurl"), loaded("libopenal"), loaded("libsndfile")},
+               {false, false, false, false})
 
     local request = Engine.Networking.WebRequest.Get(os.getenv("SERVER") .. "/word")
     request:Send()
