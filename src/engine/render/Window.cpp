@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include <thread>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -112,7 +114,6 @@ void Configure() {
 }
 
 SDL_GLContext OpenWithContext(const std::string& title) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     // Through GLX, the library's choice on X11: with Mesa's software renderer, EGL would send each frame to the X
     // server through its socket, where GLX puts it in shared memory.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -138,8 +139,12 @@ void Close() {
 }  // namespace
 
 Status Window::Open(const std::string& title) {
+    // The graphics driver takes as long to load as the window system to connect, which needs no driver.
+    std::thread driver(GlContext::LoadDriver);
     Configure();
-    SDL_GLContext context = OpenWithContext(title);
+    const bool connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    driver.join();
+    SDL_GLContext context = connected ? OpenWithContext(title) : nullptr;
     if (!context) {
         const ScopeExit close(Close);
         return Fail("cannot open a window ({0}); --headless runs without one", SDL_GetError());
