@@ -139,8 +139,9 @@ void Close() {
 }  // namespace
 
 Status Window::Open(const std::string& title) {
-    // The graphics driver takes as long to load as the window system to connect, which needs no driver.
-    std::thread driver(GlContext::LoadDriver);
+    // The graphics driver takes as long to load as the window system to connect, which needs no driver. Joined
+    // also when the window library cannot be loaded.
+    std::jthread driver(GlContext::LoadDriver);
     Configure();
     const bool connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     driver.join();
