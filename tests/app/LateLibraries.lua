@@ -8,6 +8,16 @@ local function loaded(library)
     return found
 end
 
+test("a headless game loads the window, web and sound libraries only when it first reaches them", function()
+    test.Equal({loaded("libSDL2"), loaded("libcurl"), loaded("libopenal"), loaded("libsndfile")},
+               {false, false, false, false})
+
+    local request = Engine.Networking.WebRequest.Get(os.getenv("SERVER") .. "/word")
+    request:Send()
+    test.WaitUntil(function() return request.IsDone end)
+    test.Equal({request.Text, loaded("libcurl"), loaded("libSDL2")}, {"lantern", true, false})
+end)
+
 test("a game loads the movie and barcode libraries when it first reaches them, and they work", function()
     test.Equal({loaded("libavcodec"), loaded("libswscale"), loaded("libZXing")}, {false, false, false})
 

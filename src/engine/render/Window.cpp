@@ -1,12 +1,16 @@
 #include "engine/render/Window.h"
 
+#include <thread>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "base/ScopeExit.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/PicturePace.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/WindowInput.h"
 #include "engine/render/gl/GlContext.h"
@@ -26,6 +30,7 @@ std::string ownClipboard;
 bool hasDepth = false;
 /// Whether the window has lost what it showed, or shows another size of it.
 bool mustDraw = true;
+PicturePace pace;
 
 Vector2 ScreenSize() {
     return {Screen::Width(), Screen::Height()};
@@ -80,7 +85,11 @@ void Present() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
-    if (!std::exchange(mustDraw, false) && Rendering::IsFrameUnchanged()) return;
+    const bool changed = std::exchange(mustDraw, false) || !Rendering::IsFrameUnchanged();
+    // A fixed-step boot runs many frames to each picture that a display can show, and would spend its time
+    // drawing those that nobody sees. The game's frames are all drawn: a fixed step measures them.
+    const bool unpaced = Time::FixedStep() && !Application::BootEndFrame();
+    if (!pace.IsDue(changed, unpaced, PicturePace::Clock::now())) return;
     // A window of the screen's size is drawn into straight; one of another size is given a filtered copy.
     if (width == Screen::Width() && height == Screen::Height() && hasDepth) {
         Rendering::DrawFrameIntoWindow();
@@ -92,6 +101,7 @@ void Present() {
                           GL_LINEAR);
     }
     SDL_GL_SwapWindow(window);
+    pace.Shown(PicturePace::Clock::now());
 }
 
 void Configure() {
@@ -104,7 +114,6 @@ void Configure() {
 }
 
 SDL_GLContext OpenWithContext(const std::string& title) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     // Through GLX, the library's choice on X11: with Mesa's software renderer, EGL would send each frame to the X
     // server through its socket, where GLX puts it in shared memory.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -130,8 +139,13 @@ void Close() {
 }  // namespace
 
 Status Window::Open(const std::string& title) {
+    // The graphics driver takes as long to load as the window system to connect, which needs no driver. Joined
+    // also when the window library cannot be loaded.
+    std::jthread driver(GlContext::LoadDriver);
     Configure();
-    SDL_GLContext context = OpenWithContext(title);
+    const bool connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    driver.join();
+    SDL_GLContext context = connected ? OpenWithContext(title) : nullptr;
     if (!context) {
         const ScopeExit close(Close);
         return Fail("cannot open a window ({0}); --headless runs without one", SDL_GetError());

@@ -177,6 +177,22 @@ TEST(Window, ShowsTheErrorsOfABootThatFailedAndTheFirstUncaughtOneAfterMain) {
     }
 }
 
+TEST(Window, OpensWhereTheDriverCannotBeLoadedAheadOfIt) {
+    const VirtualDisplay screen;
+    ASSERT_TRUE(screen.IsUp()) << screen.Errors();
+    Process::Options options = screen.options;
+    // The driver is loaded ahead without a surface; the window's own way to it is another.
+    options.environment["__EGL_VENDOR_LIBRARY_FILENAMES"] = "/nowhere";
+    TestGame game;
+    game.Write("Lua/Boot.lua", "function Main() end");
+    const fs::path shot = game.Data() / "shot.png";
+    const Outcome outcome = RunProgram({"run", game.Content(), "--data", game.Data(), "--size", "360x640",
+                                        "--step", "0.02", "--frames", "2", "--screenshot", shot},
+                                       options);
+    EXPECT_TRUE(outcome) << outcome;
+    EXPECT_EQ(ReadPicture(shot).Width(), 360);
+}
+
 TEST(Window, ADisplayThatCannotBeReachedIsOneClearLine) {
     TestGame game;
     game.Write("Lua/Boot.lua", "function Main() end");

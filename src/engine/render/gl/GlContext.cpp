@@ -47,6 +47,15 @@ void GlContext::Require() {
     });
 }
 
+void GlContext::LoadDriver() {
+    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return;
+    // Ending the display would unload the driver again.
+    PinDrivers();
+    eglTerminate(display);
+    eglReleaseThread();
+}
+
 void GlContext::Adopt(std::function<void()> close) {
     s_open = true;
     PinDrivers();

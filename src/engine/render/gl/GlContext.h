@@ -11,6 +11,10 @@ public:
     static void Require();
     /// For the window, whose context is current by now. `close` ends it.
     static void Adopt(std::function<void()> close);
+    /// Loads and starts the graphics driver, and keeps it loaded, without opening a context: most of the time it
+    /// takes to open one, which another thread may spend meanwhile. Does nothing where the driver cannot be
+    /// reached without a surface. Any thread, but never while another opens a context.
+    static void LoadDriver();
     static bool IsOpen() { return s_open; }
 
 private:
