@@ -37,6 +37,11 @@ bool IsSimpleScript(hb_script_t script) {
 hb_script_t ScriptOf(std::span<const char32_t> run) {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     for (const char32_t code : run) {
+        // Of ASCII, only the letters have a script.
+        if (code < 0x80) {
+            if ((code | 0x20) >= 'a' && (code | 0x20) <= 'z') return HB_SCRIPT_LATIN;
+            continue;
+        }
         const hb_script_t script = hb_unicode_script(unicode, code);
         if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN)
             return script;

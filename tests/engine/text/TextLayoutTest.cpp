@@ -117,6 +117,15 @@ TEST(ShapedText, KeepsTheKerningAndMarksOfAWholeTextWhateverItShapedBefore) {
     }
 }
 
+TEST(ShapedText, BoldAndRegularLettersKeepTheirOwnFaces) {
+    for (const std::string text : {"a<b>a</b>", "<b>a</b>a"}) {
+        const ShapedText shaped(text, {.markup = Markup::Basic});
+        ASSERT_EQ(shaped.Glyphs().size(), 2) << text;
+        EXPECT_NE(shaped.Glyphs()[0].face->IsBold(), shaped.Glyphs()[1].face->IsBold()) << text;
+        EXPECT_FALSE(shaped.Glyphs()[0].embolden || shaped.Glyphs()[1].embolden) << text;
+    }
+}
+
 TEST(TextLayout, EveryScriptFindsGlyphs) {
     const ShapedText text("Aßñ Жё ữặ น้ำ 汉體 かナ 한글", {});
     EXPECT_THAT(text.Glyphs(), testing::Each(testing::Field(&ShapedText::Glyph::id, testing::Ne(0))));
