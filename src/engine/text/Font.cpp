@@ -20,6 +20,13 @@ std::shared_ptr<FontFace> Font::Primary() const {
 }
 
 std::shared_ptr<FontFace> Font::FaceFor(char32_t character, bool bold) const {
+    if (character >= 0x80) return FindFace(character, bold);
+    std::shared_ptr<FontFace>& known = m_asciiFaces[character + (bold ? 0x80 : 0)];
+    if (!known) known = FindFace(character, bold);
+    return known;
+}
+
+std::shared_ptr<FontFace> Font::FindFace(char32_t character, bool bold) const {
     if (m_face && m_face->Has(character)) return m_face;
     auto fallback = SystemFonts::Find(character, bold);
     return fallback ? fallback : Primary();

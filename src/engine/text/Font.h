@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/scene/Asset.h"
@@ -20,7 +21,7 @@ public:
 
     /// What sets the height of a line; null on a machine without fonts.
     std::shared_ptr<FontFace> Primary() const;
-    /// The primary face, which shows its sign for a missing character, when no face has it.
+    /// The primary face, which shows its sign for a missing character, when no face has it. Main thread only.
     std::shared_ptr<FontFace> FaceFor(char32_t character, bool bold) const;
     bool HasCharacter(char32_t character) const;
 
@@ -30,7 +31,11 @@ public:
     Handle<Asset> Duplicate() override;
 
 private:
+    std::shared_ptr<FontFace> FindFace(char32_t character, bool bold) const;
+
     std::shared_ptr<FontFace> m_face;
+    /// Those of the ASCII characters, regular and then bold, as they are first asked for.
+    mutable std::array<std::shared_ptr<FontFace>, 256> m_asciiFaces;
     Handle<Material> m_material;
 };
 

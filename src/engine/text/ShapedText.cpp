@@ -18,21 +18,33 @@ constexpr float kTabEms = 1.25f;
 /// The part of a sprite that hangs below the baseline.
 constexpr float kSpriteDrop = 0.2f;
 
+// Most texts are mostly ASCII, whose properties need no look-up.
+
+bool IsAscii(char32_t code) {
+    return code < 0x80;
+}
+
 bool IsControl(char32_t code) {
+    if (IsAscii(code)) return code < 0x20 || code == 0x7F;
     return u_charType(static_cast<UChar32>(code)) == U_CONTROL_CHAR;
 }
 
 /// Joiners, variation selectors and the like, which guide the shaping and show nothing.
 bool IsIgnorable(char32_t code) {
-    return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+    return !IsAscii(code) &&
+           u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
 }
 
 bool IsMark(char32_t code) {
-    return (U_GET_GC_MASK(static_cast<UChar32>(code)) & U_GC_M_MASK) != 0;
+    return !IsAscii(code) && (U_GET_GC_MASK(static_cast<UChar32>(code)) & U_GC_M_MASK) != 0;
 }
 
 /// Nothing for digits, punctuation and marks, which go with any script.
 std::optional<UScriptCode> ScriptOf(char32_t code) {
+    if (IsAscii(code)) {
+        const bool letter = (code | 0x20) >= 'a' && (code | 0x20) <= 'z';
+        return letter ? std::optional(USCRIPT_LATIN) : std::nullopt;
+    }
     UErrorCode status = U_ZERO_ERROR;
     const UScriptCode script = uscript_getScript(static_cast<UChar32>(code), &status);
     return script <= USCRIPT_INHERITED || script == USCRIPT_UNKNOWN ? std::nullopt : std::optional(script);
@@ -109,7 +121,9 @@ void ShapedText::AddSprite(int character, const RichTextSpriteAsset* sprites) {
 }
 
 bool ShapedText::IsBlank(int character) const {
-    return u_isUWhiteSpace(static_cast<UChar32>(m_marked.codes[character])) != 0;
+    const char32_t code = m_marked.codes[character];
+    if (IsAscii(code)) return code == ' ' || (code >= '\t' && code <= '\r');
+    return u_isUWhiteSpace(static_cast<UChar32>(code)) != 0;
 }
 
 bool ShapedText::IsAttached(int character) const {

@@ -103,8 +103,14 @@ Rect TextQuads::Box() const {
 
 void TextQuads::Append(Geometry& geometry, std::span<const Vertex> quads) {
     static constexpr std::uint32_t kTriangles[] = {0, 1, 2, 2, 3, 0};
-    for (std::size_t first = 0; first + 4 <= quads.size(); first += 4)
-        geometry.Append(quads.subspan(first, 4), kTriangles);
+    const std::size_t whole = quads.size() / 4 * 4;
+    std::vector<Vertex>& vertices = geometry.EditVertices();
+    std::vector<std::uint32_t>& indices = geometry.EditIndices();
+    auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(whole));
+    indices.reserve(indices.size() + whole / 4 * std::size(kTriangles));
+    for (const auto end = first + static_cast<std::uint32_t>(whole); first < end; first += 4)
+        for (const std::uint32_t corner : kTriangles) indices.push_back(first + corner);
 }
 
 }  // namespace gamehost

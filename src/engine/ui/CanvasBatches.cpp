@@ -14,15 +14,34 @@ constexpr int kMaxBatchesPassed = 16;
 constexpr float kFar = 1e30f;
 constexpr float kFlatness = 0.1f;
 
-Rect BoxAround(std::span<const Vertex> vertices) {
+/// Moves the vertices into the canvas and tints them, and gives the box around them.
+template <class Vertex>
+Rect Place(std::span<Vertex> vertices, const Matrix4& toCanvas, Color tint) {
+    const bool tinted = tint != Color();
     Vector3 min{kFar};
     Vector3 max{-kFar};
-    for (const Vertex& vertex : vertices) {
+    for (Vertex& vertex : vertices) {
+        vertex.position = toCanvas * Vector4(vertex.position, 1);
+        if (tinted) vertex.color = Color32::From(vertex.color.ToColor() * tint);
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }
     const bool flat = min.z > -kFlatness && max.z < kFlatness;
     return flat ? Rect::Between(min, max) : Rect::Between(Vector2(-kFar), Vector2(kFar));
+}
+
+/// False, with nothing appended, when a vertex has channels that a compact one lacks.
+bool AppendCompact(std::vector<CompactVertex>& joined, std::span<const Vertex> vertices) {
+    const Vertex plain;
+    const std::size_t first = joined.size();
+    for (const Vertex& vertex : vertices) {
+        if (vertex.uv1 != plain.uv1 || vertex.uv2 != plain.uv2 || vertex.normal != plain.normal) {
+            joined.resize(first);
+            return false;
+        }
+        joined.push_back({vertex.position, vertex.uv, vertex.color});
+    }
+    return true;
 }
 
 /// Each pass draws the whole batch before the next does, so of two meshes that overlap in it the later one's first
@@ -36,23 +55,34 @@ bool DrawsInPasses(const CanvasBatches::Kind& kind) {
 }  // namespace
 
 void CanvasBatches::Clear() {
-    m_geometry.Clear();
+    m_geometry.EditCompactVertices().clear();
+    m_geometry.EditIndices().clear();
     m_batches.clear();
 }
 
 void CanvasBatches::Add(const Geometry& mesh, const Matrix4& toCanvas, Color tint, Kind kind) {
     if (mesh.Indices().empty()) return;
-    std::vector<Vertex>& vertices = m_geometry.EditVertices();
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
+    const auto first = static_cast<std::uint32_t>(m_geometry.VertexCount());
+    // Most meshes leave the channels beyond a compact vertex as they are, and then the draw sends a third as much.
+    if (m_geometry.IsCompact() && !AppendCompact(m_geometry.EditCompactVertices(), mesh.Vertices())) {
+        std::vector<Vertex> full;
+        full.reserve(first + mesh.Vertices().size());
+        for (const CompactVertex& vertex : m_geometry.EditCompactVertices())
+            full.push_back({.position = vertex.position, .color = vertex.color, .uv = vertex.uv});
+        m_geometry.EditVertices() = std::move(full);
+    }
+    if (!m_geometry.IsCompact()) {
+        std::vector<Vertex>& vertices = m_geometry.EditVertices();
+        vertices.insert(vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
+    }
 
-    const auto added = std::span(vertices).subspan(first);
-    for (Vertex& vertex : added) vertex.position = toCanvas * Vector4(vertex.position, 1);
-    if (tint != Color())
-        for (Vertex& vertex : added) vertex.color = Color32::From(vertex.color.ToColor() * tint);
-
-    const Rect bounds = BoxAround(added);
-    if (kind.clip && !kind.clip->Shows(bounds)) return vertices.resize(first);
+    const Rect bounds = m_geometry.IsCompact()
+                            ? Place(std::span(m_geometry.EditCompactVertices()).subspan(first), toCanvas, tint)
+                            : Place(std::span(m_geometry.EditVertices()).subspan(first), toCanvas, tint);
+    if (kind.clip && !kind.clip->Shows(bounds)) {
+        if (m_geometry.IsCompact()) return m_geometry.EditCompactVertices().resize(first);
+        return m_geometry.EditVertices().resize(first);
+    }
     Batch& batch = BatchFor(std::move(kind), bounds);
     for (const std::uint32_t index : mesh.Indices()) batch.indices.push_back(first + index);
 }

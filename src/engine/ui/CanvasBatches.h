@@ -12,6 +12,7 @@ class Texture;
 
 /// Joins meshes into as few draw calls as keep the picture the same: a mesh moves ahead to an earlier batch of its
 /// kind when it overlaps nothing that it would pass, nor, when its shader has several passes, the batch itself.
+/// The joined geometry is compact for as long as no mesh uses the channels beyond a compact vertex.
 class CanvasBatches {
 public:
     /// What the meshes of one draw call have in common.

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <harfbuzz/hb.h>
 
 #include "base/Text.h"
 #include "base/Utf.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextQuads.h"
@@ -44,6 +46,84 @@ TEST(TextLayout, BreaksLinesByTheRulesOfEachScript) {
     };
     for (const auto& [room, lines] : kCases)
         EXPECT_EQ(LinesOf(Wrapped(Replace(lines, "|", ""), Wrapped(room, 1000).Size().x)), lines);
+}
+
+/// Each character's glyphs and advance, in ems.
+using Shaping = std::vector<std::pair<std::vector<unsigned>, float>>;
+
+/// As the shaper gives them for the whole text at once.
+Shaping ShapeWhole(std::string_view text, const std::string& file) {
+    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+    hb_face_t* face = hb_face_create(blob, 0);
+    hb_font_t* font = hb_font_create(face);
+    hb_buffer_t* buffer = hb_buffer_create();
+    std::u32string codes;
+    for (std::size_t at = 0; at < text.size();) codes.push_back(NextCodePoint(text, at));
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(codes.data()), -1, 0, -1);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
+    hb_buffer_guess_segment_properties(buffer);
+    const hb_feature_t noLigatures[] = {{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+                                        {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u}};
+    hb_shape(font, buffer, noLigatures, 2);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    Shaping shaping(codes.size());
+    for (unsigned i = 0; i < count; ++i) {
+        auto& [glyphs, advance] = shaping[infos[i].cluster];
+        if (codes[infos[i].cluster] != ' ') glyphs.push_back(infos[i].codepoint);
+        advance += static_cast<float>(positions[i].x_advance) / static_cast<float>(hb_face_get_upem(face));
+    }
+    hb_buffer_destroy(buffer);
+    hb_font_destroy(font);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    return shaping;
+}
+
+Shaping ShapingOf(const ShapedText& text) {
+    Shaping shaping(text.Marked().Count());
+    for (const ShapedText::Glyph& glyph : text.Glyphs()) shaping[glyph.character].first.push_back(glyph.id);
+    for (int character = 0; character < text.Marked().Count(); ++character)
+        shaping[character].second = text.MetricsOf(character).advance;
+    return shaping;
+}
+
+TEST(ShapedText, KeepsTheKerningAndMarksOfAWholeTextWhateverItShapedBefore) {
+    const std::string file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const Handle<Font> font = Asset::New<Font>(*FontFace::FromFile(file, 0));
+    // The second of each pair has the words of the first in other places.
+    const std::pair<std::string, std::string> kCases[] = {
+        {"To AV, Wave.", "AV To Wave. AV,"},
+        {"12 34", "ab 12 34"},
+        {"AVA \u0301x e\u0301", "x AVA \u0301 e"},
+        {"Tj  fi", "fi Tj  Tj"},
+        {"\u0416\u0451 \u03A9\u038F", "\u03A9\u038F \u0416\u0451"},
+        {"\u0633\u0644\u0627\u0645 \u0639\u0644\u064A", "\u0639\u0644\u064A \u0633\u0644\u0627\u0645"},
+    };
+    for (const auto& [first, second] : kCases) {
+        for (const std::string& text : {first, second, first}) {
+            const auto shaping = ShapingOf(ShapedText(text, {.font = font}));
+            const auto whole = ShapeWhole(text, file);
+            ASSERT_EQ(shaping.size(), whole.size()) << text;
+            for (std::size_t character = 0; character < whole.size(); ++character) {
+                EXPECT_EQ(shaping[character].first, whole[character].first) << text << " at " << character;
+                EXPECT_FLOAT_EQ(shaping[character].second, whole[character].second) << text << " at " << character;
+            }
+        }
+    }
+}
+
+TEST(ShapedText, BoldAndRegularLettersKeepTheirOwnFaces) {
+    for (const std::string text : {"a<b>a</b>", "<b>a</b>a"}) {
+        const ShapedText shaped(text, {.markup = Markup::Basic});
+        ASSERT_EQ(shaped.Glyphs().size(), 2) << text;
+        EXPECT_NE(shaped.Glyphs()[0].face->IsBold(), shaped.Glyphs()[1].face->IsBold()) << text;
+        EXPECT_FALSE(shaped.Glyphs()[0].embolden || shaped.Glyphs()[1].embolden) << text;
+    }
 }
 
 TEST(TextLayout, EveryScriptFindsGlyphs) {

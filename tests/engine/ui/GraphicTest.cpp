@@ -45,6 +45,14 @@ public:
     int runs = 0;
 };
 
+/// Gives the vertices a channel that only a full vertex carries.
+class Marker : public GraphicModifier {
+public:
+    void ModifyMesh(Geometry& mesh) override {
+        for (Vertex& vertex : mesh.EditVertices()) vertex.uv1 = {1, 0, 0, 1};
+    }
+};
+
 class SelfClipper : public Clipper {
     void PerformClipping() override {
         const auto area = CombinedArea(ClassOf<Clipper>());
@@ -79,6 +87,20 @@ TEST_F(GraphicTest, ModifiersAndClippersJoinIn) {
     EXPECT_EQ(PixelAt(120), kRed);
     swell->SetEnabled(false);
     EXPECT_EQ(PixelAt(120), kWhite);
+}
+
+TEST_F(GraphicTest, MeshesWithAndWithoutTheFullChannelsShareADrawCall) {
+    // The canvas sends compact vertices until the marked square, and full ones from there on.
+    for (const auto& [name, x] : {std::pair("Marked", 100.0f), std::pair("Plain", -100.0f)}) {
+        const auto object = SceneObject::New(name, canvas.Get());
+        object->AddComponent<Image>();
+        object->GetTransform().SetLocalPosition({x, 0, 0});
+        if (x > 0) object->AddComponent<Marker>();
+    }
+    EXPECT_EQ(PixelAt(50), kWhite);
+    EXPECT_EQ(PixelAt(150), kWhite);
+    EXPECT_EQ(PixelAt(250), kWhite);
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
 }
 
 TEST_F(GraphicTest, AClippableIsCulledWhereItsRectangleMissesUntilReleased) {
