@@ -1,5 +1,6 @@
 #include "Bench.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -41,9 +42,13 @@ struct Reading : benchmark::BenchmarkReporter {
     double seconds = NAN;
 };
 
+/// Of a ratio. Rounds short enough that the load of the machine seldom changes within one.
+constexpr int kRounds = 9;
+constexpr double kRoundSeconds = 0.05;
+
 double Time(Benchmark function) {
     benchmark::ClearRegisteredBenchmarks();
-    benchmark::RegisterBenchmark("run", function)->UseRealTime()->MinTime(0.1);
+    benchmark::RegisterBenchmark("run", function)->UseRealTime()->MinTime(kRoundSeconds);
     Reading reading;
     benchmark::RunSpecifiedBenchmarks(&reading);
     return reading.seconds;
@@ -121,12 +126,14 @@ int PrintTable(std::string_view pattern, bool markdown) {
 
 Ratio::Ratio(std::string label, double atMost, Benchmark ours, Benchmark floor) {
     Targets().push_back({std::move(label), atMost, [=] {
-                             double a = INFINITY;
-                             double b = INFINITY;
-                             for (int round = 0; round < 5; ++round) {
-                                 a = std::min(a, Time(ours));
-                                 b = std::min(b, Time(floor));
-                             }
+                             // Each round times both back to back, so that the two share whatever else the
+                             // machine runs meanwhile; the median round passes over those that a burst struck.
+                             std::vector<std::pair<double, double>> rounds;
+                             for (int round = 0; round < kRounds; ++round)
+                                 rounds.emplace_back(Time(ours), Time(floor));
+                             const auto ratio = [](const auto& round) { return round.first / round.second; };
+                             std::ranges::nth_element(rounds, rounds.begin() + kRounds / 2, {}, ratio);
+                             const auto [a, b] = rounds[kRounds / 2];
                              return Measured{a / b, Format("{0} / {1}", Duration(a), Duration(b))};
                          }});
 }

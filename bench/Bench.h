@@ -17,7 +17,8 @@ namespace gamehost::bench {
 
 using Benchmark = void (*)(benchmark::State&);
 
-/// The real time of an iteration of `ours` over that of `floor`, each the best of several interleaved runs.
+/// The real time of an iteration of `ours` over that of `floor`: the median of the ratios of rounds that time both
+/// in turn.
 struct Ratio {
     Ratio(std::string label, double atMost, Benchmark ours, Benchmark floor);
 };

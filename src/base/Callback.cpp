@@ -7,8 +7,8 @@ namespace gamehost {
 CallbackChain::CallbackChain(Entries entries)
     : m_entries(entries.empty() ? nullptr : std::make_shared<const Entries>(std::move(entries))) {}
 
-CallbackChain::operator bool() const {
-    return std::ranges::any_of(List(), &CallbackTarget::IsLive);
+bool CallbackChain::AnyLive() const {
+    return std::ranges::any_of(*m_entries, &CallbackTarget::IsLive);
 }
 
 const CallbackChain::Entries& CallbackChain::List() const {

@@ -23,8 +23,8 @@ public:
     CallbackChain() = default;
     explicit CallbackChain(Entries entries);
 
-    /// Whether a live entry exists.
-    explicit operator bool() const;
+    /// Whether a live entry exists. Inline for an empty chain, which playing tweens ask about each frame.
+    explicit operator bool() const { return m_entries && AnyLive(); }
     const Entries& List() const;
 
     void Append(const CallbackChain& other);
@@ -35,6 +35,9 @@ public:
 
 protected:
     std::shared_ptr<const Entries> m_entries;
+
+private:
+    bool AnyLive() const;
 };
 
 /// A multicast callback. `Kind` is any type, complete or not, and tells callback types with the same signature

@@ -53,6 +53,11 @@ inline constexpr int kEnumLimit<Ease> = static_cast<int>(Ease::Custom) + 1;
 /// A script's own ease: (time, duration, overshoot, period) to progress.
 using EaseFunction = Callback<struct EaseFunctionKind, float(float, float, float, float)>;
 
+/// Whether the ease reads `overshoot` and `period` at all.
+constexpr bool TakesStrength(Ease ease) {
+    return ease >= Ease::InElastic && ease <= Ease::InOutFlash;
+}
+
 /// The progress, mostly from 0 to 1, at `time` of `duration` seconds. `Unset` and `Custom` are linear.
 float Evaluate(Ease ease, float time, float duration, float overshoot = 1.70158f, float period = 0);
 

@@ -45,6 +45,7 @@ void Sequence::Place(float at, std::shared_ptr<Tween> tween) {
     if (tween->loops < 0) throw Error("a sequence cannot hold an endless tween");
     tween->m_parent = this;
     tween->m_playing = false;
+    tween->Changed();
     m_lastStart = at;
     m_entries.push_back({at, std::move(tween), nullptr});
     m_duration = std::max(m_duration, End(m_entries.back()));

@@ -30,22 +30,27 @@ void Tween::SetTarget(Handle<Object> target) {
 void Tween::Play() {
     if (m_killed || m_playing || (!m_backwards && m_completed)) return;
     m_playing = true;
+    Changed();
     if (!m_parent) Tweens::Hold(shared_from_this());
     Tell(onPlay, "OnPlay");
 }
 
 void Tween::Pause() {
-    if (!std::exchange(m_playing, false) || m_killed) return;
+    if (!std::exchange(m_playing, false)) return;
+    Changed();
+    if (m_killed) return;
     Tell(onPause, "OnPause");
 }
 
 void Tween::PlayBackwards() {
     m_backwards = true;
+    Changed();
     Play();
 }
 
 void Tween::PlayForward() {
     m_backwards = false;
+    Changed();
     Play();
 }
 
@@ -56,12 +61,14 @@ void Tween::Restart(bool includeDelay, float changeDelayTo) {
     m_backwards = false;
     if (!MoveTo(0, false)) return;
     m_completed = false;
+    Changed();
     Play();
 }
 
 void Tween::Rewind(bool includeDelay) {
     if (m_killed) return;
     m_playing = false;
+    Changed();
     m_delayElapsed = includeDelay ? 0 : delay;
     MoveTo(0, false);
 }
@@ -91,12 +98,14 @@ void Tween::Finish(bool withCallbacks) {
     m_backwards = false;
     if (!MoveTo(Duration(true), withCallbacks)) return;
     m_playing = false;
+    Changed();
     if (autoKill && !m_parent) Die();
 }
 
 void Tween::Die() {
     if (std::exchange(m_killed, true)) return;
     m_playing = false;
+    Changed();
     Tell(onKill, "OnKill");
 }
 
@@ -141,6 +150,7 @@ void Tween::Advance(float gameSeconds, float realSeconds) {
         // Quietly: whatever it would tell of concerns an object or a script state that is gone.
         m_killed = true;
         m_playing = false;
+        Changed();
         return;
     }
     float seconds = (unscaled ? realSeconds : gameSeconds) * timeScale;
@@ -154,8 +164,10 @@ void Tween::Advance(float gameSeconds, float realSeconds) {
     if (!MoveTo(m_backwards ? m_position - seconds : m_position + seconds, true, true)) return;
     if (m_backwards && m_position <= 0) {
         m_playing = false;
+        Changed();
     } else if (!m_backwards && m_completed) {
         m_playing = false;
+        Changed();
         if (autoKill) Kill();
     }
 }
@@ -165,6 +177,8 @@ void Tween::Fill(TweenLane& lane) const {
     lane.loops = loops;
     lane.loopType = loopType;
     lane.write = nullptr;
+    // The lane steps only what plays forward, on its own, towards an end; the version tells it of any change.
+    if (!IsPlaying() || m_parent || m_backwards || m_completed) return;
     const float total = Duration(true);
     if (!(LoopDuration() > 0) || !(m_position < total)) return;
     const int loop = LoopAt(m_position).first;
@@ -214,6 +228,7 @@ bool Tween::MoveTo(float position, bool withCallbacks, bool holds) {
     m_withCallbacks = withCallbacks;
     Render(index, time, position >= previous);
     const bool completes = ends && !m_completed;
+    // Told to the lanes by the change above.
     m_completed = ends;
     if (m_killed) return false;
     if (!withCallbacks) return true;

@@ -55,17 +55,29 @@ struct TweenLane {
 /// Time runs through the delay and then through the loops: a position is the time since the end of the delay, up
 /// to `loops` × the length of one loop.
 ///
-/// What a step reads comes first, in two cache lines, and the rest after it.
+/// A step of the plain kind reads one cache line of it, the second: the first holds the object's own head, its id
+/// and its target, and the rest comes after the line. Hence the order of the members.
 class alignas(64) Tween : public std::enable_shared_from_this<Tween> {
 public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
     virtual ~Tween() = default;
 
+    /// Empty for none. Only kills by id read it.
+    std::string id;
+
+private:
+    Handle<Object> m_target;
+    /// Counts the changes that a lane must hear of: moves that the service did not make, new ends and targets,
+    /// and every change of whether it plays, which way, and whether it is complete, killed or nested.
+    unsigned m_version = 0;
+    float m_loopDuration = 0;
+    float m_position = 0;
+    float m_delayElapsed = 0;
+
+public:
     // Settings, which may change at any time.
     Ease ease = Ease::OutQuad;
-    float overshoot = 1.70158f;
-    float period = 0;
     /// Seconds before the first loop.
     float delay = 0;
     /// -1 for endless.
@@ -74,15 +86,17 @@ public:
     float timeScale = 1;
     /// Runs on real time, whatever the game's time scale.
     bool unscaled = false;
+    /// Takes the place of `ease` when it is set.
+    EaseFunction customEase;
+    /// After each step.
+    TweenCallback<> onUpdate;
+    /// Read by the eases that `TakesStrength` names.
+    float overshoot = 1.70158f;
+    float period = 0;
     /// Killed once it completes; otherwise it stays, complete, for as long as its owner holds it.
     bool autoKill = true;
 
 private:
-    float m_loopDuration = 0;
-    float m_position = 0;
-    float m_delayElapsed = 0;
-    /// Counts the changes that a lane must hear of: moves that the service did not make, new ends and targets.
-    unsigned m_version = 0;
     bool m_playing = false;
     bool m_backwards = false;
     bool m_killed = false;
@@ -92,11 +106,6 @@ private:
     const Sequence* m_parent = nullptr;
 
 public:
-    /// Takes the place of `ease` when it is set.
-    EaseFunction customEase;
-    /// After each step.
-    TweenCallback<> onUpdate;
-
     /// What kills it when destroyed, and what `Tweens::Kill(target)` finds.
     const Handle<Object>& Target() const { return m_target; }
     void SetTarget(Handle<Object> target);
@@ -175,7 +184,6 @@ private:
         CallNamed([name] { return Format("the {0} of a tween", name); }, callback);
     }
 
-    Handle<Object> m_target;
     bool m_hasTarget = false;
     bool m_withCallbacks = false;
     /// In the service's list of playing tweens.
@@ -183,8 +191,6 @@ private:
 
 public:
     // Settings that only some moments read.
-    /// Empty for none.
-    std::string id;
     TweenCallback<> onPlay;
     TweenCallback<> onPause;
     /// At the end of each loop.

@@ -33,16 +33,20 @@ void Tweens::AdvanceAll() {
     for (std::size_t i = 0; i < count; ++i) {
         FetchAhead(i, count);
         // A tween whose setter fails would fail again each frame.
+        bool inLane = false;
         Guard([&] {
             try {
-                if (!StepInLane(s_lanes[i], game, real)) StepAlone(i, game, real);
+                inLane = StepInLane(s_lanes[i], game, real);
+                if (!inLane) StepAlone(i, game, real);
             } catch (const std::exception&) {
                 s_lanes[i].tween->Kill();
                 throw;
             }
         });
         TweenLane& lane = s_lanes[i];
-        if (!lane.tween->IsPlaying() || lane.tween->IsNested()) {
+        // A step in the lane leaves it playing, unless its write changed that.
+        inLane = inLane && lane.version == lane.tween->m_version;
+        if (!inLane && (!lane.tween->IsPlaying() || lane.tween->IsNested())) {
             lane.tween->m_held = false;
             s_stopped.push_back(std::move(lane.tween));
             continue;
@@ -58,19 +62,18 @@ void Tweens::AdvanceAll() {
 }
 
 void Tweens::FetchAhead(std::size_t lane, std::size_t count) {
-    // What a step reads lies in two lines of each, in a walk that would otherwise wait for each in turn: the
-    // tweens and the anchors of their handles some lanes ahead, then the objects that those anchors name.
-    const auto fetch = [](const void* address) {
-        __builtin_prefetch(address);
-        __builtin_prefetch(static_cast<const char*>(address) + 64);
-    };
+    // A walk that would otherwise wait for each in turn: the line of the tween that a step reads and the anchor
+    // of its handle some lanes ahead, then the first two lines of the object that the anchor names.
     if (lane + 2 * kFetchAhead < count) {
         const TweenLane& ahead = s_lanes[lane + 2 * kFetchAhead];
-        fetch(ahead.tween.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.tween.get()) + 64);
         __builtin_prefetch(ahead.written.Identity());
     }
     if (lane + kFetchAhead < count) {
-        if (const Object* written = s_lanes[lane + kFetchAhead].written.Get()) fetch(written);
+        if (const auto* written = reinterpret_cast<const char*>(s_lanes[lane + kFetchAhead].written.Get())) {
+            __builtin_prefetch(written);
+            __builtin_prefetch(written + 64);
+        }
     }
 }
 
@@ -82,11 +85,11 @@ void Tweens::StepAlone(std::size_t lane, float gameSeconds, float realSeconds) {
 }
 
 bool Tweens::StepInLane(TweenLane& lane, float gameSeconds, float realSeconds) {
-    // What `Tween::Advance` does in the plain case: playing forward within a loop, with nothing to tell.
+    // What `Tween::Advance` does in the plain case: playing forward within a loop, with nothing to tell. The
+    // version stands for whether it plays, which `Tween::Fill` looked at.
     Tween& tween = *lane.tween;
     if (!lane.write || lane.version != tween.m_version || lane.loops != tween.loops ||
-        lane.loopType != tween.loopType || !tween.m_playing || tween.m_killed || tween.m_parent ||
-        tween.m_backwards || tween.m_completed || tween.m_delayElapsed < tween.delay || tween.customEase ||
+        lane.loopType != tween.loopType || tween.m_delayElapsed < tween.delay || tween.customEase ||
         tween.onUpdate)
         return false;
     Object* const written = lane.written.Get();
@@ -98,8 +101,11 @@ bool Tweens::StepInLane(TweenLane& lane, float gameSeconds, float realSeconds) {
     tween.m_position = position;
     const float time = position - lane.start;
     const float loop = tween.LoopDuration();
+    // The others lie beyond the line that this step reads.
+    const bool strength = TakesStrength(tween.ease);
     lane.write(*written, lane,
-               Evaluate(tween.ease, lane.turned ? loop - time : time, loop, tween.overshoot, tween.period));
+               Evaluate(tween.ease, lane.turned ? loop - time : time, loop, strength ? tween.overshoot : 0,
+                        strength ? tween.period : 0));
     return true;
 }
 
