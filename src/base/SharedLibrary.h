@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include "base/Result.h"
 
@@ -36,5 +37,13 @@ private:
     void* m_handle;
     std::string m_name;
 };
+
+/// For a stand-in of a function of a library that the program opens late: the library's function of the type of
+/// `Declared`, looked up at the first call and kept.
+template <auto& Declared>
+auto* LateFunction(const SharedLibrary& library, const char* name) {
+    static auto* const found = library.Require<std::remove_reference_t<decltype(Declared)>>(name);
+    return found;
+}
 
 }  // namespace gamehost

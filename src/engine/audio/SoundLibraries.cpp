@@ -30,8 +30,7 @@ const std::array<SharedLibrary, 2>& Libraries() {
 /// that one that is missing fails on the thread that first plays a sound, and never on a worker that reads one.
 template <auto& Declared>
 auto* Forward(Library library, const char* name) {
-    static auto* const found = Libraries()[library].Require<std::remove_reference_t<decltype(Declared)>>(name);
-    return found;
+    return LateFunction<Declared>(Libraries()[library], name);
 }
 
 }  // namespace

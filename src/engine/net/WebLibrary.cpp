@@ -22,8 +22,7 @@ const SharedLibrary& Library() {
 /// The library's function of the type of `Declared`.
 template <auto& Declared>
 auto* Forward(const char* name) {
-    static auto* const found = Library().Require<std::remove_reference_t<decltype(Declared)>>(name);
-    return found;
+    return LateFunction<Declared>(Library(), name);
 }
 
 }  // namespace

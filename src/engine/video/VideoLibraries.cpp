@@ -38,8 +38,7 @@ const std::array<SharedLibrary, 5>& Libraries() {
 /// that a library that is missing fails the first call, on the thread that opens a movie, and never a worker.
 template <auto& Declared>
 auto* Forward(Library library, const char* name) {
-    static auto* const found = Libraries()[library].Require<std::remove_reference_t<decltype(Declared)>>(name);
-    return found;
+    return LateFunction<Declared>(Libraries()[library], name);
 }
 
 }  // namespace

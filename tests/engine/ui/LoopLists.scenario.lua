@@ -27,6 +27,16 @@ local function range(from, to)
     return values
 end
 
+-- Six long drags from the height `from` to `to` carry the list past entry 25 with few items made.
+local function dragFar(list, fills, from, to)
+    for _ = 1, 6 do
+        stage.Drag(250, from, 250, to)
+        stage.Release()
+    end
+    assert(list.ItemTypeStart >= 25, list.ItemTypeStart)
+    assert(fills.count <= 20, fills.count)
+end
+
 test("a looped list fills the view from the start, again in child order, and up to its count", function()
     local list, fills = open("Column", UI.LoopVerticalScrollRect)
     list:RefillCells()
@@ -53,12 +63,7 @@ test("from the end it shows the last entry at the bottom, and a long drag makes 
     stage.Expect {{250, 325, "red"}, {250, 305, "blue"}, {250, 365, "red"}}
 
     list:RefillCells(0)
-    for _ = 1, 6 do
-        stage.Drag(250, 350, 250, 650)
-        stage.Release()
-    end
-    assert(list.ItemTypeStart >= 25, list.ItemTypeStart)
-    assert(fills.count <= 20, fills.count)
+    dragFar(list, fills, 350, 650)
 
     -- Far past the live lines, the list still comes back in a frame.
     list.content.AnchoredPosition = Engine.Vector2.New(0, 1e30)
@@ -202,12 +207,7 @@ test("a reversed list rises from the bottom, and a drag down brings its later en
     test.Equal({fills.calls, list.ItemTypeEnd}, {range(0, 7), 8})
     test.Frames(2)
     stage.Expect {{250, 325, "red"}, {250, 305, "blue"}, {250, 375, "red"}}
-    for _ = 1, 6 do
-        stage.Drag(250, 650, 250, 350)
-        stage.Release()
-    end
-    assert(list.ItemTypeStart >= 25, list.ItemTypeStart)
-    assert(fills.count <= 20, fills.count)
+    dragFar(list, fills, 650, 350)
 
     list:RefillCellsFromEnd()
     test.Frames(2)
