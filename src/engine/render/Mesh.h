@@ -31,13 +31,13 @@ public:
     const Geometry& GetGeometry() const;
 
     void Describe(Fields& fields) override;
-    void OnFieldsChanged() override { m_stale = true; }
+    void OnFieldsChanged() override { m_stale = m_trianglesStale = true; }
 
 private:
     template <class T>
     void Change(std::vector<T>& list, std::vector<T>& values) {
         list = std::move(values);
-        m_stale = true;
+        m_stale = m_trianglesStale = true;
     }
 
     std::vector<Vector3> m_vertices;
@@ -47,6 +47,8 @@ private:
     std::vector<int> m_triangles;
     mutable Geometry m_geometry;
     mutable bool m_stale = true;
+    /// The geometry's indices are rebuilt only when the triangles or the count of vertices change.
+    mutable bool m_trianglesStale = true;
 };
 
 }  // namespace gamehost
