@@ -16,7 +16,7 @@ Form RawForm(lua_CFunction function) {
 }
 
 /// Adds the form to the function `name` of the table on top, making the function when there is none.
-void AddFormTo(lua_State* L, const std::string& owner, std::string_view name, Form form,
+void AddFormTo(State& state, lua_State* L, std::string_view owner, std::string_view name, Form form,
                const void* own = nullptr) {
     Push(L, name);
     lua_rawget(L, -2);
@@ -24,7 +24,7 @@ void AddFormTo(lua_State* L, const std::string& owner, std::string_view name, Fo
     lua_pop(L, 1);
     if (existing) return existing->AddForm(std::move(form));
 
-    Member& member = Member::New(State::Of(L), owner, name);
+    Member& member = Member::New(state, owner, name);
     member.AddForm(std::move(form));
     Push(L, name);
     member.PushFunction(L, own);
@@ -94,7 +94,7 @@ void ClassWriter::AddForm(std::string_view name, Form form) const {
     // The interpreter passes the operand of these two twice.
     if (name == "__unm" || name == "__len") form.placeholders = 1;
     name.starts_with("__") && m_type ? ClassTables::PushMetatable(call.L, *m_type) : m_table.Push(call.L);
-    AddFormTo(call.L, m_name, name, std::move(form));
+    AddFormTo(m_table.GetState(), call.L, m_name, name, std::move(form));
 }
 
 void ClassWriter::AddRaw(std::string_view name, lua_CFunction function) const {
@@ -121,7 +121,7 @@ void ClassWriter::AddConstant(std::string_view name, const Value& value) const {
 void ClassWriter::AddCallbackConstructor(std::string_view name, const CallbackType& type) const {
     const Call call(m_table.GetState());
     m_table.Push(call.L);
-    AddFormTo(call.L, m_name, name, RawForm(ConstructCallback), &type);
+    AddFormTo(m_table.GetState(), call.L, m_name, name, RawForm(ConstructCallback), &type);
 }
 
 void ClassWriter::Record(std::string_view name, const FormType& type, const std::vector<Value>& defaults,
@@ -204,8 +204,8 @@ void Module::DeclareEnum(std::string_view name, TypeInfo& type, const std::type_
     const Call call(GetState());
     home.m_table.Push(call.L);
     ClassTables::Adopt(call.L, &type);
-    AddFormTo(call.L, home.m_path, "IntToEnum", {IntToEnum, kAnything}, &type);
-    AddFormTo(call.L, home.m_path, "ToInt", {EnumToInt, kAnything}, &type);
+    AddFormTo(GetState(), call.L, home.m_path, "IntToEnum", {IntToEnum, kAnything}, &type);
+    AddFormTo(GetState(), call.L, home.m_path, "ToInt", {EnumToInt, kAnything}, &type);
     ClassTables::ToVariables(call.L);
     for (const auto& [valueName, value] : type.entries) {
         Push(call.L, valueName);
@@ -226,7 +226,7 @@ void Module::CallbackConstructor(std::string_view path, const CallbackType& type
     }
     const Call call(GetState());
     home.m_table.Push(call.L);
-    AddFormTo(call.L, home.m_path, path.substr(dot + 1), RawForm(ConstructCallback), &type);
+    AddFormTo(GetState(), call.L, home.m_path, path.substr(dot + 1), RawForm(ConstructCallback), &type);
 }
 
 bool Module::IsCallbackConstructor(lua_State* L, int index) {
