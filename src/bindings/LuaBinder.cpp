@@ -45,9 +45,9 @@ void LuaBinder::Bind(lua::State& state) {
 
 void LuaBinder::Declare(lua::State& state) {
     // All that is declared lives as long as the state: the collector would only walk it again and again.
-    const lua::Call call(state);
-    lua_gc(call.L, LUA_GCSTOP, 0);
-    const ScopeExit restart([L = call.L] { lua_gc(L, LUA_GCRESTART, 0); });
+    lua_State* const L = state.Running();
+    lua_gc(L, LUA_GCSTOP, 0);
+    const ScopeExit restart([L] { lua_gc(L, LUA_GCRESTART, 0); });
     Module globals(state);
 
     BindBaseClasses(globals);

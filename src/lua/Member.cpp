@@ -1,7 +1,7 @@
 #include "lua/Member.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 namespace gamehost::lua {
 namespace {
@@ -38,12 +38,18 @@ bool IsNilOrDestroyed(lua_State* L, int index) {
     return lua_isnoneornil(L, index) || (box && box->kind == Box::Kind::EngineObject && !box->EngineObject());
 }
 
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
 /// Members come class by class, so that the owner is almost always the last one.
 std::string_view Interned(std::string_view owner) {
-    static std::set<std::string, std::less<>> owners;
+    static std::unordered_set<std::string, TextHash, std::equal_to<>> owners;
     static std::string_view last;
-    if (owner != last) last = *owners.emplace(owner).first;
-    return last;
+    if (owner == last) return last;
+    const auto known = owners.find(owner);
+    return last = known != owners.end() ? *known : *owners.emplace(owner).first;
 }
 
 int RefuseAccess(lua_State* L, const Member& member, const char* refusal) {

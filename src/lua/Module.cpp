@@ -19,14 +19,15 @@ Form RawForm(lua_CFunction function) {
 void AddFormTo(State& state, lua_State* L, std::string_view owner, std::string_view name, Form form,
                const void* own = nullptr) {
     Push(L, name);
-    lua_rawget(L, -2);
-    Member* const existing = own ? nullptr : Member::OfFunction(L, -1);
-    lua_pop(L, 1);
-    if (existing) return existing->AddForm(std::move(form));
-
+    if (!own) {
+        lua_pushvalue(L, -1);
+        lua_rawget(L, -3);
+        Member* const existing = Member::OfFunction(L, -1);
+        lua_pop(L, existing ? 2 : 1);
+        if (existing) return existing->AddForm(std::move(form));
+    }
     Member& member = Member::New(state, owner, name);
     member.AddForm(std::move(form));
-    Push(L, name);
     member.PushFunction(L, own);
     lua_rawset(L, -3);
 }
@@ -171,13 +172,15 @@ int ClassWriter::PositionIn(Where where) const {
 Module::Module(State& state) : m_table(state.Globals()) {}
 
 std::string Module::PathOf(std::string_view name) const {
-    return m_path.empty() ? std::string(name) : Format("{0}.{1}", m_path, name);
+    return m_path.empty() ? std::string(name) : std::string(m_path).append(".").append(name);
 }
 
 Module Module::Open(std::string_view path) const {
     const Call call(GetState());
     m_table.Push(call.L);
-    for (const std::string_view step : Split(path, '.')) {
+    for (std::size_t start = 0, end = 0; end != std::string_view::npos; start = end + 1) {
+        end = path.find('.', start);
+        const std::string_view step = path.substr(start, end - start);
         Push(call.L, step);
         lua_rawget(call.L, -2);
         if (lua_istable(call.L, -1)) continue;
