@@ -11,6 +11,12 @@ constexpr Form::Parameter kAnything[] = {detail::DescribeParameter<Value>()};
 // A declared function has its member as the first upvalue, and may have one more of its own.
 constexpr int kOwnUpvalue = lua_upvalueindex(2);
 
+/// The names of members and modules are the host's, not data handed to scripts, so they take no part in pacing
+/// the collector.
+void PushName(lua_State* L, std::string_view name) {
+    lua_pushlstring(L, name.data(), name.size());
+}
+
 Form RawForm(lua_CFunction function) {
     return {function, kAnything, true};
 }
@@ -18,7 +24,7 @@ Form RawForm(lua_CFunction function) {
 /// Adds the form to the function `name` of the table on top, making the function when there is none.
 void AddFormTo(State& state, lua_State* L, std::string_view owner, std::string_view name, Form form,
                const void* own = nullptr) {
-    Push(L, name);
+    PushName(L, name);
     if (!own) {
         lua_pushvalue(L, -1);
         lua_rawget(L, -3);
@@ -114,7 +120,7 @@ void ClassWriter::AddConstant(std::string_view name, const Value& value) const {
     const Call call(m_table.GetState());
     m_table.Push(call.L);
     ClassTables::ToVariables(call.L);
-    Push(call.L, name);
+    PushName(call.L, name);
     value.Push(call.L);
     lua_rawset(call.L, -3);
 }
@@ -181,12 +187,12 @@ Module Module::Open(std::string_view path) const {
     for (std::size_t start = 0, end = 0; end != std::string_view::npos; start = end + 1) {
         end = path.find('.', start);
         const std::string_view step = path.substr(start, end - start);
-        Push(call.L, step);
+        PushName(call.L, step);
         lua_rawget(call.L, -2);
         if (lua_istable(call.L, -1)) continue;
         lua_pop(call.L, 1);
         lua_newtable(call.L);
-        Push(call.L, step);
+        PushName(call.L, step);
         lua_pushvalue(call.L, -2);
         lua_rawset(call.L, -4);
     }
@@ -211,7 +217,7 @@ void Module::DeclareEnum(std::string_view name, TypeInfo& type, const std::type_
     AddFormTo(GetState(), call.L, home.m_path, "ToInt", {EnumToInt, kAnything}, &type);
     ClassTables::ToVariables(call.L);
     for (const auto& [valueName, value] : type.entries) {
-        Push(call.L, valueName);
+        PushName(call.L, valueName);
         Box::PushEnum(call.L, type, value);
         lua_rawset(call.L, -3);
     }
