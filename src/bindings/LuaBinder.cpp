@@ -1,5 +1,6 @@
 #include "bindings/LuaBinder.h"
 
+#include "base/ScopeExit.h"
 #include "bindings/Bindings.h"
 #include "bindings/DelegateFactory.h"
 #include "engine/animation/Animation.h"
@@ -43,6 +44,10 @@ void LuaBinder::Bind(lua::State& state) {
 }
 
 void LuaBinder::Declare(lua::State& state) {
+    // All that is declared lives as long as the state: the collector would only walk it again and again.
+    lua_State* const L = state.Running();
+    lua_gc(L, LUA_GCSTOP, 0);
+    const ScopeExit restart([L] { lua_gc(L, LUA_GCRESTART, 0); });
     Module globals(state);
 
     BindBaseClasses(globals);

@@ -9,7 +9,7 @@ namespace gamehost::lua {
 namespace {
 
 // The array parts of the two kinds of metatable.
-enum ObjectSlot { kClassTable = 1, kEnumValues };
+enum ObjectSlot { kEnumValues = 1 };
 enum ClassSlot { kVariables = 1, kType };
 
 // The upvalues of the C index functions. A class has its own variables and its base type. Objects have their
@@ -40,8 +40,16 @@ end, function(object, key, value)
     return assign(object, key, value)
 end)";
 
+// In the registry, a type's object metatable, or the function that declares it, lies under the type's address,
+// and its class table under the address of its `base`. The metatable is made when first needed, since most classes
+// that a state declares never have an object there.
+
 void PushKey(lua_State* L, const TypeInfo& type) {
     lua_pushlightuserdata(L, const_cast<TypeInfo*>(&type));
+}
+
+void PushClassKey(lua_State* L, const TypeInfo& type) {
+    lua_pushlightuserdata(L, const_cast<void*>(static_cast<const void*>(&type.base)));
 }
 
 /// Replaces the key on top by the member of the type or of a base class, or by nil.
@@ -285,7 +293,7 @@ void SetObjectIndex(lua_State* L, const TypeInfo& type) {
 }
 
 void PushNewMetatable(lua_State* L, const TypeInfo& type) {
-    lua_createtable(L, 2, 6);
+    lua_createtable(L, 1, 6);
     SetObjectIndex(L, type);
     PushSharedFunction(L, "gamehost.toString", ObjectToString);
     lua_setfield(L, -2, "__tostring");
@@ -335,10 +343,9 @@ void ClassTables::Adopt(lua_State* L, const TypeInfo* type) {
     lua_setmetatable(L, -2);
 
     if (!type) return;
-    PushMetatable(L, *type);
+    PushClassKey(L, *type);
     lua_pushvalue(L, -2);
-    lua_rawseti(L, -2, kClassTable);
-    lua_pop(L, 1);
+    lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
 void ClassTables::ToVariables(lua_State* L) {
@@ -355,11 +362,13 @@ bool ClassTables::IsClassTable(lua_State* L, int index) {
 }
 
 void ClassTables::ForgetMethod(lua_State* L, std::string_view name) {
-    // Object metatables lie in the registry under their types' keys; their `__index` holds the methods found.
+    // Object metatables lie in the registry under their types' keys, beside the class tables; their `__index`
+    // holds the methods found.
     lua_pushnil(L);
     while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
-        if (lua_islightuserdata(L, -2) && lua_istable(L, -1)) {
-            lua_getfield(L, -1, "__index");
+        if (lua_islightuserdata(L, -2) && lua_istable(L, -1) && !IsClassTable(L, -1)) {
+            lua_pushliteral(L, "__index");
+            lua_rawget(L, -2);
             const char* upvalue = lua_isfunction(L, -1) ? lua_getupvalue(L, -1, 1) : nullptr;
             if (upvalue && std::string_view(upvalue) == "methods" && lua_istable(L, -1)) {
                 Push(L, name);
@@ -399,8 +408,14 @@ void ClassTables::PushMetatable(lua_State* L, const TypeInfo& type) {
 }
 
 void ClassTables::PushClassTable(lua_State* L, const TypeInfo& type) {
+    PushClassKey(L, type);
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_isnil(L, -1)) return;
+    // A class that waits for its first use is declared with its metatable.
+    lua_pop(L, 1);
     PushMetatable(L, type);
-    lua_rawgeti(L, -1, kClassTable);
+    PushClassKey(L, type);
+    lua_rawget(L, LUA_REGISTRYINDEX);
     lua_replace(L, -2);
 }
 

@@ -7,9 +7,9 @@
 namespace gamehost::lua {
 
 /// The script side of declared types. Each has a class table, which scripts see and which holds its functions; a
-/// hidden table of its variables and constants; and a metatable for its objects. Members are looked up along the
-/// base classes when first used, so the order of declaration does not matter, and objects keep the functions that
-/// they found in a table of methods, which their `__index` reads before it turns to C.
+/// hidden table of its variables and constants; and a metatable for its objects, made when first needed. Members
+/// are looked up along the base classes when first used, so the order of declaration does not matter, and objects
+/// keep the functions that they found in a table of methods, which their `__index` reads before it turns to C.
 class ClassTables {
 public:
     /// Makes the table on top a class table, of a type or of a static library, unless it is one already.

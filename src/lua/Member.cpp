@@ -1,6 +1,7 @@
 #include "lua/Member.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace gamehost::lua {
 namespace {
@@ -35,6 +36,28 @@ int Accessor(lua_State* L) {
 bool IsNilOrDestroyed(lua_State* L, int index) {
     Box* box = Box::At(L, index);
     return lua_isnoneornil(L, index) || (box && box->kind == Box::Kind::EngineObject && !box->EngineObject());
+}
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+/// Members come class by class, so that the owner is almost always the last one.
+std::string_view Interned(std::string_view owner) {
+    static std::unordered_set<std::string, TextHash, std::equal_to<>> owners;
+    static std::string_view last;
+    if (owner == last) return last;
+    const auto known = owners.find(owner);
+    return last = known != owners.end() ? *known : *owners.emplace(owner).first;
+}
+
+int RefuseAccess(lua_State* L, const Member& member, const char* refusal) {
+    luaL_where(L, 1);
+    lua_pushlstring(L, member.owner.data(), member.owner.size());
+    lua_pushfstring(L, ".%s %s", member.name.c_str(), refusal);
+    lua_concat(L, 3);
+    return lua_error(L);
 }
 
 std::string Describe(lua_State* L, const std::exception& error, const Member& member) {
@@ -75,8 +98,8 @@ const Form::Parameter* Form::At(int index) const {
     return variadic ? &parameters.back() : nullptr;
 }
 
-Member& Member::New(State& state, std::string owner, std::string_view name) {
-    return *state.m_members.emplace_back(new Member{state, std::move(owner), std::string(name)});
+Member& Member::New(State& state, std::string_view owner, std::string_view name) {
+    return state.m_members.emplace_back(state, Interned(owner), std::string(name));
 }
 
 void Member::AddForm(Form form) {
@@ -151,12 +174,12 @@ const Form* Member::Choose(lua_State* L, int count) const {
 }
 
 int Member::Get(lua_State* L) const {
-    if (!get) return luaL_error(L, "%s.%s cannot be read", owner.c_str(), name.c_str());
+    if (!get) return RefuseAccess(L, *this, "cannot be read");
     return Guarded(L, state, [&] { return get(L); }, this);
 }
 
 int Member::Set(lua_State* L) const {
-    if (!set) return luaL_error(L, "%s.%s is read-only", owner.c_str(), name.c_str());
+    if (!set) return RefuseAccess(L, *this, "is read-only");
     return Guarded(L, state, [&] { return set(L); }, this);
 }
 

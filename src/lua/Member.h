@@ -36,11 +36,11 @@ struct Form {
 /// A declared function or variable, and the one place where exceptions become script errors.
 struct Member {
     /// Owned by the state.
-    static Member& New(State& state, std::string owner, std::string_view name);
+    static Member& New(State& state, std::string_view owner, std::string_view name);
 
     State& state;
-    /// The class's name in error texts.
-    std::string owner;
+    /// The class's name in error texts. Lives as long as the process.
+    std::string_view owner;
     std::string name;
 
     // Of a function.

@@ -11,22 +11,29 @@ constexpr Form::Parameter kAnything[] = {detail::DescribeParameter<Value>()};
 // A declared function has its member as the first upvalue, and may have one more of its own.
 constexpr int kOwnUpvalue = lua_upvalueindex(2);
 
+/// The names of members and modules are the host's, not data handed to scripts, so they take no part in pacing
+/// the collector.
+void PushName(lua_State* L, std::string_view name) {
+    lua_pushlstring(L, name.data(), name.size());
+}
+
 Form RawForm(lua_CFunction function) {
     return {function, kAnything, true};
 }
 
 /// Adds the form to the function `name` of the table on top, making the function when there is none.
-void AddFormTo(lua_State* L, const std::string& owner, std::string_view name, Form form,
+void AddFormTo(State& state, lua_State* L, std::string_view owner, std::string_view name, Form form,
                const void* own = nullptr) {
-    Push(L, name);
-    lua_rawget(L, -2);
-    Member* const existing = own ? nullptr : Member::OfFunction(L, -1);
-    lua_pop(L, 1);
-    if (existing) return existing->AddForm(std::move(form));
-
-    Member& member = Member::New(State::Of(L), owner, name);
+    PushName(L, name);
+    if (!own) {
+        lua_pushvalue(L, -1);
+        lua_rawget(L, -3);
+        Member* const existing = Member::OfFunction(L, -1);
+        lua_pop(L, existing ? 2 : 1);
+        if (existing) return existing->AddForm(std::move(form));
+    }
+    Member& member = Member::New(state, owner, name);
     member.AddForm(std::move(form));
-    Push(L, name);
     member.PushFunction(L, own);
     lua_rawset(L, -3);
 }
@@ -94,7 +101,7 @@ void ClassWriter::AddForm(std::string_view name, Form form) const {
     // The interpreter passes the operand of these two twice.
     if (name == "__unm" || name == "__len") form.placeholders = 1;
     name.starts_with("__") && m_type ? ClassTables::PushMetatable(call.L, *m_type) : m_table.Push(call.L);
-    AddFormTo(call.L, m_name, name, std::move(form));
+    AddFormTo(m_table.GetState(), call.L, m_name, name, std::move(form));
 }
 
 void ClassWriter::AddRaw(std::string_view name, lua_CFunction function) const {
@@ -113,7 +120,7 @@ void ClassWriter::AddConstant(std::string_view name, const Value& value) const {
     const Call call(m_table.GetState());
     m_table.Push(call.L);
     ClassTables::ToVariables(call.L);
-    Push(call.L, name);
+    PushName(call.L, name);
     value.Push(call.L);
     lua_rawset(call.L, -3);
 }
@@ -121,7 +128,7 @@ void ClassWriter::AddConstant(std::string_view name, const Value& value) const {
 void ClassWriter::AddCallbackConstructor(std::string_view name, const CallbackType& type) const {
     const Call call(m_table.GetState());
     m_table.Push(call.L);
-    AddFormTo(call.L, m_name, name, RawForm(ConstructCallback), &type);
+    AddFormTo(m_table.GetState(), call.L, m_name, name, RawForm(ConstructCallback), &type);
 }
 
 void ClassWriter::Record(std::string_view name, const FormType& type, const std::vector<Value>& defaults,
@@ -171,19 +178,21 @@ int ClassWriter::PositionIn(Where where) const {
 Module::Module(State& state) : m_table(state.Globals()) {}
 
 std::string Module::PathOf(std::string_view name) const {
-    return m_path.empty() ? std::string(name) : Format("{0}.{1}", m_path, name);
+    return m_path.empty() ? std::string(name) : std::string(m_path).append(".").append(name);
 }
 
 Module Module::Open(std::string_view path) const {
     const Call call(GetState());
     m_table.Push(call.L);
-    for (const std::string_view step : Split(path, '.')) {
-        Push(call.L, step);
+    for (std::size_t start = 0, end = 0; end != std::string_view::npos; start = end + 1) {
+        end = path.find('.', start);
+        const std::string_view step = path.substr(start, end - start);
+        PushName(call.L, step);
         lua_rawget(call.L, -2);
         if (lua_istable(call.L, -1)) continue;
         lua_pop(call.L, 1);
         lua_newtable(call.L);
-        Push(call.L, step);
+        PushName(call.L, step);
         lua_pushvalue(call.L, -2);
         lua_rawset(call.L, -4);
     }
@@ -204,11 +213,11 @@ void Module::DeclareEnum(std::string_view name, TypeInfo& type, const std::type_
     const Call call(GetState());
     home.m_table.Push(call.L);
     ClassTables::Adopt(call.L, &type);
-    AddFormTo(call.L, home.m_path, "IntToEnum", {IntToEnum, kAnything}, &type);
-    AddFormTo(call.L, home.m_path, "ToInt", {EnumToInt, kAnything}, &type);
+    AddFormTo(GetState(), call.L, home.m_path, "IntToEnum", {IntToEnum, kAnything}, &type);
+    AddFormTo(GetState(), call.L, home.m_path, "ToInt", {EnumToInt, kAnything}, &type);
     ClassTables::ToVariables(call.L);
     for (const auto& [valueName, value] : type.entries) {
-        Push(call.L, valueName);
+        PushName(call.L, valueName);
         Box::PushEnum(call.L, type, value);
         lua_rawset(call.L, -3);
     }
@@ -226,7 +235,7 @@ void Module::CallbackConstructor(std::string_view path, const CallbackType& type
     }
     const Call call(GetState());
     home.m_table.Push(call.L);
-    AddFormTo(call.L, home.m_path, path.substr(dot + 1), RawForm(ConstructCallback), &type);
+    AddFormTo(GetState(), call.L, home.m_path, path.substr(dot + 1), RawForm(ConstructCallback), &type);
 }
 
 bool Module::IsCallbackConstructor(lua_State* L, int index) {

@@ -85,7 +85,7 @@ private:
     Reader m_reader;
     Mailbox<int> m_dropped;
     /// What the declared functions and variables point at.
-    std::deque<std::unique_ptr<Member>> m_members;
+    std::deque<Member> m_members;
 };
 
 /// One entry of the host into a state. It keeps the interpreter alive and leaves the stack as it found it, and it

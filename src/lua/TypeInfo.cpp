@@ -23,6 +23,8 @@ bool TypeInfo::DerivesFrom(const TypeInfo& ancestor) const {
 }
 
 void TypeInfo::Publish(std::string_view scriptName, const std::type_info& type) {
+    // Each script state declares the type again, by the same name.
+    if (name == scriptName) return;
     name = *names.emplace(scriptName).first;
     // Templates may name a class as scripts do, by its path or by the last word of it.
     if (objectClass) {
