@@ -1,6 +1,7 @@
 #include "lua/Member.h"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_set>
 
 namespace gamehost::lua {
@@ -43,11 +44,13 @@ struct TextHash {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
-/// Members come class by class, so that the owner is almost always the last one.
+/// Members come class by class, so that the owner is almost always the last one. States may be made on any thread.
 std::string_view Interned(std::string_view owner) {
+    static std::mutex mutex;
     static std::unordered_set<std::string, TextHash, std::equal_to<>> owners;
-    static std::string_view last;
+    thread_local std::string_view last;
     if (owner == last) return last;
+    const std::lock_guard lock(mutex);
     const auto known = owners.find(owner);
     return last = known != owners.end() ? *known : *owners.emplace(owner).first;
 }
