@@ -198,6 +198,9 @@ struct FontFace::Libraries {
     /// The glyphs of pieces of runs, their characters counted from the piece's first, by the script's tag and the
     /// piece's characters.
     std::unordered_map<std::u32string, std::vector<ShapedGlyph>, PieceHash> pieces;
+    /// What `Shape` gave last, and the key it looked up last, kept for their storage.
+    std::vector<ShapedGlyph> shaped;
+    std::u32string key;
 };
 
 Result<std::shared_ptr<FontFace>> FontFace::FromBytes(Bytes file) {
@@ -228,16 +231,16 @@ bool FontFace::Has(char32_t character) const {
     return hb_font_get_nominal_glyph(m_libraries->shaper.get(), character, &glyph) != 0;
 }
 
-std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::span<const char32_t> text, int begin, int end) const {
+std::span<const FontFace::ShapedGlyph> FontFace::Shape(std::span<const char32_t> text, int begin, int end) const {
     const hb_script_t script = ScriptOf(text.subspan(begin, end - begin));
-    std::vector<ShapedGlyph> glyphs;
-    glyphs.reserve(end - begin);
+    std::vector<ShapedGlyph>& glyphs = m_libraries->shaped;
+    glyphs.clear();
     if (!m_libraries->SpaceIsInert(script)) {
         m_libraries->ShapeInto(glyphs, text, begin, end, script, m_emsPerUnit);
         return glyphs;
     }
     // The words and spaces of a text that changes often, such as a counter, are mostly those of the last one.
-    std::u32string key;
+    std::u32string& key = m_libraries->key;
     for (int piece = begin, next; piece < end; piece = next) {
         next = piece + 1;
         while (next < end && !MayCutBefore(text, next)) ++next;

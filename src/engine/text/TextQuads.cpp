@@ -55,7 +55,9 @@ void AddVertices(std::vector<Vertex>& vertices, const Quad& quad, float pixelsPe
 
 /// False when the atlas ran out of room, and `quads` hold only the beginning of the text.
 bool Fill(TextQuads& quads, GlyphAtlas& atlas, const TextLayout& layout, Color color, float pixelsPerUnit) {
-    quads = {.texture = atlas.GetTexture()};
+    quads.vertices.clear();
+    quads.characters.clear();
+    quads.texture = atlas.GetTexture();
     quads.vertices.reserve(layout.Shaped().Glyphs().size() * 4);
     for (const ShapedText::Glyph& glyph : layout.Shaped().Glyphs()) {
         if (glyph.character >= layout.VisibleCount()) break;
@@ -79,16 +81,23 @@ bool Fill(TextQuads& quads, GlyphAtlas& atlas, const TextLayout& layout, Color c
 }  // namespace
 
 TextQuads TextQuads::Build(const TextLayout& layout, Color color, float pixelsPerUnit) {
-    static std::optional<GlyphAtlas> atlas;
     TextQuads quads;
-    if (layout.Shaped().Glyphs().empty()) return quads;
+    quads.Rebuild(layout, color, pixelsPerUnit);
+    return quads;
+}
+
+void TextQuads::Rebuild(const TextLayout& layout, Color color, float pixelsPerUnit) {
+    static std::optional<GlyphAtlas> atlas;
+    vertices.clear();
+    characters.clear();
+    texture = nullptr;
+    if (layout.Shaped().Glyphs().empty()) return;
     if (!std::isnormal(pixelsPerUnit) || pixelsPerUnit < 0) pixelsPerUnit = 1;
 
-    if (atlas && atlas->GetTexture() && Fill(quads, *atlas, layout, color, pixelsPerUnit)) return quads;
+    if (atlas && atlas->GetTexture() && Fill(*this, *atlas, layout, color, pixelsPerUnit)) return;
     // A text has one texture, so it starts afresh, and in a larger one for as long as it does not fit.
     for (int side = GlyphAtlas::kFirstSide; side <= GlyphAtlas::kMaxSide; side *= 2)
-        if (Fill(quads, atlas.emplace(side), layout, color, pixelsPerUnit)) break;
-    return quads;
+        if (Fill(*this, atlas.emplace(side), layout, color, pixelsPerUnit)) break;
 }
 
 Rect TextQuads::Box() const {

@@ -14,6 +14,8 @@ struct TextQuads {
     /// Glyphs are drawn for `pixelsPerUnit` and lie on the pixel grid through the origin, so they are sharp at
     /// that scale. `color` is for characters without a colour tag; its opacity counts for all. Main thread only.
     static TextQuads Build(const TextLayout& layout, Color color, float pixelsPerUnit);
+    /// The same in place, keeping the storage of these quads.
+    void Rebuild(const TextLayout& layout, Color color, float pixelsPerUnit);
 
     void AppendTo(Geometry& geometry) const { Append(geometry, vertices); }
     /// Around the vertices, in the layout's units; the zero rectangle when there are none.

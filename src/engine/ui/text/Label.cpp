@@ -43,14 +43,21 @@ void Label::ListMethods(Methods& methods) {
     methods("SetText", [this](const std::string& text) { SetText(text); });
 }
 
-const std::shared_ptr<const ShapedText>& Label::Shaped() {
+std::shared_ptr<const ShapedText> Label::Shaped() {
     ShapedText::Settings settings = Typeface();
     settings.style = m_fontStyle;
     if (!m_richText || (m_viewport && !m_viewport->tags)) settings.markup = Markup::None;
     if (!m_shaped || m_shapedFrom.first != m_text || m_shapedFrom.second != settings) {
-        m_shaped = std::make_shared<ShapedText>(m_text, settings);
-        m_shapedFrom = {m_text, settings};
-        m_layout.reset();
+        // A text that nothing but its own layout holds, such as a counter's, is shaped again in its storage.
+        const long holders = 1 + (m_layout && &m_layout->Shaped() == m_shaped.get());
+        if (m_shaped && m_shaped.use_count() == holders) {
+            m_shaped->Reshape(m_text, settings);
+        } else {
+            m_shaped = std::make_shared<ShapedText>(m_text, settings);
+        }
+        m_shapedFrom.first = m_text;
+        m_shapedFrom.second = settings;
+        m_layoutStale = true;
         m_quadsLook.reset();
     }
     return m_shaped;
@@ -79,11 +86,15 @@ TextLayout Label::LayOut(const TextLayout::Settings& settings) {
 
 const TextLayout& Label::CurrentLayout() {
     const TextLayout::Settings settings = LayoutSettings();
-    const auto& shaped = Shaped();
-    if (!m_layout || m_layout->GetSettings() != settings) {
-        m_layout.emplace(shaped, settings);
+    auto shaped = Shaped();
+    if (!m_layout) {
+        m_layout.emplace(std::move(shaped), settings);
+        m_quadsLook.reset();
+    } else if (m_layoutStale || m_layout->GetSettings() != settings) {
+        m_layout->Redo(std::move(shaped), settings);
         m_quadsLook.reset();
     }
+    m_layoutStale = false;
     return *m_layout;
 }
 
@@ -133,7 +144,9 @@ std::vector<int> Label::LineStarts() {
 void Label::PopulateMesh(Geometry& mesh) {
     m_texture = nullptr;
     if (m_text.empty()) {
-        m_quads = {};
+        m_quads.vertices.clear();
+        m_quads.characters.clear();
+        m_quads.texture = nullptr;
         m_quadsLook.reset();
         ++m_quadsVersion;
         AppendQuads(mesh, m_quads);
@@ -143,7 +156,7 @@ void Label::PopulateMesh(Geometry& mesh) {
     const std::pair look(GetColor(), PixelsPerUnit());
     // A retired atlas takes its texture with it.
     if (m_quadsLook != look || (!m_quads.vertices.empty() && !m_quads.texture)) {
-        m_quads = BuildQuads(layout);
+        m_quads.Rebuild(layout, look.first, look.second);
         m_quadsLook = look;
         ++m_quadsVersion;
     }

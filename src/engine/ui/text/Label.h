@@ -91,7 +91,7 @@ protected:
     void OnDisable() override;
 
 private:
-    const std::shared_ptr<const ShapedText>& Shaped();
+    std::shared_ptr<const ShapedText> Shaped();
     Vector2 PreferredSize(HorizontalWrapMode wrap);
 
     std::string m_text;
@@ -107,8 +107,10 @@ private:
     std::optional<Viewport> m_viewport;
 
     std::pair<std::string, ShapedText::Settings> m_shapedFrom;
-    std::shared_ptr<const ShapedText> m_shaped;
+    std::shared_ptr<ShapedText> m_shaped;
     std::optional<TextLayout> m_layout;
+    /// The layout is kept for its storage when its text is shaped again.
+    bool m_layoutStale = false;
     Handle<Texture> m_texture;
     /// Of the current layout, made again only when something that they show has changed, so that a mesh made
     /// again for an effect costs no glyph look-ups.
