@@ -56,6 +56,7 @@ struct PieceHash {
 
 /// A mark or a joiner belongs with the character before it, even a space.
 bool Clings(char32_t code) {
+    if (code < 0x80) return false;
     const auto character = static_cast<UChar32>(code);
     return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0 ||
            u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
