@@ -259,10 +259,9 @@ std::span<const FontFace::ShapedGlyph> FontFace::Shape(std::span<const char32_t>
                                    m_emsPerUnit);
             kept = m_libraries->pieces.emplace(key, std::move(shaped)).first;
         }
-        for (ShapedGlyph glyph : kept->second) {
-            glyph.character += piece;
-            glyphs.push_back(glyph);
-        }
+        const auto first = static_cast<std::ptrdiff_t>(glyphs.size());
+        glyphs.insert(glyphs.end(), kept->second.begin(), kept->second.end());
+        for (auto glyph = glyphs.begin() + first; glyph != glyphs.end(); ++glyph) glyph->character += piece;
     }
     return glyphs;
 }

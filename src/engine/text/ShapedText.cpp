@@ -114,8 +114,8 @@ void ShapedText::AddRun(const FontFace& face, int begin, int end) {
     for (const FontFace::ShapedGlyph& glyph : face.Shape(m_marked.codes, begin, end)) {
         Metrics& metrics = m_metrics[glyph.character];
         if (!IsBlank(glyph.character) && !IsIgnorable(m_marked.codes[glyph.character])) {
-            m_glyphs.push_back({glyph.character, glyph.offset + Vector2(metrics.advance, 0), &face, glyph.id,
-                                embolden, glyph.advance >= 1});
+            m_glyphs.emplace_back(glyph.character, glyph.offset + Vector2(metrics.advance, 0), &face, glyph.id,
+                                  embolden, glyph.advance >= 1);
         }
         metrics.advance += glyph.advance + (embolden && glyph.advance > 0 ? FontFace::kEmboldenedBy : 0);
         metrics.ascent = std::max(metrics.ascent, face.Ascent());

@@ -46,10 +46,14 @@ std::optional<Quad> PlaceGlyph(GlyphAtlas& atlas, const ShapedText::Glyph& glyph
 }
 
 void AddVertices(std::vector<Vertex>& vertices, const Quad& quad, float pixelsPerUnit, Color32 color) {
+    // Written where they lie: a vertex made aside and copied in is read back before its parts are stored.
+    vertices.resize(vertices.size() + 4);
+    Vertex* vertex = &vertices.back() - 3;
     for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-        vertices.push_back({.position = {(quad.rect.Min() + quad.rect.Size() * corner) / pixelsPerUnit, 0},
-                            .color = color,
-                            .uv = quad.uv.Min() + quad.uv.Size() * corner});
+        vertex->position = {(quad.rect.Min() + quad.rect.Size() * corner) / pixelsPerUnit, 0};
+        vertex->color = color;
+        vertex->uv = quad.uv.Min() + quad.uv.Size() * corner;
+        ++vertex;
     }
 }
 

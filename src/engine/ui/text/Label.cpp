@@ -153,7 +153,7 @@ void Label::PopulateMesh(Geometry& mesh) {
         return;
     }
     const TextLayout& layout = CurrentLayout();
-    const std::pair look(GetColor(), PixelsPerUnit());
+    const std::pair look(GetColor(), MeshScaleFactor());
     // A retired atlas takes its texture with it.
     if (m_quadsLook != look || (!m_quads.vertices.empty() && !m_quads.texture)) {
         m_quads.Rebuild(layout, look.first, look.second);
