@@ -114,16 +114,34 @@ Rect TextQuads::Box() const {
     return Rect::Between(min, max);
 }
 
+void TextQuads::MoveTo(Geometry& geometry) {
+    if (!geometry.Vertices().empty() || vertices.size() % 4 != 0) {
+        AppendTo(geometry);
+        vertices.clear();
+        return;
+    }
+    // The geometry's own storage comes back, for the next quads.
+    geometry.EditVertices().swap(vertices);
+    vertices.clear();
+    AddTriangles(geometry, 0, geometry.Vertices().size());
+}
+
 void TextQuads::Append(Geometry& geometry, std::span<const Vertex> quads) {
-    static constexpr std::uint32_t kTriangles[] = {0, 1, 2, 2, 3, 0};
     const std::size_t whole = quads.size() / 4 * 4;
     std::vector<Vertex>& vertices = geometry.EditVertices();
-    std::vector<std::uint32_t>& indices = geometry.EditIndices();
-    auto first = static_cast<std::uint32_t>(vertices.size());
+    const std::size_t first = vertices.size();
     vertices.insert(vertices.end(), quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(whole));
-    indices.reserve(indices.size() + whole / 4 * std::size(kTriangles));
-    for (const auto end = first + static_cast<std::uint32_t>(whole); first < end; first += 4)
-        for (const std::uint32_t corner : kTriangles) indices.push_back(first + corner);
+    AddTriangles(geometry, first, whole);
+}
+
+void TextQuads::AddTriangles(Geometry& geometry, std::size_t first, std::size_t count) {
+    static constexpr std::uint32_t kTriangles[] = {0, 1, 2, 2, 3, 0};
+    std::vector<std::uint32_t>& indices = geometry.EditIndices();
+    const std::size_t at = indices.size();
+    indices.resize(at + count / 4 * std::size(kTriangles));
+    std::uint32_t* index = indices.data() + at;
+    for (auto quad = static_cast<std::uint32_t>(first); quad < first + count; quad += 4)
+        for (const std::uint32_t corner : kTriangles) *index++ = quad + corner;
 }
 
 }  // namespace gamehost

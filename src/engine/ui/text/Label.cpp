@@ -148,24 +148,33 @@ void Label::PopulateMesh(Geometry& mesh) {
         m_quads.characters.clear();
         m_quads.texture = nullptr;
         m_quadsLook.reset();
+        m_quadsGiven = false;
         ++m_quadsVersion;
-        AppendQuads(mesh, m_quads);
+        AppendQuads(mesh, m_quads, false);
         return;
     }
     const TextLayout& layout = CurrentLayout();
     const std::pair look(GetColor(), MeshScaleFactor());
     // A retired atlas takes its texture with it.
-    if (m_quadsLook != look || (!m_quads.vertices.empty() && !m_quads.texture)) {
+    const bool stale = m_quadsLook != look || (!m_quads.characters.empty() && !m_quads.texture);
+    // Quads given to the last mesh are made again and kept this time: the mesh is made again for the same look, as
+    // an effect that changes each frame has it.
+    if (stale || m_quadsGiven) {
         m_quads.Rebuild(layout, look.first, look.second);
         m_quadsLook = look;
-        ++m_quadsVersion;
+        if (stale) ++m_quadsVersion;
     }
     m_texture = m_quads.texture;
-    AppendQuads(mesh, m_quads);
+    AppendQuads(mesh, m_quads, stale);
+    m_quadsGiven = m_quads.vertices.empty() && !m_quads.characters.empty();
     if (!m_viewport) return;
     const std::span vertices(mesh.EditVertices());
     for (std::size_t first = 0; first < vertices.size(); first += 4)
         CutOff(vertices.subspan(first, 4), GetRect(), m_viewport->axis);
+}
+
+void Label::AppendQuads(Geometry& mesh, TextQuads& quads, bool spare) {
+    spare ? quads.MoveTo(mesh) : quads.AppendTo(mesh);
 }
 
 TextQuads Label::BuildQuads(const TextLayout& layout) {
@@ -180,6 +189,7 @@ void Label::OnDisable() {
     m_texture = nullptr;
     m_quads = {};
     m_quadsLook.reset();
+    m_quadsGiven = false;
     SetVerticesDirty();
 }
 

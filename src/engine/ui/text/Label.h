@@ -81,8 +81,9 @@ protected:
     virtual ShapedText::Settings Typeface() const = 0;
 
     void PopulateMesh(Geometry& mesh) override;
-    /// Adds the quads of the current layout to the mesh, four vertices each.
-    virtual void AppendQuads(Geometry& mesh, const TextQuads& quads) { quads.AppendTo(mesh); }
+    /// Adds the quads of the current layout to the mesh, four vertices each. `spare` quads were made for this mesh
+    /// alone, so their vertices may move into it: they are made again if the mesh is.
+    virtual void AppendQuads(Geometry& mesh, TextQuads& quads, bool spare);
     /// The quads of any layout of its text, whose texture it takes as its own.
     TextQuads BuildQuads(const TextLayout& layout);
     /// Changes whenever the quads of the current layout are made again: for its text, layout, colour or scale.
@@ -117,6 +118,8 @@ private:
     TextQuads m_quads;
     std::optional<std::pair<Color, float>> m_quadsLook;
     int m_quadsVersion = 0;
+    /// Their vertices went into the last mesh.
+    bool m_quadsGiven = false;
 };
 
 }  // namespace gamehost
