@@ -24,6 +24,14 @@ void CutOff(std::span<Vertex> quad, const Rect& area, Axis axis) {
 
 }  // namespace
 
+void Label::SetText(const std::string& text) {
+    if (m_text == text) return;
+    m_text = text;
+    // A text is measured and drawn anew, with the same material: a counter changes it every frame.
+    SetLayoutDirty();
+    SetVerticesDirty();
+}
+
 void Label::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("Text", m_text);

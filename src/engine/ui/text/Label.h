@@ -22,7 +22,7 @@ public:
     };
 
     const std::string& GetText() const { return m_text; }
-    void SetText(const std::string& text) { SetField(m_text, text); }
+    void SetText(const std::string& text);
     /// Whether tags are applied, rather than shown.
     bool IsRichText() const { return m_richText; }
     void SetRichText(bool on) { SetField(m_richText, on); }
