@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -27,6 +28,29 @@ struct ObjectClass {
 };
 
 enum class FrameStep { Physics, Frame, LateFrame };
+
+/// `dynamic_cast<T*>(object)`, found once for each class of object on each thread: a `T` lies at the same place
+/// in every object of one most-derived class, so the hot searches of components need not walk the class tree.
+template <class T, class From>
+T* ClassCast(From* object) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    // A few dozen classes meet each search; one that collides with another is found again.
+    static thread_local std::array<Known, 64> known;
+    if (!object) return nullptr;
+    const std::type_info& type = typeid(*object);
+    Known& entry = known[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % known.size()];
+    const auto address = reinterpret_cast<std::uintptr_t>(object);
+    if (entry.type != &type) {
+        T* found = dynamic_cast<T*>(object);
+        entry = {&type, static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(found) - address), !!found};
+        return found;
+    }
+    return entry.is ? reinterpret_cast<T*>(address + entry.offset) : nullptr;
+}
 
 namespace detail {
 
@@ -68,7 +92,7 @@ const ObjectClass& ClassOf() {
             if constexpr (std::default_initializable<T>) return []() -> Object* { return new T; };
             return nullptr;
         }(),
-        .includes = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; },
+        .includes = [](const Object& object) { return ClassCast<const T>(&object) != nullptr; },
         .frameSteps = detail::FrameStepsOf<T>(),
         .steps = detail::StepCallsOf<T>(),
     };

@@ -10,8 +10,8 @@ namespace gamehost {
 /// The component as a `T`, when it is one and is active and enabled. `T` is a behaviour or an interface.
 template <class T>
 T* AsRunning(Component* component) {
-    T* found = dynamic_cast<T*>(component);
-    const auto* behaviour = found ? dynamic_cast<Behaviour*>(component) : nullptr;
+    T* found = ClassCast<T>(component);
+    const auto* behaviour = found ? ClassCast<Behaviour>(component) : nullptr;
     return behaviour && behaviour->IsActiveAndEnabled() ? found : nullptr;
 }
 

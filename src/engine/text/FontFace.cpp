@@ -56,6 +56,7 @@ struct PieceHash {
 
 /// A mark or a joiner belongs with the character before it, even a space.
 bool Clings(char32_t code) {
+    if (code < 0x80) return false;
     const auto character = static_cast<UChar32>(code);
     return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0 ||
            u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
@@ -198,6 +199,9 @@ struct FontFace::Libraries {
     /// The glyphs of pieces of runs, their characters counted from the piece's first, by the script's tag and the
     /// piece's characters.
     std::unordered_map<std::u32string, std::vector<ShapedGlyph>, PieceHash> pieces;
+    /// What `Shape` gave last, and the key it looked up last, kept for their storage.
+    std::vector<ShapedGlyph> shaped;
+    std::u32string key;
 };
 
 Result<std::shared_ptr<FontFace>> FontFace::FromBytes(Bytes file) {
@@ -228,16 +232,16 @@ bool FontFace::Has(char32_t character) const {
     return hb_font_get_nominal_glyph(m_libraries->shaper.get(), character, &glyph) != 0;
 }
 
-std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::span<const char32_t> text, int begin, int end) const {
+std::span<const FontFace::ShapedGlyph> FontFace::Shape(std::span<const char32_t> text, int begin, int end) const {
     const hb_script_t script = ScriptOf(text.subspan(begin, end - begin));
-    std::vector<ShapedGlyph> glyphs;
-    glyphs.reserve(end - begin);
+    std::vector<ShapedGlyph>& glyphs = m_libraries->shaped;
+    glyphs.clear();
     if (!m_libraries->SpaceIsInert(script)) {
         m_libraries->ShapeInto(glyphs, text, begin, end, script, m_emsPerUnit);
         return glyphs;
     }
     // The words and spaces of a text that changes often, such as a counter, are mostly those of the last one.
-    std::u32string key;
+    std::u32string& key = m_libraries->key;
     for (int piece = begin, next; piece < end; piece = next) {
         next = piece + 1;
         while (next < end && !MayCutBefore(text, next)) ++next;
@@ -255,10 +259,9 @@ std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::span<const char32_t> tex
                                    m_emsPerUnit);
             kept = m_libraries->pieces.emplace(key, std::move(shaped)).first;
         }
-        for (ShapedGlyph glyph : kept->second) {
-            glyph.character += piece;
-            glyphs.push_back(glyph);
-        }
+        const auto first = static_cast<std::ptrdiff_t>(glyphs.size());
+        glyphs.insert(glyphs.end(), kept->second.begin(), kept->second.end());
+        for (auto glyph = glyphs.begin() + first; glyph != glyphs.end(); ++glyph) glyph->character += piece;
     }
     return glyphs;
 }

@@ -59,8 +59,8 @@ public:
     /// The glyphs of the characters from `begin` up to `end`, left to right; the rest of `text` is their context.
     /// Optional ligatures are off, so that a letter keeps a glyph of its own for carets and effects. Where none of
     /// the font's rules for the run's script looks at a space, its words and spaces are shaped apart and kept for
-    /// the next texts, which gives the same glyphs. Main thread only.
-    std::vector<ShapedGlyph> Shape(std::span<const char32_t> text, int begin, int end) const;
+    /// the next texts, which gives the same glyphs. They last until the next call. Main thread only.
+    std::span<const ShapedGlyph> Shape(std::span<const char32_t> text, int begin, int end) const;
     /// Empty for a glyph that is blank or damaged.
     Bitmap Render(unsigned glyph, const Rendition& rendition) const;
 

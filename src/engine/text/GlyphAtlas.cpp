@@ -78,7 +78,7 @@ const GlyphAtlas::Cell* GlyphAtlas::Find(const FontFace& face, unsigned glyph,
                                          const FontFace::Rendition& rendition) {
     const Key key = {face.Id(), static_cast<int>(glyph), static_cast<int>(rendition.pixelsPerEm * 64),
                      static_cast<int>(rendition.shift * 64) << 2 | rendition.embolden << 1 | rendition.slant};
-    if (const auto known = m_cells.find(key); known != m_cells.end()) return &known->second;
+    if (const Cell* known = Known(key)) return known;
     const FontFace::Bitmap drawn = face.Render(glyph, rendition);
     return Add(key, WithBorder(drawn), {drawn.left, drawn.bottom});
 }
@@ -87,9 +87,22 @@ const GlyphAtlas::Cell* GlyphAtlas::Find(const Sprite& sprite, Vector2 pixels) {
     const auto side = [](float wanted) { return wanted > 1 ? std::min<float>(wanted, kMaxSpriteSide) : 1; };
     const Size size(side(pixels.x), side(pixels.y));
     const Key key = {-sprite.InstanceId(), size.x, size.y};
-    if (const auto known = m_cells.find(key); known != m_cells.end()) return &known->second;
+    if (const Cell* known = Known(key)) return known;
     const Bitmap source = PixelsOf(sprite);
     return Add(key, ShrunkWithBorder(source, glm::min(size, Size(source.Width(), source.Height()))), {});
+}
+
+/// Null for a key that has no cell yet.
+const GlyphAtlas::Cell* GlyphAtlas::Known(const Key& key) {
+    const auto mixed =
+        static_cast<std::uint32_t>(key[0]) * 0x9E3779B1u ^ static_cast<std::uint32_t>(key[1]) * 0x85EBCA77u ^
+        static_cast<std::uint32_t>(key[2]) * 0xC2B2AE3Du ^ static_cast<std::uint32_t>(key[3]) * 0x27D4EB2Fu;
+    auto& [recentKey, recentCell] = m_recent[(mixed >> 16) % m_recent.size()];
+    if (recentCell && recentKey == key) return recentCell;
+    const auto known = m_cells.find(key);
+    if (known == m_cells.end()) return nullptr;
+    recentKey = key;
+    return recentCell = &known->second;
 }
 
 const GlyphAtlas::Cell* GlyphAtlas::Add(const Key& key, const Bitmap& picture, Vector2 corner) {

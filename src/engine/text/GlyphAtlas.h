@@ -45,6 +45,7 @@ private:
         int y, height, used;
     };
 
+    const Cell* Known(const Key& key);
     const Cell* Add(const Key& key, const Bitmap& picture, Vector2 corner);
     std::optional<PixelRect> Allocate(int width, int height);
 
@@ -52,6 +53,9 @@ private:
     Handle<Texture> m_texture;
     std::vector<Shelf> m_shelves;
     std::unordered_map<Key, Cell, KeyHash> m_cells;
+    /// The cells found last, by a cheap hash of their keys, in front of the table: the glyphs of a frame are
+    /// mostly those of the frame before.
+    std::array<std::pair<Key, const Cell*>, 512> m_recent{};
 };
 
 }  // namespace gamehost

@@ -161,6 +161,15 @@ private:
 }  // namespace
 
 MarkedText::MarkedText(std::string_view text, Markup markup, FontStyle style) {
+    Read(text, markup, style);
+}
+
+void MarkedText::Read(std::string_view text, Markup markup, FontStyle style) {
+    codes.clear();
+    characters.clear();
+    styles.clear();
+    links.clear();
+    length = 0;
     Parser(*this, markup, style).Read(text);
 }
 

@@ -49,6 +49,9 @@ struct MarkedText {
 
     MarkedText(std::string_view text, Markup markup, FontStyle style);
 
+    /// Marks another text in place, keeping the storage of this one.
+    void Read(std::string_view text, Markup markup, FontStyle style);
+
     int Count() const { return static_cast<int>(codes.size()); }
     const Style& StyleOf(int character) const { return styles[characters[character].style]; }
     /// The characters of a range as a text.

@@ -54,12 +54,26 @@ std::optional<UScriptCode> ScriptOf(char32_t code) {
 
 ShapedText::ShapedText(std::string_view text, const Settings& settings)
     : m_marked(text, settings.markup, settings.style) {
+    Shape(settings);
+}
+
+void ShapedText::Reshape(std::string_view text, const Settings& settings) {
+    m_marked.Read(text, settings.markup, settings.style);
+    m_base = {};
+    m_glyphs.clear();
+    m_faces.clear();
+    m_breaks.clear();
+    Shape(settings);
+}
+
+void ShapedText::Shape(const Settings& settings) {
     const Font& font = settings.font ? *settings.font : *Font::Builtin();
     if (const auto primary = font.Primary()) m_base = {0, primary->Ascent(), primary->Descent()};
     const int count = m_marked.Count();
     m_metrics.assign(count, m_base);
 
-    std::vector<const FontFace*> faces(count);
+    std::vector<const FontFace*>& faces = m_characterFaces;
+    faces.resize(count);
     for (int i = 0; i < count; ++i) faces[i] = ChooseFace(i, font, i > 0 ? faces[i - 1] : nullptr);
 
     // A run has one face, one script and one size.
@@ -100,8 +114,8 @@ void ShapedText::AddRun(const FontFace& face, int begin, int end) {
     for (const FontFace::ShapedGlyph& glyph : face.Shape(m_marked.codes, begin, end)) {
         Metrics& metrics = m_metrics[glyph.character];
         if (!IsBlank(glyph.character) && !IsIgnorable(m_marked.codes[glyph.character])) {
-            m_glyphs.push_back({glyph.character, glyph.offset + Vector2(metrics.advance, 0), &face, glyph.id,
-                                embolden, glyph.advance >= 1});
+            m_glyphs.emplace_back(glyph.character, glyph.offset + Vector2(metrics.advance, 0), &face, glyph.id,
+                                  embolden, glyph.advance >= 1);
         }
         metrics.advance += glyph.advance + (embolden && glyph.advance > 0 ? FontFace::kEmboldenedBy : 0);
         metrics.ascent = std::max(metrics.ascent, face.Ascent());

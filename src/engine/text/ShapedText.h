@@ -48,6 +48,9 @@ public:
 
     ShapedText(std::string_view text, const Settings& settings);
 
+    /// Shapes another text in place, keeping the storage of this one: for an owner that is its only holder.
+    void Reshape(std::string_view text, const Settings& settings);
+
     const MarkedText& Marked() const { return m_marked; }
     const Metrics& MetricsOf(int character) const { return m_metrics[character]; }
     /// Those of a line without characters.
@@ -62,6 +65,8 @@ public:
     bool MayBreakBefore(int character) const;
 
 private:
+    /// Turns the marked text into glyphs and metrics, with none left from before.
+    void Shape(const Settings& settings);
     const FontFace* ChooseFace(int character, const Font& font, const FontFace* previous);
     bool ContinuesRun(int begin, int character) const;
     void AddRun(const FontFace& face, int begin, int end);
@@ -73,6 +78,8 @@ private:
     std::vector<Metrics> m_metrics;
     std::vector<Glyph> m_glyphs;
     std::vector<std::shared_ptr<FontFace>> m_faces;
+    /// Of each character while it is shaped.
+    std::vector<const FontFace*> m_characterFaces;
     /// Found only for a text that has to be wrapped.
     mutable std::vector<bool> m_breaks;
 };

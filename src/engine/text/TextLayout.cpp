@@ -16,8 +16,14 @@ float SaneSize(float size) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::shared_ptr<const ShapedText> text, const Settings& settings)
-    : m_text(std::move(text)), m_settings(settings) {
+TextLayout::TextLayout(std::shared_ptr<const ShapedText> text, const Settings& settings) {
+    Redo(std::move(text), settings);
+}
+
+void TextLayout::Redo(std::shared_ptr<const ShapedText> text, const Settings& settings) {
+    m_text = std::move(text);
+    m_settings = settings;
+    m_pens.clear();
     BreakLines(SaneSize(settings.fontSize));
     if (settings.minFontSize) Shrink(SaneSize(*settings.minFontSize));
     if (settings.vertical == VerticalWrapMode::Truncate) Truncate();

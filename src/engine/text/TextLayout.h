@@ -44,6 +44,9 @@ public:
 
     TextLayout(std::shared_ptr<const ShapedText> text, const Settings& settings);
 
+    /// Lays a text out again in place, keeping the storage of this layout.
+    void Redo(std::shared_ptr<const ShapedText> text, const Settings& settings);
+
     const ShapedText& Shaped() const { return *m_text; }
     const Settings& GetSettings() const { return m_settings; }
     /// After shrinking.

@@ -46,16 +46,22 @@ std::optional<Quad> PlaceGlyph(GlyphAtlas& atlas, const ShapedText::Glyph& glyph
 }
 
 void AddVertices(std::vector<Vertex>& vertices, const Quad& quad, float pixelsPerUnit, Color32 color) {
+    // Written where they lie: a vertex made aside and copied in is read back before its parts are stored.
+    vertices.resize(vertices.size() + 4);
+    Vertex* vertex = &vertices.back() - 3;
     for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-        vertices.push_back({.position = {(quad.rect.Min() + quad.rect.Size() * corner) / pixelsPerUnit, 0},
-                            .color = color,
-                            .uv = quad.uv.Min() + quad.uv.Size() * corner});
+        vertex->position = {(quad.rect.Min() + quad.rect.Size() * corner) / pixelsPerUnit, 0};
+        vertex->color = color;
+        vertex->uv = quad.uv.Min() + quad.uv.Size() * corner;
+        ++vertex;
     }
 }
 
 /// False when the atlas ran out of room, and `quads` hold only the beginning of the text.
 bool Fill(TextQuads& quads, GlyphAtlas& atlas, const TextLayout& layout, Color color, float pixelsPerUnit) {
-    quads = {.texture = atlas.GetTexture()};
+    quads.vertices.clear();
+    quads.characters.clear();
+    quads.texture = atlas.GetTexture();
     quads.vertices.reserve(layout.Shaped().Glyphs().size() * 4);
     for (const ShapedText::Glyph& glyph : layout.Shaped().Glyphs()) {
         if (glyph.character >= layout.VisibleCount()) break;
@@ -79,16 +85,23 @@ bool Fill(TextQuads& quads, GlyphAtlas& atlas, const TextLayout& layout, Color c
 }  // namespace
 
 TextQuads TextQuads::Build(const TextLayout& layout, Color color, float pixelsPerUnit) {
-    static std::optional<GlyphAtlas> atlas;
     TextQuads quads;
-    if (layout.Shaped().Glyphs().empty()) return quads;
+    quads.Rebuild(layout, color, pixelsPerUnit);
+    return quads;
+}
+
+void TextQuads::Rebuild(const TextLayout& layout, Color color, float pixelsPerUnit) {
+    static std::optional<GlyphAtlas> atlas;
+    vertices.clear();
+    characters.clear();
+    texture = nullptr;
+    if (layout.Shaped().Glyphs().empty()) return;
     if (!std::isnormal(pixelsPerUnit) || pixelsPerUnit < 0) pixelsPerUnit = 1;
 
-    if (atlas && atlas->GetTexture() && Fill(quads, *atlas, layout, color, pixelsPerUnit)) return quads;
+    if (atlas && atlas->GetTexture() && Fill(*this, *atlas, layout, color, pixelsPerUnit)) return;
     // A text has one texture, so it starts afresh, and in a larger one for as long as it does not fit.
     for (int side = GlyphAtlas::kFirstSide; side <= GlyphAtlas::kMaxSide; side *= 2)
-        if (Fill(quads, atlas.emplace(side), layout, color, pixelsPerUnit)) break;
-    return quads;
+        if (Fill(*this, atlas.emplace(side), layout, color, pixelsPerUnit)) break;
 }
 
 Rect TextQuads::Box() const {
@@ -101,16 +114,34 @@ Rect TextQuads::Box() const {
     return Rect::Between(min, max);
 }
 
+void TextQuads::MoveTo(Geometry& geometry) {
+    if (!geometry.Vertices().empty() || vertices.size() % 4 != 0) {
+        AppendTo(geometry);
+        vertices.clear();
+        return;
+    }
+    // The geometry's own storage comes back, for the next quads.
+    geometry.EditVertices().swap(vertices);
+    vertices.clear();
+    AddTriangles(geometry, 0, geometry.Vertices().size());
+}
+
 void TextQuads::Append(Geometry& geometry, std::span<const Vertex> quads) {
-    static constexpr std::uint32_t kTriangles[] = {0, 1, 2, 2, 3, 0};
     const std::size_t whole = quads.size() / 4 * 4;
     std::vector<Vertex>& vertices = geometry.EditVertices();
-    std::vector<std::uint32_t>& indices = geometry.EditIndices();
-    auto first = static_cast<std::uint32_t>(vertices.size());
+    const std::size_t first = vertices.size();
     vertices.insert(vertices.end(), quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(whole));
-    indices.reserve(indices.size() + whole / 4 * std::size(kTriangles));
-    for (const auto end = first + static_cast<std::uint32_t>(whole); first < end; first += 4)
-        for (const std::uint32_t corner : kTriangles) indices.push_back(first + corner);
+    AddTriangles(geometry, first, whole);
+}
+
+void TextQuads::AddTriangles(Geometry& geometry, std::size_t first, std::size_t count) {
+    static constexpr std::uint32_t kTriangles[] = {0, 1, 2, 2, 3, 0};
+    std::vector<std::uint32_t>& indices = geometry.EditIndices();
+    const std::size_t at = indices.size();
+    indices.resize(at + count / 4 * std::size(kTriangles));
+    std::uint32_t* index = indices.data() + at;
+    for (auto quad = static_cast<std::uint32_t>(first); quad < first + count; quad += 4)
+        for (const std::uint32_t corner : kTriangles) *index++ = quad + corner;
 }
 
 }  // namespace gamehost

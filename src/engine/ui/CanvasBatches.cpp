@@ -14,34 +14,57 @@ constexpr int kMaxBatchesPassed = 16;
 constexpr float kFar = 1e30f;
 constexpr float kFlatness = 0.1f;
 
+/// The box around vertices in the canvas; without end when one of them leaves the canvas's plane.
+class Extent {
+public:
+    void Add(const Vector3& position) {
+        m_min = glm::min(m_min, position);
+        m_max = glm::max(m_max, position);
+    }
+    Rect Box() const {
+        const bool flat = m_min.z > -kFlatness && m_max.z < kFlatness;
+        return flat ? Rect::Between(m_min, m_max) : Rect::Between(Vector2(-kFar), Vector2(kFar));
+    }
+
+private:
+    Vector3 m_min{kFar};
+    Vector3 m_max{-kFar};
+};
+
 /// Moves the vertices into the canvas and tints them, and gives the box around them.
-template <class Vertex>
 Rect Place(std::span<Vertex> vertices, const Matrix4& toCanvas, Color tint) {
     const bool tinted = tint != Color();
-    Vector3 min{kFar};
-    Vector3 max{-kFar};
+    Extent extent;
     for (Vertex& vertex : vertices) {
         vertex.position = toCanvas * Vector4(vertex.position, 1);
         if (tinted) vertex.color = Color32::From(vertex.color.ToColor() * tint);
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
+        extent.Add(vertex.position);
     }
-    const bool flat = min.z > -kFlatness && max.z < kFlatness;
-    return flat ? Rect::Between(min, max) : Rect::Between(Vector2(-kFar), Vector2(kFar));
+    return extent.Box();
 }
 
-/// False, with nothing appended, when a vertex has channels that a compact one lacks.
-bool AppendCompact(std::vector<CompactVertex>& joined, std::span<const Vertex> vertices) {
+/// Appends the vertices as compact ones, placed and tinted as `Place` does, in one pass; nothing, when a vertex
+/// has channels that a compact one lacks.
+std::optional<Rect> AppendCompact(std::vector<CompactVertex>& joined, std::span<const Vertex> vertices,
+                                  const Matrix4& toCanvas, Color tint) {
     const Vertex plain;
+    const bool tinted = tint != Color();
     const std::size_t first = joined.size();
+    joined.resize(first + vertices.size());
+    CompactVertex* out = joined.data() + first;
+    Extent extent;
     for (const Vertex& vertex : vertices) {
         if (vertex.uv1 != plain.uv1 || vertex.uv2 != plain.uv2 || vertex.normal != plain.normal) {
             joined.resize(first);
-            return false;
+            return std::nullopt;
         }
-        joined.push_back({vertex.position, vertex.uv, vertex.color});
+        out->position = toCanvas * Vector4(vertex.position, 1);
+        out->uv = vertex.uv;
+        out->color = tinted ? Color32::From(vertex.color.ToColor() * tint) : vertex.color;
+        extent.Add(out->position);
+        ++out;
     }
-    return true;
+    return extent.Box();
 }
 
 /// Each pass draws the whole batch before the next does, so of two meshes that overlap in it the later one's first
@@ -64,27 +87,30 @@ void CanvasBatches::Add(const Geometry& mesh, const Matrix4& toCanvas, Color tin
     if (mesh.Indices().empty()) return;
     const auto first = static_cast<std::uint32_t>(m_geometry.VertexCount());
     // Most meshes leave the channels beyond a compact vertex as they are, and then the draw sends a third as much.
-    if (m_geometry.IsCompact() && !AppendCompact(m_geometry.EditCompactVertices(), mesh.Vertices())) {
-        std::vector<Vertex> full;
-        full.reserve(first + mesh.Vertices().size());
-        for (const CompactVertex& vertex : m_geometry.EditCompactVertices())
-            full.push_back({.position = vertex.position, .color = vertex.color, .uv = vertex.uv});
-        m_geometry.EditVertices() = std::move(full);
-    }
-    if (!m_geometry.IsCompact()) {
+    std::optional<Rect> bounds;
+    if (m_geometry.IsCompact())
+        bounds = AppendCompact(m_geometry.EditCompactVertices(), mesh.Vertices(), toCanvas, tint);
+    if (!bounds) {
+        if (m_geometry.IsCompact()) {
+            std::vector<Vertex> full;
+            full.reserve(first + mesh.Vertices().size());
+            for (const CompactVertex& vertex : m_geometry.EditCompactVertices())
+                full.push_back({.position = vertex.position, .color = vertex.color, .uv = vertex.uv});
+            m_geometry.EditVertices() = std::move(full);
+        }
         std::vector<Vertex>& vertices = m_geometry.EditVertices();
         vertices.insert(vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
+        bounds = Place(std::span(vertices).subspan(first), toCanvas, tint);
     }
-
-    const Rect bounds = m_geometry.IsCompact()
-                            ? Place(std::span(m_geometry.EditCompactVertices()).subspan(first), toCanvas, tint)
-                            : Place(std::span(m_geometry.EditVertices()).subspan(first), toCanvas, tint);
-    if (kind.clip && !kind.clip->Shows(bounds)) {
+    if (kind.clip && !kind.clip->Shows(*bounds)) {
         if (m_geometry.IsCompact()) return m_geometry.EditCompactVertices().resize(first);
         return m_geometry.EditVertices().resize(first);
     }
-    Batch& batch = BatchFor(std::move(kind), bounds);
-    for (const std::uint32_t index : mesh.Indices()) batch.indices.push_back(first + index);
+    std::vector<std::uint32_t>& indices = BatchFor(std::move(kind), *bounds).indices;
+    const std::size_t at = indices.size();
+    indices.resize(at + mesh.Indices().size());
+    std::ranges::transform(mesh.Indices(), indices.begin() + static_cast<std::ptrdiff_t>(at),
+                           [first](std::uint32_t index) { return first + index; });
 }
 
 CanvasBatches::Batch& CanvasBatches::BatchFor(Kind kind, const Rect& bounds) {

@@ -64,6 +64,8 @@ protected:
 
     /// Fills the empty mesh, in local space. Also called when the canvas's scale factor has changed.
     virtual void PopulateMesh(Geometry& mesh) = 0;
+    /// Within `PopulateMesh`: the scale factor of the canvas, 1 without one.
+    float MeshScaleFactor() const { return m_builtScaleFactor; }
     /// What it is drawn with while no material is set.
     virtual Handle<Material> DefaultMaterial() const;
     /// For a mesh that is made for the pixel grid: its origin is drawn on the nearest pixel.

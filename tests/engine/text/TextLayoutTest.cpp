@@ -117,6 +117,32 @@ TEST(ShapedText, KeepsTheKerningAndMarksOfAWholeTextWhateverItShapedBefore) {
     }
 }
 
+TEST(ShapedText, ShapedAgainInPlaceIsAsIfMadeAnew) {
+    // Each text follows the one before in the same storage: tags, links, breaks and faces must not linger.
+    const std::pair<std::string, Markup> kTexts[] = {
+        {"<link=a><b>bold</b> <size=20>big</size></link> ยินดีต้อนรับ 天地", Markup::Rich},
+        {"#12: 345", Markup::Rich},
+        {"<b>tags</b> shown as written", Markup::None},
+        {"", Markup::Basic},
+        {"one two three four", Markup::Basic},
+    };
+    const TextLayout::Settings settings{.rect = {0, 0, 30, 10}, .fontSize = 10};
+    auto reused = std::make_shared<ShapedText>("<link=z>a b</link>", ShapedText::Settings{.markup = Markup::Rich});
+    TextLayout layout(reused, settings);
+    for (const auto& [text, markup] : kTexts) {
+        reused->Reshape(text, {.markup = markup});
+        layout.Redo(reused, settings);
+        const auto fresh = LayOut(text, settings, markup);
+        EXPECT_EQ(ShapingOf(*reused), ShapingOf(fresh.Shaped())) << text;
+        EXPECT_EQ(reused->Marked().links.size(), fresh.Shaped().Marked().links.size()) << text;
+        EXPECT_EQ(reused->Marked().length, fresh.Shaped().Marked().length) << text;
+        EXPECT_EQ(LinesOf(layout), LinesOf(fresh)) << text;
+        EXPECT_EQ(layout.Size(), fresh.Size()) << text;
+        for (int character = 0; character < fresh.VisibleCount(); ++character)
+            EXPECT_EQ(layout.PenOf(character), fresh.PenOf(character)) << text << " at " << character;
+    }
+}
+
 TEST(ShapedText, BoldAndRegularLettersKeepTheirOwnFaces) {
     for (const std::string text : {"a<b>a</b>", "<b>a</b>a"}) {
         const ShapedText shaped(text, {.markup = Markup::Basic});

@@ -56,5 +56,24 @@ TEST(Label, GivesTheBoxOfItsGlyphsAndNoneForNoGlyphs) {
     EXPECT_EQ(label->VertexBox(label->CurrentLayout()), Rect());
 }
 
+TEST(Label, MakesItsMeshAgainAsItWasForTheSameLook) {
+    // As an effect has it, each mesh after the first of a look is made without anything of the label changing.
+    const auto label = Labelled<gamehost::Text>("Wide text");
+    const auto positions = [&] {
+        std::vector<Vector3> each;
+        for (const Vertex& vertex : label->CurrentMesh().Vertices()) each.push_back(vertex.position);
+        return std::pair(each, label->CurrentMesh().IndexCount());
+    };
+    for (const std::string text : {"Wide text", "Other words", "Wide text"}) {
+        label->SetText(text);
+        const auto first = positions();
+        ASSERT_EQ(first.first.size(), 4 * std::ranges::count_if(text, [](char c) { return c != ' '; })) << text;
+        for (int again = 0; again < 3; ++again) {
+            label->SetVerticesDirty();
+            EXPECT_EQ(positions(), first) << text << " again " << again;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gamehost::test

@@ -24,6 +24,14 @@ void CutOff(std::span<Vertex> quad, const Rect& area, Axis axis) {
 
 }  // namespace
 
+void Label::SetText(const std::string& text) {
+    if (m_text == text) return;
+    m_text = text;
+    // A text is measured and drawn anew, with the same material: a counter changes it every frame.
+    SetLayoutDirty();
+    SetVerticesDirty();
+}
+
 void Label::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("Text", m_text);
@@ -43,14 +51,21 @@ void Label::ListMethods(Methods& methods) {
     methods("SetText", [this](const std::string& text) { SetText(text); });
 }
 
-const std::shared_ptr<const ShapedText>& Label::Shaped() {
+std::shared_ptr<const ShapedText> Label::Shaped() {
     ShapedText::Settings settings = Typeface();
     settings.style = m_fontStyle;
     if (!m_richText || (m_viewport && !m_viewport->tags)) settings.markup = Markup::None;
     if (!m_shaped || m_shapedFrom.first != m_text || m_shapedFrom.second != settings) {
-        m_shaped = std::make_shared<ShapedText>(m_text, settings);
-        m_shapedFrom = {m_text, settings};
-        m_layout.reset();
+        // A text that nothing but its own layout holds, such as a counter's, is shaped again in its storage.
+        const long holders = 1 + (m_layout && &m_layout->Shaped() == m_shaped.get());
+        if (m_shaped && m_shaped.use_count() == holders) {
+            m_shaped->Reshape(m_text, settings);
+        } else {
+            m_shaped = std::make_shared<ShapedText>(m_text, settings);
+        }
+        m_shapedFrom.first = m_text;
+        m_shapedFrom.second = settings;
+        m_layoutStale = true;
         m_quadsLook.reset();
     }
     return m_shaped;
@@ -79,11 +94,15 @@ TextLayout Label::LayOut(const TextLayout::Settings& settings) {
 
 const TextLayout& Label::CurrentLayout() {
     const TextLayout::Settings settings = LayoutSettings();
-    const auto& shaped = Shaped();
-    if (!m_layout || m_layout->GetSettings() != settings) {
-        m_layout.emplace(shaped, settings);
+    auto shaped = Shaped();
+    if (!m_layout) {
+        m_layout.emplace(std::move(shaped), settings);
+        m_quadsLook.reset();
+    } else if (m_layoutStale || m_layout->GetSettings() != settings) {
+        m_layout->Redo(std::move(shaped), settings);
         m_quadsLook.reset();
     }
+    m_layoutStale = false;
     return *m_layout;
 }
 
@@ -133,26 +152,37 @@ std::vector<int> Label::LineStarts() {
 void Label::PopulateMesh(Geometry& mesh) {
     m_texture = nullptr;
     if (m_text.empty()) {
-        m_quads = {};
+        m_quads.vertices.clear();
+        m_quads.characters.clear();
+        m_quads.texture = nullptr;
         m_quadsLook.reset();
+        m_quadsGiven = false;
         ++m_quadsVersion;
-        AppendQuads(mesh, m_quads);
+        AppendQuads(mesh, m_quads, false);
         return;
     }
     const TextLayout& layout = CurrentLayout();
-    const std::pair look(GetColor(), PixelsPerUnit());
+    const std::pair look(GetColor(), MeshScaleFactor());
     // A retired atlas takes its texture with it.
-    if (m_quadsLook != look || (!m_quads.vertices.empty() && !m_quads.texture)) {
-        m_quads = BuildQuads(layout);
+    const bool stale = m_quadsLook != look || (!m_quads.characters.empty() && !m_quads.texture);
+    // Quads given to the last mesh are made again and kept this time: the mesh is made again for the same look, as
+    // an effect that changes each frame has it.
+    if (stale || m_quadsGiven) {
+        m_quads.Rebuild(layout, look.first, look.second);
         m_quadsLook = look;
-        ++m_quadsVersion;
+        if (stale) ++m_quadsVersion;
     }
     m_texture = m_quads.texture;
-    AppendQuads(mesh, m_quads);
+    AppendQuads(mesh, m_quads, stale);
+    m_quadsGiven = m_quads.vertices.empty() && !m_quads.characters.empty();
     if (!m_viewport) return;
     const std::span vertices(mesh.EditVertices());
     for (std::size_t first = 0; first < vertices.size(); first += 4)
         CutOff(vertices.subspan(first, 4), GetRect(), m_viewport->axis);
+}
+
+void Label::AppendQuads(Geometry& mesh, TextQuads& quads, bool spare) {
+    spare ? quads.MoveTo(mesh) : quads.AppendTo(mesh);
 }
 
 TextQuads Label::BuildQuads(const TextLayout& layout) {
@@ -167,6 +197,7 @@ void Label::OnDisable() {
     m_texture = nullptr;
     m_quads = {};
     m_quadsLook.reset();
+    m_quadsGiven = false;
     SetVerticesDirty();
 }
 

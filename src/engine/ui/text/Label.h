@@ -22,7 +22,7 @@ public:
     };
 
     const std::string& GetText() const { return m_text; }
-    void SetText(const std::string& text) { SetField(m_text, text); }
+    void SetText(const std::string& text);
     /// Whether tags are applied, rather than shown.
     bool IsRichText() const { return m_richText; }
     void SetRichText(bool on) { SetField(m_richText, on); }
@@ -81,8 +81,9 @@ protected:
     virtual ShapedText::Settings Typeface() const = 0;
 
     void PopulateMesh(Geometry& mesh) override;
-    /// Adds the quads of the current layout to the mesh, four vertices each.
-    virtual void AppendQuads(Geometry& mesh, const TextQuads& quads) { quads.AppendTo(mesh); }
+    /// Adds the quads of the current layout to the mesh, four vertices each. `spare` quads were made for this mesh
+    /// alone, so their vertices may move into it: they are made again if the mesh is.
+    virtual void AppendQuads(Geometry& mesh, TextQuads& quads, bool spare);
     /// The quads of any layout of its text, whose texture it takes as its own.
     TextQuads BuildQuads(const TextLayout& layout);
     /// Changes whenever the quads of the current layout are made again: for its text, layout, colour or scale.
@@ -91,7 +92,7 @@ protected:
     void OnDisable() override;
 
 private:
-    const std::shared_ptr<const ShapedText>& Shaped();
+    std::shared_ptr<const ShapedText> Shaped();
     Vector2 PreferredSize(HorizontalWrapMode wrap);
 
     std::string m_text;
@@ -107,14 +108,18 @@ private:
     std::optional<Viewport> m_viewport;
 
     std::pair<std::string, ShapedText::Settings> m_shapedFrom;
-    std::shared_ptr<const ShapedText> m_shaped;
+    std::shared_ptr<ShapedText> m_shaped;
     std::optional<TextLayout> m_layout;
+    /// The layout is kept for its storage when its text is shaped again.
+    bool m_layoutStale = false;
     Handle<Texture> m_texture;
     /// Of the current layout, made again only when something that they show has changed, so that a mesh made
     /// again for an effect costs no glyph look-ups.
     TextQuads m_quads;
     std::optional<std::pair<Color, float>> m_quadsLook;
     int m_quadsVersion = 0;
+    /// Their vertices went into the last mesh.
+    bool m_quadsGiven = false;
 };
 
 }  // namespace gamehost

@@ -98,7 +98,7 @@ void RichTextText::UpdateVertexData(std::vector<Vertex> vertices) {
     RefreshGeometry();
 }
 
-void RichTextText::AppendQuads(Geometry& mesh, const TextQuads& quads) {
+void RichTextText::AppendQuads(Geometry& mesh, TextQuads& quads, bool /*spare*/) {
     if (m_pushedOver == QuadsVersion()) {
         TextQuads::Append(mesh, m_vertexData);
         return;

@@ -52,7 +52,7 @@ public:
 private:
     ShapedText::Settings Typeface() const final;
     Handle<Material> DefaultMaterial() const final;
-    void AppendQuads(Geometry& mesh, const TextQuads& quads) override;
+    void AppendQuads(Geometry& mesh, TextQuads& quads, bool spare) override;
     const MarkedText& Marked() { return CurrentLayout().Shaped().Marked(); }
     const MarkedText::Link& LinkAt(int link);
 
