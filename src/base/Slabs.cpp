@@ -1,0 +1,78 @@
+#include "base/Slabs.h"
+
+#include <array>
+#include <mutex>
+#include <new>
+#include <utility>
+
+namespace gamehost {
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAMEHOST_PLAIN_BLOCKS
+#endif
+#endif
+
+constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kSlabSize = 64 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+/// The blocks of one size.
+struct Size {
+    FreeBlock* freed = nullptr;
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+};
+
+struct Pool {
+    std::mutex mutex;
+    std::array<Size, kLargest / kStep> sizes;
+};
+
+// Never freed, as blocks may be given back during the exit.
+Pool& pool = *new Pool;
+
+[[maybe_unused]] Size& SizeOf(std::size_t size) {
+    return pool.sizes[(size + kStep - 1) / kStep - 1];
+}
+
+}  // namespace
+
+void* Slabs::Take(std::size_t size) {
+#ifndef GAMEHOST_PLAIN_BLOCKS
+    if (size != 0 && size <= kLargest) {
+        const std::size_t block = (size + kStep - 1) / kStep * kStep;
+        const std::lock_guard lock(pool.mutex);
+        Size& blocks = SizeOf(size);
+        if (FreeBlock* freed = blocks.freed) {
+            blocks.freed = freed->next;
+            return freed;
+        }
+        if (static_cast<std::size_t>(blocks.end - blocks.next) < block) {
+            blocks.next = static_cast<std::byte*>(::operator new(kSlabSize));
+            blocks.end = blocks.next + kSlabSize / block * block;
+        }
+        return std::exchange(blocks.next, blocks.next + block);
+    }
+#endif
+    return ::operator new(size);
+}
+
+void Slabs::Give(void* block, std::size_t size) noexcept {
+#ifndef GAMEHOST_PLAIN_BLOCKS
+    if (size != 0 && size <= kLargest) {
+        const std::lock_guard lock(pool.mutex);
+        Size& blocks = SizeOf(size);
+        blocks.freed = new (block) FreeBlock{blocks.freed};
+        return;
+    }
+#endif
+    ::operator delete(block, size);
+}
+
+}  // namespace gamehost
