@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Transform.h"
@@ -42,7 +43,8 @@ void DrawQueue::Begin(const Component& owner, SortKey key) {
 
 void DrawQueue::Add(const DrawItem& item) {
     if (m_runs.empty()) throw Error("a draw item needs a run to join");
-    m_items.push_back(item);
+    DrawItem& added = m_items.emplace_back(item);
+    if (item.geometry) added.geometryVersion = item.geometry->Version();
     m_runs.back().endItem = m_items.size();
 }
 
