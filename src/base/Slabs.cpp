@@ -32,6 +32,7 @@ struct Size {
 struct Pool {
     std::mutex mutex;
     std::array<Size, kLargest / kStep> sizes;
+    std::size_t taken = 0;
 };
 
 // Never freed, as blocks may be given back during the exit.
@@ -48,6 +49,7 @@ void* Slabs::Take(std::size_t size) {
     if (size != 0 && size <= kLargest) {
         const std::size_t block = (size + kStep - 1) / kStep * kStep;
         const std::lock_guard lock(pool.mutex);
+        ++pool.taken;
         Size& blocks = SizeOf(size);
         if (FreeBlock* freed = blocks.freed) {
             blocks.freed = freed->next;
@@ -73,6 +75,11 @@ void Slabs::Give(void* block, std::size_t size) noexcept {
     }
 #endif
     ::operator delete(block, size);
+}
+
+std::size_t Slabs::TakenCount() {
+    const std::lock_guard lock(pool.mutex);
+    return pool.taken;
 }
 
 }  // namespace gamehost

@@ -14,6 +14,10 @@ public:
     static void* Take(std::size_t size);
     /// `size` is the one that it was taken with.
     static void Give(void* block, std::size_t size) noexcept;
+
+    /// How many blocks were cut or taken again from slabs since the process started: allocations that the
+    /// ordinary allocator never sees.
+    static std::size_t TakenCount();
 };
 
 }  // namespace gamehost
