@@ -8,10 +8,11 @@
 namespace gamehost {
 namespace {
 
-#if defined(__has_feature)
+// The address sanitizer must see each block apart.
 #if __has_feature(address_sanitizer)
-#define GAMEHOST_PLAIN_BLOCKS
-#endif
+constexpr bool kPlain = true;
+#else
+constexpr bool kPlain = false;
 #endif
 
 constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
@@ -38,15 +39,14 @@ struct Pool {
 // Never freed, as blocks may be given back during the exit.
 Pool& pool = *new Pool;
 
-[[maybe_unused]] Size& SizeOf(std::size_t size) {
+Size& SizeOf(std::size_t size) {
     return pool.sizes[(size + kStep - 1) / kStep - 1];
 }
 
 }  // namespace
 
 void* Slabs::Take(std::size_t size) {
-#ifndef GAMEHOST_PLAIN_BLOCKS
-    if (size != 0 && size <= kLargest) {
+    if (!kPlain && size != 0 && size <= kLargest) {
         const std::size_t block = (size + kStep - 1) / kStep * kStep;
         const std::lock_guard lock(pool.mutex);
         ++pool.taken;
@@ -61,19 +61,16 @@ void* Slabs::Take(std::size_t size) {
         }
         return std::exchange(blocks.next, blocks.next + block);
     }
-#endif
     return ::operator new(size);
 }
 
 void Slabs::Give(void* block, std::size_t size) noexcept {
-#ifndef GAMEHOST_PLAIN_BLOCKS
-    if (size != 0 && size <= kLargest) {
+    if (!kPlain && size != 0 && size <= kLargest) {
         const std::lock_guard lock(pool.mutex);
         Size& blocks = SizeOf(size);
         blocks.freed = new (block) FreeBlock{blocks.freed};
         return;
     }
-#endif
     ::operator delete(block, size);
 }
 

@@ -14,10 +14,8 @@ std::uintptr_t Address(const void* block) {
 }
 
 TEST(Slabs, BlocksOfOneSizeLieSideBySideAndAreTakenAgain) {
-#if defined(__has_feature)
 #if __has_feature(address_sanitizer)
     GTEST_SKIP() << "the address sanitizer sees each block apart";
-#endif
 #endif
     // A size of its own, so that no other test's blocks lie between.
     constexpr std::size_t kSize = 1000;

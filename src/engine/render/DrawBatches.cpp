@@ -18,12 +18,13 @@ void FindRuns(const std::vector<bool>& joinsPrevious, std::vector<std::pair<std:
     }
 }
 
-/// Whether the part's vertices, as its model places them, keep the channels that a compact vertex lacks as a new
-/// vertex has them: its normals point along -z, so the model must keep that axis.
+/// Whether the model leaves the normals of new vertices, along -z, as they are.
 bool KeepsNormals(const Matrix4& model) {
     return Vector3(model[2]) == Vector3(0, 0, 1);
 }
 
+/// Whether the part's vertices, as its model places them, keep the channels that a compact vertex lacks as a new
+/// vertex has them.
 bool FitsCompact(const DrawItem& item) {
     return item.geometry->FitsCompact() && KeepsNormals(item.model);
 }
