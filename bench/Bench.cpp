@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "base/Process.h"
+#include "base/Slabs.h"
 #include "base/Text.h"
 
 namespace gamehost::bench {
@@ -148,7 +149,7 @@ Peered::Peered(std::string label, double atMost, std::string peer,
 }
 
 std::size_t Allocations() {
-    return allocations;
+    return allocations + Slabs::TakenCount();
 }
 
 }  // namespace gamehost::bench

@@ -40,7 +40,7 @@ struct Peered {
     Peered(std::string label, double atMost, std::string peer, std::function<std::optional<Measured>()> measure);
 };
 
-/// How often `operator new` has been called.
+/// How often `operator new` has been called, and a block taken from the slabs of small objects.
 std::size_t Allocations();
 
 }  // namespace gamehost::bench

@@ -110,6 +110,9 @@ void Member::AddForm(Form form) {
     const Form& added = *forms.insert(place, std::move(form));
     exactCount = forms.size() == 1 && !added.variadic && added.defaults.empty() ? added.MinCount() : -1;
     exactInvoke = exactCount >= 0 ? added.invoke : nullptr;
+    fullCount =
+        forms.size() == 1 && !added.variadic ? added.MinCount() + static_cast<int>(added.defaults.size()) : -1;
+    fullInvoke = fullCount >= 0 ? added.invoke : nullptr;
 }
 
 void Member::PushFunction(lua_State* L, const void* own) {
@@ -138,7 +141,7 @@ int Member::Dispatch(lua_State* L) {
     const Member& member = UpvalueMember(L);
     const auto body = [&] {
         const int count = lua_gettop(L);
-        return count == member.exactCount ? member.exactInvoke(L) : member.CallChosenForm(L, count);
+        return count == member.fullCount ? member.fullInvoke(L) : member.CallChosenForm(L, count);
     };
     return Guarded(L, member.state, body, &member);
 }

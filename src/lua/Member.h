@@ -48,6 +48,10 @@ struct Member {
     /// The number of arguments when there is exactly one way to call it, otherwise -1, and the function then.
     int exactCount = -1;
     lua_CFunction exactInvoke = nullptr;
+    /// The number of arguments that goes straight to the one way to call it, with no defaults to fill in: every
+    /// parameter given. Otherwise -1, and the function then.
+    int fullCount = -1;
+    lua_CFunction fullInvoke = nullptr;
 
     // Of a variable. Both find the object at index 1, and the setter the new value at `kValueIndex`.
     static constexpr int kValueIndex = 3;

@@ -18,10 +18,15 @@ void FindRuns(const std::vector<bool>& joinsPrevious, std::vector<std::pair<std:
     }
 }
 
+/// Whether the model leaves the normals of new vertices, along -z, as they are.
+bool KeepsNormals(const Matrix4& model) {
+    return Vector3(model[2]) == Vector3(0, 0, 1);
+}
+
 /// Whether the part's vertices, as its model places them, keep the channels that a compact vertex lacks as a new
-/// vertex has them: its normals point along -z, so the model must keep that axis.
+/// vertex has them.
 bool FitsCompact(const DrawItem& item) {
-    return item.geometry->FitsCompact() && Vector3(item.model[2]) == Vector3(0, 0, 1);
+    return item.geometry->FitsCompact() && KeepsNormals(item.model);
 }
 
 bool Mirrors(const Matrix4& model) {
@@ -70,11 +75,6 @@ const std::vector<const DrawItem*>& DrawBatches::Join(std::span<const DrawItem* 
     return drawn;
 }
 
-std::uint32_t DrawBatches::VertexEnd(std::size_t part) const {
-    return part + 1 < m_parts.size() ? m_parts[part + 1].firstVertex
-                                     : static_cast<std::uint32_t>(m_geometry.VertexCount());
-}
-
 std::uint32_t DrawBatches::IndexEnd(std::size_t part) const {
     return part + 1 < m_parts.size() ? m_parts[part + 1].firstIndex
                                      : static_cast<std::uint32_t>(m_geometry.IndexCount());
@@ -90,15 +90,17 @@ bool DrawBatches::PlaceChangedParts(std::span<const DrawItem* const> parts) {
         Part& part = m_parts[i];
         const DrawItem& item = *parts[i];
         if (part.geometry != item.geometry) return false;
-        if (part.version == item.geometry->Version() && part.model == item.model) continue;
-        if (item.geometry->Vertices().size() != VertexEnd(i) - part.firstVertex ||
-            item.geometry->Indices().size() != IndexEnd(i) - part.firstIndex ||
-            (m_geometry.IsCompact() && !FitsCompact(item)))
+        // A part whose geometry is as it was keeps its sizes and its fit, and is read from the copy of its
+        // vertices here, not from the geometry, which lies apart from the other parts'.
+        const bool reshaped = part.version != item.geometryVersion;
+        if (!reshaped && part.model == item.model) continue;
+        if (reshaped && (item.geometry->Vertices().size() != part.vertexCount ||
+                         item.geometry->Indices().size() != IndexEnd(i) - part.firstIndex))
             return false;
-        const std::uint64_t version = item.geometry->Version();
+        if (m_geometry.IsCompact() && !(reshaped ? FitsCompact(item) : KeepsNormals(item.model))) return false;
         const bool mirrored = Mirrors(item.model);
-        const bool reshaped = part.version != version || part.mirrored != mirrored;
-        part.version = version;
+        const bool reindexed = reshaped || part.mirrored != mirrored;
+        part.version = item.geometryVersion;
         part.mirrored = mirrored;
         part.model = item.model;
         if (!m_geometry.IsCompact()) {
@@ -106,9 +108,10 @@ bool DrawBatches::PlaceChangedParts(std::span<const DrawItem* const> parts) {
             PlaceVertices(part, vertices);
         } else {
             if (compactVertices.empty()) compactVertices = m_geometry.EditCompactVertices();
+            if (reshaped) CopySources(part);
             PlaceVertices(part, compactVertices);
         }
-        if (!reshaped) continue;
+        if (!reindexed) continue;
         if (indices.empty()) indices = m_geometry.EditIndices();
         PlaceIndices(part, indices);
     }
@@ -120,23 +123,35 @@ void DrawBatches::PlaceAllParts(std::span<const DrawItem* const> parts) {
     std::uint32_t vertexCount = 0;
     std::uint32_t indexCount = 0;
     for (const DrawItem* item : parts) {
-        m_parts.push_back({item->geometry, item->geometry->Version(), item->model, Mirrors(item->model),
-                           vertexCount, indexCount});
-        vertexCount += static_cast<std::uint32_t>(item->geometry->Vertices().size());
+        const auto count = static_cast<std::uint32_t>(item->geometry->Vertices().size());
+        m_parts.push_back({item->geometry, item->geometryVersion, item->model, Mirrors(item->model), vertexCount,
+                           count, indexCount});
+        vertexCount += count;
         indexCount += static_cast<std::uint32_t>(item->geometry->Indices().size());
     }
     std::vector<std::uint32_t>& indices = m_geometry.EditIndices();
     indices.resize(indexCount);
     for (const Part& part : m_parts) PlaceIndices(part, indices);
     if (std::ranges::all_of(parts, [](const DrawItem* item) { return FitsCompact(*item); })) {
+        m_sources.resize(vertexCount);
         std::vector<CompactVertex>& vertices = m_geometry.EditCompactVertices();
         vertices.resize(vertexCount);
-        for (const Part& part : m_parts) PlaceVertices(part, vertices);
+        for (const Part& part : m_parts) {
+            CopySources(part);
+            PlaceVertices(part, vertices);
+        }
     } else {
+        m_sources.clear();
         std::vector<Vertex>& vertices = m_geometry.EditVertices();
         vertices.resize(vertexCount);
         for (const Part& part : m_parts) PlaceVertices(part, vertices);
     }
+}
+
+void DrawBatches::CopySources(const Part& part) {
+    std::ranges::transform(
+        part.geometry->Vertices(), m_sources.begin() + part.firstVertex,
+        [](const Vertex& source) { return CompactVertex{source.position, source.uv, source.color}; });
 }
 
 /// As a shader would that draws the part with its model: the positions and the normals by its linear part.
@@ -151,11 +166,12 @@ void DrawBatches::PlaceVertices(const Part& part, std::span<Vertex> vertices) {
     }
 }
 
-/// The same, for a part whose normals its model leaves as they are.
-void DrawBatches::PlaceVertices(const Part& part, std::span<CompactVertex> vertices) {
+/// The same, for a part whose normals its model leaves as they are, from its copy.
+void DrawBatches::PlaceVertices(const Part& part, std::span<CompactVertex> vertices) const {
     ++s_placed;
+    const auto sources = std::span(m_sources).subspan(part.firstVertex, part.vertexCount);
     auto vertex = vertices.begin() + part.firstVertex;
-    for (const Vertex& source : part.geometry->Vertices())
+    for (const CompactVertex& source : sources)
         *vertex++ = {part.model * Vector4(source.position, 1), source.uv, source.color};
 }
 

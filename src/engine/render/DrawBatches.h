@@ -38,23 +38,27 @@ private:
         Matrix4 model;
         bool mirrored;
         std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
         std::uint32_t firstIndex;
     };
 
-    /// Where the part's vertices and indices end in the joined geometry.
-    std::uint32_t VertexEnd(std::size_t part) const;
+    /// Where the part's indices end in the joined geometry.
     std::uint32_t IndexEnd(std::size_t part) const;
     /// False when the parts are not those of the last drawing, in their order and of their sizes.
     bool PlaceChangedParts(std::span<const DrawItem* const> parts);
     void PlaceAllParts(std::span<const DrawItem* const> parts);
     static void PlaceVertices(const Part& part, std::span<Vertex> vertices);
-    static void PlaceVertices(const Part& part, std::span<CompactVertex> vertices);
+    void PlaceVertices(const Part& part, std::span<CompactVertex> vertices) const;
+    /// Copies the part's vertices as its geometry has them into `m_sources`.
+    void CopySources(const Part& part);
     static void PlaceIndices(const Part& part, std::span<std::uint32_t> indices);
 
     static inline std::int64_t s_placed = 0;
 
     Geometry m_geometry;
     std::vector<Part> m_parts;
+    /// While the geometry is compact, the vertices of each part in its own space, where the part's lie in it.
+    std::vector<CompactVertex> m_sources;
     /// The items that stand for the batches, in order.
     std::vector<DrawItem> m_batches;
     /// Of the last call: its runs of items drawn together, as [first, end), their items, and what it returned.

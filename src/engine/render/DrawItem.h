@@ -36,6 +36,8 @@ struct DrawItem {
     /// neighbours that are drawn alike: their vertices are then placed by their models into one geometry, which
     /// shaders see as in the world.
     bool joinable = false;
+    /// Of the geometry, as the queue took the item: joining reads the geometry again only when this has changed.
+    std::uint64_t geometryVersion = 0;
 };
 
 }  // namespace gamehost

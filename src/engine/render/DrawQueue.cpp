@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Transform.h"
@@ -26,7 +27,7 @@ bool DrawQueue::Sees(const Component& component) const {
 }
 
 void DrawQueue::Begin(const Component& owner, SortKey key) {
-    const std::size_t firstRank = m_ranks.size();
+    const auto firstRank = static_cast<std::uint32_t>(m_ranks.size());
     if (SortingGroup::AnyEnabled()) {
         for (const auto& group : owner.Owner().GetComponents<SortingGroup>(SceneObject::Search::Parents)) {
             if (!group->IsActiveAndEnabled()) continue;
@@ -36,14 +37,16 @@ void DrawQueue::Begin(const Component& owner, SortKey key) {
         std::reverse(m_ranks.begin() + static_cast<std::ptrdiff_t>(firstRank), m_ranks.end());
     }
     m_ranks.push_back({key.sortingLayer, key.order, key.renderQueue, Nearness(owner), 0});
-    m_runs.push_back(
-        {key.renderQueue > kLastOpaqueQueue, firstRank, m_ranks.size(), m_items.size(), m_items.size()});
+    const auto firstItem = static_cast<std::uint32_t>(m_items.size());
+    m_runs.push_back({key.renderQueue > kLastOpaqueQueue, firstRank, static_cast<std::uint32_t>(m_ranks.size()),
+                      firstItem, firstItem});
 }
 
 void DrawQueue::Add(const DrawItem& item) {
     if (m_runs.empty()) throw Error("a draw item needs a run to join");
-    m_items.push_back(item);
-    m_runs.back().endItem = m_items.size();
+    DrawItem& added = m_items.emplace_back(item);
+    if (item.geometry) added.geometryVersion = item.geometry->Version();
+    m_runs.back().endItem = static_cast<std::uint32_t>(m_items.size());
 }
 
 const std::vector<const DrawItem*>& DrawQueue::Sorted(const Shader* replacement) {

@@ -58,13 +58,14 @@ private:
 
         auto operator<=>(const Rank&) const = default;
     };
+    /// Small, as a frame writes one for each renderer.
     struct Run {
         bool transparent;
         /// In `m_ranks`: the outermost sorting group first, the owner last.
-        std::size_t firstRank;
-        std::size_t endRank;
-        std::size_t firstItem;
-        std::size_t endItem;
+        std::uint32_t firstRank;
+        std::uint32_t endRank;
+        std::uint32_t firstItem;
+        std::uint32_t endItem;
     };
 
     float Nearness(const Component& component) const;

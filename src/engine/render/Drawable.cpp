@@ -12,8 +12,13 @@ std::size_t gapCount = 0;
 }  // namespace
 
 void Drawable::SubmitAll(DrawQueue& queue) {
-    for (Drawable* drawable : shownList)
-        if (drawable) drawable->Submit(queue);
+    // Those shown one after another mostly lie so in memory too, and the wait for each is most of its cost:
+    // fetching some ahead overlaps the waits.
+    constexpr std::size_t kAhead = 6;
+    for (std::size_t i = 0; i < shownList.size(); ++i) {
+        if (i + kAhead < shownList.size()) __builtin_prefetch(shownList[i + kAhead]);
+        if (Drawable* drawable = shownList[i]) drawable->Submit(queue);
+    }
 }
 
 void Drawable::SetShown(bool shown) {

@@ -78,6 +78,8 @@ private:
     /// A geometry may be made on any thread.
     static inline std::atomic<std::uint64_t> s_versions = 0;
 
+    /// First, as each drawing reads it while the rest may stay where it is in memory.
+    std::uint64_t m_version = NextVersion();
     std::vector<Vertex> m_vertices;
     std::vector<CompactVertex> m_compactVertices;
     std::vector<std::uint32_t> m_indices;
@@ -96,7 +98,6 @@ private:
     /// `FitsCompact`, as of a version.
     mutable std::uint64_t m_fitsVersion = 0;
     mutable bool m_fits = false;
-    std::uint64_t m_version = NextVersion();
 };
 
 }  // namespace gamehost

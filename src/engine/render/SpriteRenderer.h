@@ -28,8 +28,9 @@ private:
 
     void Shape(DrawItem& item, const Camera* camera) override;
 
-    Geometry m_geometry;
+    // Read by every drawing, as the fields above are, and so beside them.
     std::optional<Quad> m_built;
+    Geometry m_geometry;
 };
 
 }  // namespace gamehost

@@ -4,6 +4,8 @@
 #include <concepts>
 #include <utility>
 
+#include "base/Slabs.h"
+
 namespace gamehost {
 
 class Object;
@@ -43,6 +45,10 @@ private:
         Object* object;
         std::atomic<int> holds = 1;
         std::atomic<bool> counted = false;
+
+        // Beside the anchors of the objects made before and after its own.
+        static void* operator new(std::size_t size) { return Slabs::Take(size); }
+        static void operator delete(void* block, std::size_t size) noexcept { Slabs::Give(block, size); }
     };
 
     void Hold() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Slabs.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/ObjectClass.h"
 
@@ -19,6 +20,11 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
+
+    /// Objects of one size that are made in a row lie side by side, so that the passes of a frame over them
+    /// stream through memory.
+    static void* operator new(std::size_t size) { return Slabs::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { Slabs::Give(block, size); }
 
     /// Positive, never used twice, and rising in the order of creation.
     int InstanceId() const { return m_instanceId; }

@@ -112,6 +112,10 @@ case("sprites of one texture are one draw call, which shows each where it is now
     many[1000].Transform.Position = V3(30, 0, 0)
     test.Equal(test.DrawCallsWithoutTheGame(), 1)
     test.Pixels({{20, 50, "#FFF"}, {50, 50, "#00F"}, {80, 50, "#F00"}}, target)
+
+    -- Tinted where it stands, among sprites that stand still.
+    many[1000].Color = Color "#0F0"
+    test.Pixels({{20, 50, "#FFF"}, {80, 50, "#0F0"}}, target)
 end)
 
 case("sprites are joined only where they follow one another in the order of drawing", function()
