@@ -56,16 +56,17 @@ private:
     void SetWorldPose(const Matrix4& world, Quaternion rotation);
     void CheckDestroyable() const final;
 
-    Vector3 m_position{};
-    Quaternion m_rotation = kNoRotation;
-    Vector3 m_scale{1};
-    mutable Matrix4 m_localToWorld{1};
+    // The flags that a move writes lie beside the position, and before the matrix that only a reading needs.
     /// When a matrix is stale, so are all below it.
     mutable bool m_stale = true;
     /// No child has read its matrix since they were all made stale, so a move need not visit them again.
     mutable bool m_childrenStale = false;
     /// No component of the object heard the last move, so a leaf's move is a flag and no walk.
     bool m_movesUnheard = false;
+    Vector3 m_position{};
+    Quaternion m_rotation = kNoRotation;
+    Vector3 m_scale{1};
+    mutable Matrix4 m_localToWorld{1};
 };
 
 }  // namespace gamehost
