@@ -18,7 +18,7 @@ struct FileBatch {
     static Routine RunInSlices(Result<FileBatch> batch, Action<float> progress, Outcome outcome);
 
     /// On a worker, which also calls `prepare` and goes on when the routine is ended. With a `journal`, items that
-    /// it holds are skipped, and the finished ones are added, once they are on the disk, at most every 0.5 s of
+    /// it holds are skipped, and the finished ones are added, once they are on the disk, at most every 0.25 s of
     /// real time and at the end.
     static Routine RunOnWorker(std::function<Result<FileBatch>()> prepare, fs::path journal,
                                Action<float> progress, Outcome outcome);
