@@ -38,8 +38,10 @@ private:
     std::string m_name;
 };
 
-/// For a stand-in of a function of a library that the program opens late: the library's function of the type of
-/// `Declared`, looked up at the first call and kept.
+/// For a stand-in of a function of a library that the program opens late, rather than at its start: the library's
+/// function of the type of `Declared`, looked up at the first call and kept. The stand-ins of a library live in
+/// one file, one for each function that the program calls, so that the link fails for one that is missing; the
+/// file is compiled with hidden symbols, so the library's calls among its own functions never reach them.
 template <auto& Declared>
 auto* LateFunction(const SharedLibrary& library, const char* name) {
     static auto* const found = library.Require<std::remove_reference_t<decltype(Declared)>>(name);

@@ -1,8 +1,6 @@
-// The program opens the sound libraries when it first opens the sound card or reads a sound, rather than at its
-// start: they bring more than a dozen libraries with them (sound servers and codecs), and a game that makes no
-// sound should not pay for them. Each function that the engine calls is defined here, and calls the library's own,
-// found at its first call; one that the engine starts to use is added here too, or the link fails. This file is
-// compiled with hidden symbols, so the libraries' calls among themselves never reach these.
+// Stand-ins for the functions of the sound libraries that the engine calls (see `LateFunction`): the program opens
+// them when it first opens the sound card or reads a sound, as they bring more than a dozen libraries with them
+// (sound servers and codecs), and a game that makes no sound should not pay for them.
 
 #define AL_ALEXT_PROTOTYPES
 #include <array>

@@ -1,8 +1,6 @@
-// The program opens the web library when it first sends a request, rather than at its start: it brings a quarter
-// of the program's libraries with it (its protocols, name lookups and TLS), and a game that asks nothing of the
-// web should not pay for them. Each function that the client calls is defined here, and calls the library's own,
-// found at its first call; one that the client starts to use is added here too, or the link fails. This file is
-// compiled with hidden symbols, so the library's calls among themselves never reach these.
+// Stand-ins for the functions of the web library that the client calls (see `LateFunction`): the program opens it
+// when it first sends a request, as it brings a quarter of the program's libraries with it (its protocols, name
+// lookups and TLS), and a game that asks nothing of the web should not pay for them.
 
 #include <cstdarg>
 

@@ -1,8 +1,6 @@
-// The program opens the window library when it first opens a window, rather than at its start: it brings a third
-// of the program's libraries with it (the desktop's protocols, its sound servers and message bus), and a headless
-// run should not pay for them. Each function that the window calls is defined here, and calls the library's own,
-// found at its first call; one that the window starts to use is added here too, or the link fails. This file is
-// compiled with hidden symbols, so the library's calls among themselves never reach these.
+// Stand-ins for the functions of the window library that the window calls (see `LateFunction`): the program opens
+// it when it first opens a window, as it brings a third of the program's libraries with it (the desktop's
+// protocols, its sound servers and message bus), and a headless run should not pay for them.
 
 #include <SDL.h>
 

@@ -1,8 +1,6 @@
-// The program opens the video libraries when it first plays a movie, rather than at its start: they bring more
-// libraries with them than all the rest of the program, and a game that plays no movie should not pay for them.
-// Each function that the decoder calls is defined here, and calls the library's own, found at its first call. A
-// function that the decoder starts to use is added here too: the link fails without it. This file is compiled with
-// hidden symbols, so the libraries' calls among themselves never reach these.
+// Stand-ins for the functions of the video libraries that the decoder calls (see `LateFunction`): the program
+// opens them when it first plays a movie, as they bring more libraries with them than all the rest of the program,
+// and a game that plays no movie should not pay for them.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
